@@ -1,0 +1,105 @@
+#include "JLApplicationContext.h"
+
+#include "JLSettingsFile.h"
+#include "JLSocketCatalogue.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const char kApplicationName[] = "Jackloom Viewer";
+const char kOrganizationDomain[] = "jackloom.example";
+
+QString firstExistingLocation(QStandardPaths::StandardLocation type)
+{
+    const QStringList locations = QStandardPaths::standardLocations(type);
+    for (const QString &location : locations) {
+        if (QFileInfo(location).isDir())
+            return location;
+    }
+    return QString();
+}
+
+} // namespace
+
+JLApplicationContext::JLApplicationContext(const JLConfiguration &configuration)
+    : m_locale()
+    , m_programVersion(1, 2, 0)
+    , m_gridFormatVersion(2, 5)
+    , m_websiteUrl(configuration.websiteUrl())
+    , m_versionDocumentUrl(configuration.versionDocumentUrl())
+    , m_probeUrl(configuration.probeUrl())
+    , m_projectKey(configuration.projectKey())
+    , m_projectKeyProblem(configuration.keyProblem())
+    , m_projectFileFilter(QStringLiteral("Jackloom Project File (*.jlx)"))
+    , m_interfaceFontFamily(QStringLiteral("Segoe UI"))
+    , m_interfaceFontSize(9)
+{
+    QCoreApplication::setApplicationName(QLatin1String(kApplicationName));
+    QCoreApplication::setApplicationVersion(m_programVersion.toString());
+    QCoreApplication::setOrganizationDomain(QLatin1String(kOrganizationDomain));
+
+    // Project and settings files write decimals with a point, whatever the
+    // user's own locale says.
+    m_locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
+    QLocale::setDefault(m_locale);
+
+    m_applicationDataFolder = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0);
+    m_documentsFolder = firstExistingLocation(QStandardPaths::DocumentsLocation);
+    m_downloadsFolder = firstExistingLocation(QStandardPaths::DownloadLocation);
+    if (!m_applicationDataFolder.isEmpty())
+        m_settingsFilePath = QDir(m_applicationDataFolder).filePath(QStringLiteral("settings.xml"));
+
+    // The settings file spells the fourth format "Prefox"; that is the name
+    // files carry, so it is the name looked up.
+    m_numberingFormatCodes = {
+        {QStringLiteral("OneToX"), 0},
+        {QStringLiteral("OneToXWithZero"), 1},
+        {QStringLiteral("LetterPrefixOneToX"), 2},
+        {QStringLiteral("LetterPrefoxOneToXWithZero"), 3},
+        {QStringLiteral("ProjectLetterPrefixOneToX"), 4},
+        {QStringLiteral("ProjectLetterPrefixOneToXWithZero"), 5},
+    };
+
+    m_socketCatalogue = std::make_unique<JLSocketCatalogue>();
+
+    JLSettingsFile::applyDefaults(m_preferences, m_documentsFolder);
+    JLSettingsFile::load(m_settingsFilePath, m_locale, m_numberingFormatCodes, m_documentsFolder, m_preferences);
+}
+
+JLApplicationContext::~JLApplicationContext() = default;
+
+QString JLApplicationContext::windowTitle() const
+{
+    return QCoreApplication::translate("JLApplicationContext", kApplicationName);
+}
+
+QFont JLApplicationContext::defaultLabelFont() const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8);
+    return font;
+}
+
+int JLApplicationContext::recentFilesLimit() const
+{
+    return JLSettingsFile::kRecentFilesLimit;
+}
+
+int JLApplicationContext::socketCode(const QString &socketId) const
+{
+    return m_socketCatalogue->codeOfId(socketId);
+}
+
+QString JLApplicationContext::socketDisplayName(int code) const
+{
+    return m_socketCatalogue->displayName(code);
+}
+
+QSvgRenderer *JLApplicationContext::socketRenderer(int code) const
+{
+    return m_socketCatalogue->renderer(code);
+}

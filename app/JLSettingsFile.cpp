@@ -1,0 +1,135 @@
+#include "JLSettingsFile.h"
+
+#include "JLColors.h"
+#include "JLPreferences.h"
+#include "JLXmlParser.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+
+namespace {
+
+// Settings files are small; anything far larger is not one of ours.
+constexpr qint64 kMaxSettingsFileBytes = 4 * 1024 * 1024;
+
+class AttributeReader
+{
+public:
+    AttributeReader(const QDomElement &element, const QLocale &locale) : m_element(element), m_locale(locale) { }
+
+    QString text(const QString &key, const QString &ifAbsent) const
+    {
+        return m_element.hasAttribute(key) ? m_element.attribute(key) : ifAbsent;
+    }
+    bool boolean(const QString &key, bool ifAbsent) const
+    {
+        return m_element.hasAttribute(key) ? m_element.attribute(key).toLower() == QLatin1String("true") : ifAbsent;
+    }
+    int integer(const QString &key, int ifAbsent) const
+    {
+        return m_element.hasAttribute(key) ? m_element.attribute(key).toInt() : ifAbsent;
+    }
+    // Decimal numbers are stored with single precision, as the full edition
+    // writes them.
+    double decimal(const QString &key, double ifAbsent) const
+    {
+        return m_element.hasAttribute(key) ? double(m_locale.toFloat(m_element.attribute(key))) : ifAbsent;
+    }
+    QColor color(const QString &key, const QString &ifAbsent) const { return colorFromArgbText(text(key, ifAbsent)); }
+
+private:
+    const QDomElement &m_element;
+    const QLocale &m_locale;
+};
+
+void readRecentFiles(const QDomElement &list, QStringList &recentFiles)
+{
+    for (QDomElement file = list.firstChildElement(QStringLiteral("RecentlyOpenFile")); !file.isNull();
+         file = file.nextSiblingElement(QStringLiteral("RecentlyOpenFile"))) {
+        const QString path = file.attribute(QStringLiteral("filename"));
+        if (path.isEmpty() || !QFileInfo::exists(path))
+            continue;
+        if (recentFiles.size() >= JLSettingsFile::kRecentFilesLimit)
+            recentFiles.removeFirst();
+        recentFiles.append(path);
+    }
+}
+
+void readSettingsElement(const QDomElement &element, const QLocale &locale, const QHash<QString, int> &codes,
+                         const QString &documentsFolder, JLPreferences &p)
+{
+    const AttributeReader a(element, locale);
+    p.showPanelTemplateManager = a.boolean(QStringLiteral("showPanelTemplateManager"), true);
+    p.showPanelPreview = a.boolean(QStringLiteral("showPanelPreview"), true);
+    p.heightPanelPreview = a.integer(QStringLiteral("heightPanelPreview"), 100);
+    p.showPanelNotes = a.boolean(QStringLiteral("showPanelNotes"), false);
+    p.units = a.text(QStringLiteral("Units"), QStringLiteral("Millimeter"));
+    p.numberSocketsByRow = a.boolean(QStringLiteral("NumberSocketsByRow"), true);
+    p.socketsNumberingFormat = codes.value(a.text(QStringLiteral("SocketsNumberingFormat"), QStringLiteral("OneToX")), 0);
+    p.collapseTemplatesPanelAfterAdd = a.boolean(QStringLiteral("CollapseTemplatesPanelAfterAdd"), false);
+    p.overrideTemplateFont = a.boolean(QStringLiteral("OverrideTemplateFont"), false);
+    p.defaultTemplateFont = a.text(QStringLiteral("DefaultTemplateFont"), QString());
+    p.overrideTemplateFontSize = a.boolean(QStringLiteral("OverrideTemplateFontSize"), false);
+    p.defaultTemplateFontSize = a.decimal(QStringLiteral("DefaultTemplateFontSize"), 8.0);
+    p.autoSave = a.boolean(QStringLiteral("AutoSave"), false);
+    p.colorPreviewBackground = a.color(QStringLiteral("colorPreviewBackground"), QStringLiteral("-1"));
+    p.colorPatchbayStripBorder = a.color(QStringLiteral("colorPatchbayStripBorder"), QStringLiteral("-5658199"));
+    p.colorPatchbayHoles = a.color(QStringLiteral("colorPatchbayHoles"), QStringLiteral("-16777216"));
+    p.colorPrintTitles = a.color(QStringLiteral("colorPrintTitles"), QStringLiteral("-8355712"));
+    p.colorPrintGuides = a.color(QStringLiteral("colorPrintGuides"), QStringLiteral("-2894893"));
+    // A settings file without the key gets a heavier guide than no settings
+    // file at all; files of the full edition rely on this.
+    p.thicknessPrintGuides = a.decimal(QStringLiteral("thicknessPrintGuides"), 0.2);
+    p.enterMovesSelection = a.boolean(QStringLiteral("enterMovesSelection"), true);
+    p.zoomLevel = a.decimal(QStringLiteral("zoomLevel"), 1.0);
+    p.lastOpenSaveFolder = a.text(QStringLiteral("lastOpenSaveFolder"), documentsFolder);
+
+    const QString state = a.text(QStringLiteral("windowState"), QStringLiteral("M"));
+    p.windowState = state == QLatin1String("M") ? QLatin1Char('M')
+        : state == QLatin1String("F")           ? QLatin1Char('F')
+                                                : QLatin1Char('N');
+    p.windowPositionX = a.integer(QStringLiteral("windowPositionX"), 0);
+    p.windowPositionY = a.integer(QStringLiteral("windowPositionY"), 0);
+    p.windowSizeWidth = a.integer(QStringLiteral("windowSizeWidth"), 0);
+    p.windowSizeHeight = a.integer(QStringLiteral("windowSizeHeight"), 0);
+
+    if (p.units == QLatin1String("Millimeter"))
+        p.units = QStringLiteral("Millimeters");
+    else if (p.units == QLatin1String("Inch"))
+        p.units = QStringLiteral("Inches");
+
+    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        if (child.tagName() == QLatin1String("RecentlyOpenFiles"))
+            readRecentFiles(child, p.recentFiles);
+        // The colour pickers' custom lists belong to the full edition.
+    }
+}
+
+} // namespace
+
+void JLSettingsFile::applyDefaults(JLPreferences &preferences, const QString &documentsFolder)
+{
+    preferences = JLPreferences();
+    preferences.lastOpenSaveFolder = documentsFolder;
+}
+
+bool JLSettingsFile::load(const QString &path, const QLocale &locale, const QHash<QString, int> &numberingFormatCodes,
+                          const QString &documentsFolder, JLPreferences &preferences)
+{
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.exists() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return false;
+    const QString text = QString::fromUtf8(file.read(kMaxSettingsFileBytes));
+    file.close();
+
+    QDomDocument document;
+    JLXmlParser::parse(text, document); // a malformed file leaves an empty document
+
+    const QDomNodeList elements = document.elementsByTagName(QStringLiteral("settings"));
+    for (int i = 0; i < elements.size(); ++i)
+        readSettingsElement(elements.at(i).toElement(), locale, numberingFormatCodes, documentsFolder, preferences);
+    return true;
+}

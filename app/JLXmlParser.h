@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+// Parses XML into a DOM document with bounds that a hostile file cannot get
+// past. The DOM parser itself has none: its time grows with the square of the
+// nesting depth and each node costs memory, and a document type with entity
+// declarations can expand a few bytes into gigabytes. Project and settings
+// files never need more than a few levels and have no document type, so a
+// streaming pass refuses such documents before the DOM is built.
+class JLXmlParser
+{
+public:
+    static constexpr int kMaxDepth = 256;
+    static constexpr qint64 kMaxElements = 2'000'000;
+
+    struct Result
+    {
+        bool ok = false;
+        QString errorMessage; // null when ok
+        int errorLine = 0;
+        int errorColumn = 0;
+    };
+
+    // Parses with namespace processing off. On failure the document is left
+    // empty and the result carries the message, line and column.
+    static Result parse(const QString &text, QDomDocument &document);
+};

@@ -1,0 +1,63 @@
+// Program entry: builds the application context first, then either runs a
+// headless command-line mode or starts the viewer.
+
+#include "JLApplicationContext.h"
+#include "JLCommandLine.h"
+#include "JLConfiguration.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+QStringList argumentList(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
+void printText(FILE *stream, const QString &text)
+{
+    std::fputs(qPrintable(text), stream);
+    if (!text.endsWith(QLatin1Char('\n')))
+        std::fputc('\n', stream);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // The context comes first: it fixes the program's names, locale, folders,
+    // endpoints and key, and reads the settings file.
+    auto *context = new JLApplicationContext(JLConfiguration::load(JLConfiguration::programDirectory(argv[0])));
+
+    const JLCommandLine commandLine(argumentList(argc, argv));
+    switch (commandLine.mode()) {
+    case JLCommandLine::ShowHelp:
+        printText(stdout, commandLine.helpText());
+        return JLCommandLine::Success;
+    case JLCommandLine::ShowVersion:
+        printText(stdout, JLCommandLine::versionText(*context));
+        return JLCommandLine::Success;
+    case JLCommandLine::UsageError:
+        printText(stderr, QStringLiteral("jackloom-viewer: %1\nTry 'jackloom-viewer --help'.").arg(commandLine.errorText()));
+        return JLCommandLine::BadUsage;
+    case JLCommandLine::StartWindow:
+        printText(stderr, QStringLiteral("jackloom-viewer: this build has no viewer window yet; "
+                                         "use --dump-json OUT PROJECT to read a project (see --help)."));
+        return JLCommandLine::BadUsage;
+    default:
+        break;
+    }
+
+    // Headless modes need no display; they run offscreen unless the user
+    // chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    return commandLine.runHeadless(*context);
+}

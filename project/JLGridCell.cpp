@@ -1,0 +1,19 @@
+#include "JLGridCell.h"
+
+JLGridCell::JLGridCell()
+    : bodyType(QStringLiteral("text"))
+    , font(defaultFont())
+{
+}
+
+QFont JLGridCell::defaultFont()
+{
+    // Built once and shared: a grid holds thousands of cells, and copies of
+    // one font share their data.
+    static const QFont font = [] {
+        QFont f(QStringLiteral("Calibri"));
+        f.setPointSizeF(8);
+        return f;
+    }();
+    return font;
+}

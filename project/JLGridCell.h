@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QVariant>
+
+// One cell of a label or notes grid, as read from a project file. A cell that
+// another cell's span covers stays in the grid, hidden.
+struct JLGridCell
+{
+    enum BracketLineStyle {
+        BracketNone = 0,
+        BracketStraight,
+        BracketUpDown,
+        BracketUp,
+        BracketDown,
+        BracketUpStraight,
+        BracketStraightUp,
+        BracketDownStraight,
+        BracketStraightDown,
+        BracketUpDownStraight,
+        BracketStraightUpDown,
+    };
+
+    JLGridCell();
+
+    int rowSpan = 1;
+    int colSpan = 1;
+    bool visible = true;
+    QColor textColor = Qt::black;
+    QColor backgroundColor = Qt::white;
+    QString bodyType; // "text", "ImageCell", or whatever else a file says
+    QVariant body;    // QString for text cells, QImage for picture cells
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    bool wordWrap = false;
+    bool bracketLine = false;
+    int bracketLineStyle = BracketNone;
+    int textOrientation = 0; // 0: horizontal, left to right
+    bool autoFitText = false;
+
+    // The label font of a fresh cell: Calibri, 8 points.
+    static QFont defaultFont();
+};

@@ -1,0 +1,324 @@
+#include "JLGridReader.h"
+
+#include "JLApplicationContext.h"
+#include "JLCellGrid.h"
+#include "JLProjectReader.h"
+
+#include <QDomDocument>
+#include <QStringDecoder>
+
+#include <array>
+
+namespace {
+
+constexpr int kFallbackGridFontSize = 12;
+
+bool isTrue(const QString &value)
+{
+    return value == QLatin1String("true");
+}
+
+// Attribute values name colours as "#rrggbb", "#aarrggbb", "#rgb" or an SVG
+// keyword; anything else is an invalid colour.
+QColor namedColor(const QString &value)
+{
+    return QColor(value);
+}
+
+int bracketStyleOf(const QString &lowerName)
+{
+    static const std::array<const char *, 10> names = {
+        "bracketlinestraight",     "bracketlineupdown",         "bracketlineup",
+        "bracketlinedown",         "bracketlineupstraight",     "bracketlinestraightup",
+        "bracketlinedownstraight", "bracketlinestraightdown",   "bracketlineupdownstraight",
+        "bracketlinestraightupdown",
+    };
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (lowerName == QLatin1String(names[i]))
+            return int(i) + 1;
+    }
+    return -1;
+}
+
+// The bytes 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+int windows1252Byte(char16_t c)
+{
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
+        return c;
+    for (size_t i = 0; i < kWindows1252High.size(); ++i) {
+        if (kWindows1252High[i] == c && c != 0)
+            return int(0x80 + i);
+    }
+    // Undefined bytes of the code page travel as the same control code.
+    if (c >= 0x80 && c <= 0x9F && kWindows1252High[c - 0x80] == 0)
+        return c;
+    return -1;
+}
+
+} // namespace
+
+QString JLGridReader::repairDoubleEncodedText(const QString &text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    bool anyHigh = false;
+    for (QChar c : text) {
+        const int b = windows1252Byte(c.unicode());
+        if (b < 0)
+            return text; // not a double encoding: a character the code page lacks
+        anyHigh = anyHigh || b >= 0x80;
+        bytes.append(char(b));
+    }
+    if (!anyHigh)
+        return text;
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString repaired = utf8.decode(bytes);
+    return utf8.hasError() ? text : repaired;
+}
+
+void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
+{
+    QDomDocument document;
+    if (!m_project.parseNested(text.trimmed(), document))
+        return;
+    m_gridDefault = JLGridCell();
+    const QDomElement gridElement = document.firstChildElement(QStringLiteral("grid"));
+    for (QDomElement child = gridElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        if (name == QLatin1String("style")) {
+            readStyle(child);
+        } else if (name == QLatin1String("v-borders")) {
+            readVerticalBorders(grid, child);
+        } else if (name == QLatin1String("h-borders")) {
+            readHorizontalBorders(grid, child);
+        } else if (name == QLatin1String("cells")) {
+            for (QDomElement cell = child.firstChildElement(QStringLiteral("cell")); !cell.isNull();
+                 cell = cell.nextSiblingElement(QStringLiteral("cell")))
+                readCell(grid, cell);
+        }
+    }
+    processSpans(grid);
+}
+
+void JLGridReader::readStyle(const QDomElement &style)
+{
+    if (style.hasAttribute(QStringLiteral("font"))) {
+        int size = style.attribute(QStringLiteral("font-size")).toInt();
+        if (size <= 0)
+            size = kFallbackGridFontSize;
+        QFont font(style.attribute(QStringLiteral("font")));
+        font.setPointSize(size);
+        m_gridDefault.font = font;
+    } else {
+        m_gridDefault.font = m_project.context()->defaultLabelFont();
+    }
+    m_gridDefault.textColor =
+        style.hasAttribute(QStringLiteral("color")) ? namedColor(style.attribute(QStringLiteral("color"))) : QColor(Qt::black);
+}
+
+void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
+{
+    const int row = cellElement.attribute(QStringLiteral("row"), QStringLiteral("0")).toInt();
+    const int col = cellElement.attribute(QStringLiteral("col"), QStringLiteral("0")).toInt();
+    JLGridCell *cell = grid.cellAt(row, col);
+    if (!cell)
+        return;
+
+    cell->font = m_gridDefault.font;
+    cell->textColor = m_gridDefault.textColor;
+    cell->backgroundColor = m_gridDefault.backgroundColor;
+
+    cell->rowSpan = cellElement.attribute(QStringLiteral("rowspan"), QStringLiteral("1")).toInt();
+    cell->colSpan = cellElement.attribute(QStringLiteral("colspan"), QStringLiteral("1")).toInt();
+    // Only positions inside the grid can be covered, so a span of a billion
+    // cells costs no more than one across the whole grid.
+    const qint64 lastRow = qMin<qint64>(qint64(row) + cell->rowSpan, grid.rows);
+    const qint64 lastCol = qMin<qint64>(qint64(col) + cell->colSpan, grid.cols);
+    for (qint64 r = row; r < lastRow; ++r) {
+        for (qint64 c = col; c < lastCol; ++c) {
+            if (r == row && c == col)
+                continue;
+            if (JLGridCell *covered = grid.cellAt(int(r), int(c)))
+                covered->visible = false;
+        }
+    }
+
+    QString bodyType = cellElement.hasAttribute(QStringLiteral("body-type"))
+        ? cellElement.attribute(QStringLiteral("body-type"))
+        : cellElement.attribute(QStringLiteral("format"));
+    if (bodyType.isEmpty() || bodyType == QLatin1String("CellBody"))
+        bodyType = QStringLiteral("text");
+    cell->bodyType = bodyType;
+
+    if (bodyType == QLatin1String("text")) {
+        QString text = cellElement.text();
+        if (m_project.isOlderThanGridFormat())
+            text = repairDoubleEncodedText(text);
+        cell->body = text;
+    } else if (bodyType == QLatin1String("ImageCell")) {
+        // Either a data URL ("data:image/png;base64,...") or bare Base64.
+        const QString data = cellElement.text().section(QLatin1Char(','), -1);
+        cell->body = m_project.decodePicture(data.toLatin1(), cellElement);
+    }
+
+    for (QDomElement style = cellElement.firstChildElement(QStringLiteral("style")); !style.isNull();
+         style = style.nextSiblingElement(QStringLiteral("style")))
+        applyCellStyle(*cell, style);
+}
+
+void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) const
+{
+    auto has = [&style](const char *name) { return style.hasAttribute(QLatin1String(name)); };
+    auto value = [&style](const char *name) { return style.attribute(QLatin1String(name)); };
+
+    if (has("autoFitText"))
+        cell.autoFitText = isTrue(value("autoFitText"));
+    if (has("text-wrap"))
+        cell.wordWrap = value("text-wrap") == QLatin1String("word-break");
+    if (has("color"))
+        cell.textColor = namedColor(value("color"));
+    if (has("bgcolor"))
+        cell.backgroundColor = namedColor(value("bgcolor"));
+    if (has("font"))
+        cell.font.setFamily(value("font"));
+    if (has("font-size")) {
+        bool ok = false;
+        const double size = value("font-size").toDouble(&ok);
+        if (ok && size > 0)
+            cell.font.setPointSizeF(size);
+    }
+    if (has("bold"))
+        cell.font.setWeight(isTrue(value("bold")) ? QFont::Bold : QFont::Normal);
+    else
+        cell.font.setWeight(cell.font.weight() > QFont::Medium ? QFont::Bold : QFont::Normal);
+    if (has("italic"))
+        cell.font.setItalic(isTrue(value("italic")));
+    if (has("underline"))
+        cell.font.setUnderline(isTrue(value("underline")));
+    if (has("strikethrough"))
+        cell.font.setStrikeOut(isTrue(value("strikethrough")));
+    cell.bracketLine = has("bracketLine") && isTrue(value("bracketLine"));
+
+    // A family that is not installed is replaced by the toolkit's substitute,
+    // at a whole point size. Families that the system serves with a
+    // metric-compatible font are in the list, so their sizes hold.
+    const QString family = cell.font.family();
+    if (!m_project.context()->fontFamilies().contains(family)) {
+        QFont substitute(QFont::substitute(family));
+        substitute.setPointSize(qRound(cell.font.pointSizeF()));
+        substitute.setWeight(cell.font.weight());
+        substitute.setItalic(cell.font.italic());
+        substitute.setUnderline(cell.font.underline());
+        substitute.setStrikeOut(cell.font.strikeOut());
+        cell.font = substitute;
+    }
+
+    if (has("bracketLineStyle")) {
+        const int style = bracketStyleOf(value("bracketLineStyle").toLower());
+        if (style > 0)
+            cell.bracketLineStyle = style;
+    } else {
+        cell.bracketLineStyle = cell.bracketLine ? JLGridCell::BracketStraight : JLGridCell::BracketNone;
+    }
+}
+
+void JLGridReader::processSpans(JLCellGrid &grid)
+{
+    for (const auto &[r, row] : grid.cells) {
+        for (const auto &[c, cell] : row) {
+            if (!cell->visible || (cell->rowSpan <= 1 && cell->colSpan <= 1))
+                continue;
+            // Line numbers run to rows and cols, the outer edges; nothing
+            // beyond them is ever drawn.
+            const qint64 lastRow = qMin<qint64>(qint64(r) + cell->rowSpan, qint64(grid.rows) + 1);
+            const qint64 lastCol = qMin<qint64>(qint64(c) + cell->colSpan, qint64(grid.cols) + 1);
+            for (qint64 j = r; j < lastRow; ++j) {
+                for (qint64 n = c; n < lastCol; ++n) {
+                    if (j != r)
+                        grid.hBorders[int(j)][int(n)].visible = false;
+                    if (n != c)
+                        grid.vBorders[int(j)][int(n)].visible = false;
+                }
+            }
+        }
+    }
+}
+
+namespace {
+
+JLGridBorder borderFrom(const QDomElement &element, bool hideGrey)
+{
+    JLGridBorder border;
+    border.visible = true;
+    border.color = element.hasAttribute(QStringLiteral("color")) ? namedColor(element.attribute(QStringLiteral("color")))
+                                                                 : QColor(Qt::black);
+    // Older files drew the grid's own grey lines as borders; they were never
+    // meant to print.
+    if (hideGrey && border.color == QColor(192, 192, 192))
+        border.visible = false;
+    const QString style = element.attribute(QStringLiteral("style"));
+    if (style == QLatin1String("Dotted")) {
+        border.penStyle = Qt::DotLine;
+    } else if (style == QLatin1String("Dashed")) {
+        border.penStyle = Qt::DashLine;
+    } else if (style == QLatin1String("BoldSolid")) {
+        border.penStyle = Qt::SolidLine;
+        border.width = 2.0;
+    }
+    return border;
+}
+
+} // namespace
+
+void JLGridReader::readHorizontalBorders(JLCellGrid &grid, const QDomElement &element)
+{
+    const bool hideGrey = m_project.isNotAboveGridFormat();
+    for (QDomElement border = element.firstChildElement(QStringLiteral("h-border")); !border.isNull();
+         border = border.nextSiblingElement(QStringLiteral("h-border"))) {
+        const int row = border.attribute(QStringLiteral("row")).toInt();
+        const int col = border.attribute(QStringLiteral("col")).toInt();
+        const int cols = border.attribute(QStringLiteral("cols")).toInt();
+        const bool bottom = border.attribute(QStringLiteral("pos")) == QLatin1String("bottom");
+        const qint64 line = (bottom && row != grid.rows) ? qint64(row) + 1 : row;
+        // Segments are kept only where the grid has them: a file that claims
+        // a billion columns costs no more than one that names them all.
+        if (line < 0 || line > qint64(grid.rows) + 1)
+            continue;
+        const JLGridBorder segment = borderFrom(border, hideGrey);
+        const qint64 first = qMax<qint64>(col, 0);
+        const qint64 last = qMin<qint64>(qint64(col) + cols, grid.cols);
+        for (qint64 j = first; j < last; ++j)
+            grid.hBorders[int(line)][int(j)] = segment;
+    }
+}
+
+void JLGridReader::readVerticalBorders(JLCellGrid &grid, const QDomElement &element)
+{
+    const bool hideGrey = m_project.isNotAboveGridFormat();
+    for (QDomElement border = element.firstChildElement(QStringLiteral("v-border")); !border.isNull();
+         border = border.nextSiblingElement(QStringLiteral("v-border"))) {
+        const int row = border.attribute(QStringLiteral("row")).toInt();
+        const int col = border.attribute(QStringLiteral("col")).toInt();
+        const int rows = border.attribute(QStringLiteral("rows")).toInt();
+        const bool right = border.attribute(QStringLiteral("pos")) == QLatin1String("right");
+        // A right border is stored on its own column's line; only one on the
+        // last line also reaches the line after it.
+        const bool alsoNextLine = right && col == grid.cols;
+        if (col < 0 || col > grid.cols + 1)
+            continue;
+        const JLGridBorder segment = borderFrom(border, hideGrey);
+        const qint64 first = qMax<qint64>(row, 0);
+        const qint64 last = qMin<qint64>(qint64(row) + rows, grid.rows);
+        for (qint64 j = first; j < last; ++j) {
+            grid.vBorders[int(j)][col] = segment;
+            if (alsoNextLine)
+                grid.vBorders[int(j)][col + 1] = segment;
+        }
+    }
+}

@@ -1,0 +1,135 @@
+#include "JLJackloomProject.h"
+
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLProjectFile.h"
+#include "JLProjectReader.h"
+
+#include <QCoreApplication>
+#include <QDomNamedNodeMap>
+#include <QRegularExpression>
+
+JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, const QString &documentText,
+                                     QString *errorMessage, int *errorLine, int *errorColumn, QObject *parent)
+    : QObject(parent)
+    , m_context(context)
+{
+    QString parseError;
+    int line = 0;
+    int column = 0;
+    m_reader = std::make_unique<JLProjectReader>(context, documentText, &parseError, &line, &column);
+    auto report = [&](const QString &message, int atLine, int atColumn) {
+        if (errorMessage)
+            *errorMessage = message;
+        if (errorLine)
+            *errorLine = atLine;
+        if (errorColumn)
+            *errorColumn = atColumn;
+    };
+    if (!parseError.isNull()) {
+        report(parseError, line, column);
+        return;
+    }
+
+    // The format version decides how grids, borders and notes are read, so
+    // it is known before the first patchbay.
+    readMetadata();
+    const QList<JLPatchbayProperties *> records = m_reader->readPatchbays(m_reader->patchbaysElement());
+    if (m_reader->isRefused()) {
+        qDeleteAll(records);
+        report(m_reader->refusalMessage(), m_reader->refusalLine(), m_reader->refusalColumn());
+        return;
+    }
+    for (JLPatchbayProperties *record : records)
+        addPatchbay(new JLPatchbay(context, record, nullptr));
+}
+
+JLJackloomProject::~JLJackloomProject()
+{
+    qDeleteAll(m_patchbays);
+    m_patchbays.clear();
+}
+
+std::unique_ptr<JLJackloomProject> JLJackloomProject::load(const JLApplicationContext *context, const QString &path,
+                                                           QString *errorText, bool *fileUnreadable)
+{
+    const QString headline = QCoreApplication::translate("JLJackloomProject", "Could not open Jackloom file.");
+    QString problem;
+    const QString text = JLProjectFile::readProjectText(path, context, &problem);
+    if (fileUnreadable)
+        *fileUnreadable = text.isNull();
+    if (text.isNull()) {
+        if (errorText)
+            *errorText = problem.isEmpty() ? headline : headline + QLatin1Char('\n') + problem;
+        return nullptr;
+    }
+    QString message;
+    int line = 0;
+    int column = 0;
+    auto project = std::make_unique<JLJackloomProject>(context, text, &message, &line, &column);
+    if (message.isNull())
+        return project;
+    if (errorText)
+        *errorText = headline + QLatin1Char('\n') + QString::number(line) + QLatin1Char(',') + QString::number(column)
+            + QStringLiteral(": ") + message;
+    return nullptr;
+}
+
+QVersionNumber JLJackloomProject::versionFromText(const QString &text)
+{
+    static const QRegularExpression leading(QStringLiteral("^\\d+(\\.\\d+)*"));
+    const QRegularExpressionMatch match = leading.match(text);
+    if (!match.hasMatch())
+        return QVersionNumber();
+    return QVersionNumber::fromString(match.captured());
+}
+
+void JLJackloomProject::readMetadata()
+{
+    const QDomElement system = m_reader->systemElement();
+    if (system.isNull())
+        return;
+    const QDomNamedNodeMap attributes = system.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        const QString value = attribute.value();
+        if (name == QLatin1String("Version"))
+            m_metadata.version = versionFromText(value);
+        else if (name == QLatin1String("SystemName"))
+            m_metadata.systemName = value;
+        else if (name == QLatin1String("SystemLocation"))
+            m_metadata.systemLocation = value;
+        else if (name == QLatin1String("ClientName"))
+            m_metadata.clientName = value;
+        else if (name == QLatin1String("ContactNumber"))
+            m_metadata.contactNumber = value;
+        else if (name == QLatin1String("ContactEmail"))
+            m_metadata.contactEmail = value;
+        else if (name == QLatin1String("ContactAddress"))
+            m_metadata.contactAddress = value;
+        else if (name == QLatin1String("Revision"))
+            m_metadata.revision = value;
+        else if (name == QLatin1String("Notes"))
+            m_metadata.notes = value;
+    }
+    m_reader->setProjectVersion(m_metadata.version);
+}
+
+void JLJackloomProject::addPatchbay(JLPatchbay *patchbay)
+{
+    patchbay->setOrderNumber(int(m_patchbays.size()) + 1);
+    m_patchbays.append(patchbay);
+    patchbay->setParent(this);
+}
+
+int JLJackloomProject::rowsBefore(const JLPatchbay *patchbay) const
+{
+    int rows = 0;
+    for (const JLPatchbay *other : m_patchbays) {
+        if (other->orderNumber() >= patchbay->orderNumber())
+            break;
+        rows += other->properties()->rowsCount;
+    }
+    return rows;
+}

@@ -1,0 +1,135 @@
+#include "JLJsonWriter.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+void JLJsonWriter::separate()
+{
+    if (m_afterKey) {
+        m_afterKey = false;
+        return;
+    }
+    if (!m_first)
+        m_data += ',';
+    if (!m_indent.isEmpty())
+        m_data += '\n' + m_indent;
+    m_first = false;
+}
+
+void JLJsonWriter::beginObject()
+{
+    separate();
+    m_data += '{';
+    m_indent += "  ";
+    m_first = true;
+}
+
+void JLJsonWriter::endObject()
+{
+    m_indent.chop(2);
+    if (!m_first)
+        m_data += '\n' + m_indent;
+    m_data += '}';
+    m_first = false;
+}
+
+void JLJsonWriter::beginArray()
+{
+    separate();
+    m_data += '[';
+    m_indent += "  ";
+    m_first = true;
+}
+
+void JLJsonWriter::endArray()
+{
+    m_indent.chop(2);
+    if (!m_first)
+        m_data += '\n' + m_indent;
+    m_data += ']';
+    m_first = false;
+}
+
+void JLJsonWriter::key(const QString &name)
+{
+    separate();
+    appendString(m_data, name);
+    m_data += ": ";
+    m_afterKey = true;
+}
+
+void JLJsonWriter::key(int number)
+{
+    key(QString::number(number));
+}
+
+void JLJsonWriter::value(const QString &text)
+{
+    separate();
+    appendString(m_data, text);
+}
+
+void JLJsonWriter::value(bool flag)
+{
+    separate();
+    m_data += flag ? "true" : "false";
+}
+
+void JLJsonWriter::value(int number)
+{
+    separate();
+    m_data += QByteArray::number(number);
+}
+
+void JLJsonWriter::value(qint64 number)
+{
+    separate();
+    m_data += QByteArray::number(number);
+}
+
+void JLJsonWriter::value(double number)
+{
+    if (!std::isfinite(number)) {
+        null();
+        return;
+    }
+    separate();
+    m_data += QByteArray::number(number, 'g', QLocale::FloatingPointShortest);
+}
+
+void JLJsonWriter::null()
+{
+    separate();
+    m_data += "null";
+}
+
+void JLJsonWriter::appendString(QByteArray &out, const QString &text)
+{
+    out += '"';
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text.at(i).unicode();
+        switch (u) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (u < 0x20) {
+                out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
+            } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                out += text.mid(i, 2).toUtf8();
+                ++i;
+            } else if (QChar::isSurrogate(u)) {
+                // A lone half of a pair has no UTF-8 form; JSON can still carry it.
+                out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
+            } else {
+                out += QString(QChar(u)).toUtf8();
+            }
+        }
+    }
+    out += '"';
+}

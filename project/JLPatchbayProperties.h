@@ -1,0 +1,75 @@
+#pragma once
+
+#include "JLCellDetails.h"
+#include "JLCellGrid.h"
+#include "JLSocketDetails.h"
+
+#include <QDateTime>
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+// Everything read for one patchbay: what the panel is, its size and
+// millimetre geometry, its label strip layout and sockets, and the five cell
+// grids (the label grid and the notes above, below, left and right of it).
+// Created by the project reader, then owned by its JLPatchbay; only read once
+// the project is loaded.
+struct JLPatchbayProperties
+{
+    JLPatchbayProperties();
+    ~JLPatchbayProperties();
+    JLPatchbayProperties(const JLPatchbayProperties &) = delete;
+    JLPatchbayProperties &operator=(const JLPatchbayProperties &) = delete;
+
+    QUuid id; // template library of the full edition; never read here
+    int orderNumber = 0;
+    QString name;
+    QString make;
+    QString model;
+    QString rackName;
+    QString type;
+    QDateTime lastEdit; // template library of the full edition; never read here
+    int rowsCount = 0;
+    int holesPerRow = 0;
+    int rowSplitInto = 0; // text lines per socket row
+    bool divided = false;
+    bool isCustom = false;
+    int layout = 0; // 0 mono spaced, 1 stereo spaced, 2 custom
+    QList<JLCellDetails> cellDetails;
+    std::optional<JLSocketRows> socketDetails;
+    std::unique_ptr<JLCellGrid> labelGrid;
+    std::unique_ptr<JLCellGrid> topNotes;
+    std::unique_ptr<JLCellGrid> bottomNotes;
+    std::unique_ptr<JLCellGrid> leftNotes;
+    std::unique_ptr<JLCellGrid> rightNotes;
+    // Millimetres, read as single-precision floats and kept at that precision.
+    double mmLabelStripPadLeft = 0;
+    double mmLabelStripPadRight = 0;
+    double mmLabelStripPadTop = 0;
+    double mmLabelStripPadBottom = 0;
+    double mmLabelHoleWidth = 0;
+    double mmLabelHoleHeight = 0;
+    double mmFromLabelStripToHole = 0;
+    double mmHoleDiameter = 0;
+    double mmDividerGap = 0;
+    double mmPadBetweenRows = 0;
+    double mmSocketsPairDistance = 0;
+    QString labelFontName = QStringLiteral("Calibri");
+    float labelFontSize = 0;
+    float holeFontSize = 0;
+    float socketsRotateDegree = 0;
+    QString notes;
+    QImage picture;
+    QMap<int, QMap<int, QString>> blackLionAudioLabels;
+
+    // Label grid rows: rowSplitInto text lines per socket row and one line
+    // between consecutive socket rows. May be negative for an empty panel.
+    qint64 labelGridRowCount() const;
+    // The five grids in the order they are released.
+    QList<JLCellGrid *> grids() const;
+};

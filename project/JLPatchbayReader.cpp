@@ -1,0 +1,327 @@
+#include "JLPatchbayReader.h"
+
+#include "JLApplicationContext.h"
+#include "JLNotesReader.h"
+#include "JLPatchbayProperties.h"
+#include "JLProjectReader.h"
+#include "JLReaderLimits.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+
+#include <memory>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("JLPatchbayReader", text);
+}
+
+// Millimetres and point sizes are single-precision in the files; keeping
+// them at that precision keeps drawings identical to the full edition's.
+float toFloat(const QLocale &locale, const QString &text)
+{
+    return locale.toFloat(text);
+}
+
+} // namespace
+
+QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const QDomElement &patchbays)
+{
+    QList<JLPatchbayProperties *> records;
+    for (QDomNode node = patchbays.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        if (node.nodeName() != QLatin1String("Patchbay"))
+            continue;
+        auto record = std::make_unique<JLPatchbayProperties>();
+        const QDomElement element = node.toElement();
+        if (readAttributes(element, *record))
+            readChildren(element, *record);
+        if (m_project.isRefused()) {
+            qDeleteAll(records);
+            return {};
+        }
+        records.append(record.release());
+    }
+    return records;
+}
+
+bool JLPatchbayReader::readAttributes(const QDomElement &patchbay, JLPatchbayProperties &record)
+{
+    const QDomNamedNodeMap attributes = patchbay.attributes();
+    for (int i = 0; i < attributes.count(); ++i) {
+        const QDomAttr attribute = attributes.item(i).toAttr();
+        const QString name = attribute.name();
+        const QString value = attribute.value();
+        if (name == QLatin1String("OrderNumber"))
+            record.orderNumber = value.toInt();
+        else if (name == QLatin1String("PatchName"))
+            record.name = value;
+        else if (name == QLatin1String("PatchMake"))
+            record.make = value;
+        else if (name == QLatin1String("PatchModel"))
+            record.model = value;
+        else if (name == QLatin1String("PatchRackName"))
+            record.rackName = value;
+        else if (name == QLatin1String("PatchType"))
+            record.type = value;
+        else if (name == QLatin1String("RowsCount"))
+            record.rowsCount = value.toInt();
+        else if (name == QLatin1String("HolesPerRow"))
+            record.holesPerRow = value.toInt();
+        else if (name == QLatin1String("RowSplitInto"))
+            record.rowSplitInto = value.toInt();
+        else if (name == QLatin1String("Divided"))
+            record.divided = value.toUpper() == QLatin1String("TRUE");
+        else if (name == QLatin1String("IsCustom"))
+            record.isCustom = value.toUpper() == QLatin1String("TRUE");
+    }
+    record.labelGrid = std::make_unique<JLCellGrid>();
+    record.topNotes = std::make_unique<JLCellGrid>();
+    record.bottomNotes = std::make_unique<JLCellGrid>();
+    record.leftNotes = std::make_unique<JLCellGrid>();
+    record.rightNotes = std::make_unique<JLCellGrid>();
+
+    // The panel's size decides how much everything else allocates, so it is
+    // bounded before anything is built from it.
+    if (record.rowsCount > JLReaderLimits::kMaxSocketRows) {
+        m_project.refuse(patchbay, tr("A patchbay has %1 socket rows; at most %2 are supported.")
+                                       .arg(record.rowsCount)
+                                       .arg(JLReaderLimits::kMaxSocketRows));
+        return false;
+    }
+    if (record.holesPerRow > JLReaderLimits::kMaxSocketsPerRow) {
+        m_project.refuse(patchbay, tr("A patchbay has %1 sockets per row; at most %2 are supported.")
+                                       .arg(record.holesPerRow)
+                                       .arg(JLReaderLimits::kMaxSocketsPerRow));
+        return false;
+    }
+    if (qAbs(qint64(record.rowSplitInto)) > JLReaderLimits::kMaxTextLinesPerRow) {
+        m_project.refuse(patchbay, tr("A patchbay has %1 text lines per socket row; at most %2 are supported.")
+                                       .arg(record.rowSplitInto)
+                                       .arg(JLReaderLimits::kMaxTextLinesPerRow));
+        return false;
+    }
+    return true;
+}
+
+void JLPatchbayReader::readChildren(const QDomElement &patchbay, JLPatchbayProperties &record)
+{
+    // Children take effect in document order: grids only have their size once
+    // "Properties" has been read, so grid text before it changes nothing.
+    for (QDomNode node = patchbay.firstChild(); !node.isNull() && !m_project.isRefused(); node = node.nextSibling()) {
+        if (node.isElement()) {
+            const QDomElement element = node.toElement();
+            const QString name = element.tagName();
+            if (name == QLatin1String("Properties"))
+                readProperties(element, record);
+            else if (name == QLatin1String("Notes"))
+                JLNotesReader(m_project).readNotes(element, record);
+            else if (name == QLatin1String("Metadata"))
+                JLNotesReader(m_project).readMetadata(element, record);
+        } else if (node.isText()) { // CDATA sections are text nodes too
+            m_project.readGridDocument(*record.labelGrid, node.nodeValue());
+        }
+    }
+}
+
+void JLPatchbayReader::readProperties(const QDomElement &properties, JLPatchbayProperties &record)
+{
+    const QLocale locale = m_project.context()->locale();
+    for (QDomElement child = properties.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+        const QString name = child.tagName();
+        const QString value = child.text();
+        if (name == QLatin1String("mmLabelStripPadLeft"))
+            record.mmLabelStripPadLeft = toFloat(locale, value);
+        else if (name == QLatin1String("mmLabelStripPadRight"))
+            record.mmLabelStripPadRight = toFloat(locale, value);
+        else if (name == QLatin1String("mmLabelStripPadTop"))
+            record.mmLabelStripPadTop = toFloat(locale, value);
+        else if (name == QLatin1String("mmLabelStripPadBottom"))
+            record.mmLabelStripPadBottom = toFloat(locale, value);
+        else if (name == QLatin1String("mmLabelHoleWidth"))
+            record.mmLabelHoleWidth = toFloat(locale, value);
+        else if (name == QLatin1String("mmLabelHoleHeight"))
+            record.mmLabelHoleHeight = toFloat(locale, value);
+        else if (name == QLatin1String("mmFromLabelStripToHole"))
+            record.mmFromLabelStripToHole = toFloat(locale, value);
+        else if (name == QLatin1String("mmHoleDiameter"))
+            record.mmHoleDiameter = toFloat(locale, value);
+        else if (name == QLatin1String("mmDividerGap"))
+            record.mmDividerGap = toFloat(locale, value);
+        else if (name == QLatin1String("mmPadBetweenRows"))
+            record.mmPadBetweenRows = toFloat(locale, value);
+        else if (name == QLatin1String("mmSocketsPairDistance"))
+            record.mmSocketsPairDistance = toFloat(locale, value);
+        else if (name == QLatin1String("labelFontName"))
+            record.labelFontName = value;
+        else if (name == QLatin1String("labelFontSize"))
+            record.labelFontSize = toFloat(locale, value);
+        else if (name == QLatin1String("holeFontSize"))
+            record.holeFontSize = toFloat(locale, value);
+        else if (name == QLatin1String("SocketsRotateDegree"))
+            record.socketsRotateDegree = toFloat(locale, value);
+        else if (name == QLatin1String("Layout"))
+            record.layout = locale.toInt(value);
+        else if (name == QLatin1String("Notes"))
+            record.notes = value;
+        else if (name == QLatin1String("Picture")) {
+            if (!value.isEmpty())
+                record.picture = m_project.decodePicture(value.toLatin1(), child);
+        } else if (name == QLatin1String("LayoutDetails"))
+            readLayoutDetails(child, record);
+        else if (name == QLatin1String("SocketsDetails"))
+            readSocketsDetails(child, record);
+        else if (name == QLatin1String("BlackLionAudioLabels"))
+            readBlackLionAudioLabels(child, record);
+    }
+    applyDefaultsAndSizeGrids(properties, record);
+}
+
+void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, JLPatchbayProperties &record)
+{
+    if (record.cellDetails.isEmpty()) {
+        const int columns = record.holesPerRow + (record.divided ? 1 : 0);
+        for (int i = 0; i < columns; ++i) {
+            JLCellDetails column;
+            if (record.divided && i == record.holesPerRow / 2) {
+                column.kind = JLCellDetails::Gap;
+                column.widthMm = float(record.mmDividerGap);
+            } else {
+                column.kind = JLCellDetails::Socket;
+                column.widthMm = float(record.mmLabelHoleWidth);
+            }
+            record.cellDetails.append(column);
+        }
+    }
+    if (!record.socketDetails || record.socketDetails->isEmpty())
+        record.socketDetails = defaultSocketDetails(record.rowsCount, record.holesPerRow);
+
+    const qint64 lineRows = record.labelGridRowCount();
+    const qint64 columns = record.cellDetails.size();
+    const qint64 cells = qMax<qint64>(0, lineRows) * columns + 2 * 2 * columns + 2 * qMax<qint64>(0, lineRows);
+    if (!m_project.reserveCells(cells, properties))
+        return;
+
+    const int rows = int(lineRows);
+    const int cols = int(columns);
+    record.labelGrid->rows = rows;
+    record.labelGrid->cols = cols;
+    record.topNotes->rows = 2;
+    record.topNotes->cols = cols;
+    record.bottomNotes->rows = 2;
+    record.bottomNotes->cols = cols;
+    record.leftNotes->rows = rows;
+    record.leftNotes->cols = 1;
+    record.rightNotes->rows = rows;
+    record.rightNotes->cols = 1;
+    for (JLCellGrid *grid : record.grids())
+        grid->fill();
+}
+
+void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayProperties &record)
+{
+    record.cellDetails.clear();
+    QDomDocument document;
+    if (!m_project.parseNested(element.text(), document))
+        return;
+    const QLocale locale = m_project.context()->locale();
+    // The list element is the document's first node, whatever its name; a
+    // document that opens with a declaration therefore lists no columns.
+    const QDomNode list = document.firstChild();
+    for (QDomElement cell = list.firstChildElement(QStringLiteral("CellDetails")); !cell.isNull();
+         cell = cell.nextSiblingElement(QStringLiteral("CellDetails"))) {
+        if (record.cellDetails.size() >= JLReaderLimits::kMaxStripColumns) {
+            m_project.refuse(element, tr("A label strip has more than %1 columns.")
+                                          .arg(JLReaderLimits::kMaxStripColumns));
+            record.cellDetails.clear();
+            return;
+        }
+        JLCellDetails column;
+        const QDomNamedNodeMap attributes = cell.attributes();
+        for (int i = 0; i < attributes.count(); ++i) {
+            const QDomAttr attribute = attributes.item(i).toAttr();
+            if (attribute.name() == QLatin1String("Type"))
+                column.kind = attribute.value() == QLatin1String("Socket") ? JLCellDetails::Socket : JLCellDetails::Gap;
+            else if (attribute.name() == QLatin1String("Width"))
+                column.widthMm = locale.toFloat(attribute.value());
+        }
+        record.cellDetails.append(column);
+    }
+}
+
+void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbayProperties &record)
+{
+    if (record.socketDetails) {
+        for (JLSocketRow &row : *record.socketDetails)
+            row.clear();
+    }
+    QDomDocument document;
+    if (!m_project.parseNested(element.text(), document))
+        return;
+    const JLApplicationContext *context = m_project.context();
+    for (QDomElement top = document.firstChildElement(QStringLiteral("SocketsDetails")); !top.isNull();
+         top = top.nextSiblingElement(QStringLiteral("SocketsDetails"))) {
+        for (QDomElement rowElement = top.firstChildElement(QStringLiteral("RowDetails")); !rowElement.isNull();
+             rowElement = rowElement.nextSiblingElement(QStringLiteral("RowDetails"))) {
+            const int rowNumber = rowElement.attribute(QStringLiteral("num"), QStringLiteral("0")).toInt();
+            JLSocketRow row;
+            int index = 0;
+            for (QDomElement socket = rowElement.firstChildElement(QStringLiteral("SocketDetails")); !socket.isNull();
+                 socket = socket.nextSiblingElement(QStringLiteral("SocketDetails"))) {
+                if (index >= JLReaderLimits::kMaxSocketsPerRow) {
+                    m_project.refuse(element, tr("A socket row lists more than %1 sockets.")
+                                                  .arg(JLReaderLimits::kMaxSocketsPerRow));
+                    return;
+                }
+                JLSocketDetails details;
+                details.socketType =
+                    context->socketCode(socket.attribute(QStringLiteral("SocketType"), QStringLiteral("Generic")));
+                details.label = socket.attribute(QStringLiteral("SocketLabel"));
+                row.insert(index++, details);
+            }
+            if (!record.socketDetails)
+                record.socketDetails.emplace();
+            record.socketDetails->insert(rowNumber, row);
+            if (record.socketDetails->size() > JLReaderLimits::kMaxSocketRows) {
+                m_project.refuse(element, tr("The socket details list more than %1 rows.")
+                                              .arg(JLReaderLimits::kMaxSocketRows));
+                return;
+            }
+        }
+    }
+}
+
+void JLPatchbayReader::readBlackLionAudioLabels(const QDomElement &element, JLPatchbayProperties &record)
+{
+    QDomDocument document;
+    if (!m_project.parseNested(element.text(), document))
+        return;
+    for (QDomElement top = document.firstChildElement(QStringLiteral("BlackLionAudioLabels")); !top.isNull();
+         top = top.nextSiblingElement(QStringLiteral("BlackLionAudioLabels"))) {
+        for (QDomElement label = top.firstChildElement(QStringLiteral("BlackLionAudioLabel")); !label.isNull();
+             label = label.nextSiblingElement(QStringLiteral("BlackLionAudioLabel"))) {
+            const int row = label.hasAttribute(QStringLiteral("row")) ? label.attribute(QStringLiteral("row")).toInt() : -1;
+            const int col = label.hasAttribute(QStringLiteral("col")) ? label.attribute(QStringLiteral("col")).toInt() : -1;
+            if (row < 0 || col < 0)
+                continue;
+            record.blackLionAudioLabels[row][col] = label.attribute(QStringLiteral("label"));
+            if (++m_labelsStored > JLReaderLimits::kMaxCellsPerPatchbay) {
+                m_project.refuse(element, tr("A patchbay lists more than %1 hardware labels.")
+                                              .arg(JLReaderLimits::kMaxCellsPerPatchbay));
+                return;
+            }
+        }
+    }
+}
+
+JLSocketRows JLPatchbayReader::defaultSocketDetails(int rows, int holesPerRow)
+{
+    JLSocketRows details;
+    for (int r = 0; r < rows; ++r) {
+        JLSocketRow &row = details[r];
+        for (int s = 0; s < holesPerRow; ++s)
+            row.insert(s, JLSocketDetails());
+    }
+    return details;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "JLSocketDetails.h"
+
+#include <QDomElement>
+#include <QList>
+
+class JLProjectReader;
+struct JLPatchbayProperties;
+
+// Reads "Patchbay" elements into properties records: the attributes, the
+// "Properties" child with the strip geometry, the socket layout and socket
+// details nested in it, the defaults for whatever the file leaves out, and
+// the sizing of the five grids. Grids, notes and cell metadata are handed on
+// to their own readers when their elements are met.
+class JLPatchbayReader
+{
+public:
+    explicit JLPatchbayReader(JLProjectReader &project) : m_project(project) { }
+
+    QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
+    // Fills the attribute fields and allocates the five grids, empty. Returns
+    // false (and refuses the file) when the panel is larger than supported.
+    bool readAttributes(const QDomElement &patchbay, JLPatchbayProperties &record);
+    void readProperties(const QDomElement &properties, JLPatchbayProperties &record);
+    void readLayoutDetails(const QDomElement &element, JLPatchbayProperties &record);
+    void readSocketsDetails(const QDomElement &element, JLPatchbayProperties &record);
+    void readBlackLionAudioLabels(const QDomElement &element, JLPatchbayProperties &record);
+
+    // A row map for every row, with every socket generic and unlabelled.
+    static JLSocketRows defaultSocketDetails(int rows, int holesPerRow);
+
+private:
+    void readChildren(const QDomElement &patchbay, JLPatchbayProperties &record);
+    void applyDefaultsAndSizeGrids(const QDomElement &properties, JLPatchbayProperties &record);
+
+    JLProjectReader &m_project;
+    qint64 m_labelsStored = 0;
+};

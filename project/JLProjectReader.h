@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QImage>
+#include <QList>
+#include <QString>
+#include <QVersionNumber>
+
+class JLApplicationContext;
+class JLCellGrid;
+struct JLPatchbayProperties;
+
+// The parsed project document while a project is built and for as long as it
+// lives: the "System" and "Patchbays" elements and the project's format
+// version, which chooses between the encodings of older files. The record
+// readers (patchbays, sockets, grids, notes) work through it, and it keeps
+// the count of what the file has made the program allocate so that a hostile
+// file is refused before it exhausts memory.
+class JLProjectReader
+{
+public:
+    // Parses the text. The three out values are written only when parsing
+    // fails; the message stays a null text on success.
+    JLProjectReader(const JLApplicationContext *context, const QString &documentText, QString *errorMessage,
+                    int *errorLine, int *errorColumn);
+    JLProjectReader(const JLProjectReader &) = delete;
+    JLProjectReader &operator=(const JLProjectReader &) = delete;
+
+    const JLApplicationContext *context() const { return m_context; }
+    QDomElement systemElement() const { return m_systemElement; }
+    QDomElement patchbaysElement() const { return m_patchbaysElement; }
+    QVersionNumber projectVersion() const { return m_projectVersion; }
+    void setProjectVersion(const QVersionNumber &version) { m_projectVersion = version; }
+
+    // Reads every "Patchbay" child into a new record, in document order; the
+    // caller owns them. Stops early once a limit is broken.
+    QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
+    // Reads one grid document (label grid or notes area) into the grid.
+    void readGridDocument(JLCellGrid &grid, const QString &text);
+
+    // Compatibility switches: an empty version is older than every version.
+    bool isOlderThan(const QVersionNumber &version) const;
+    bool isOlderThanGridFormat() const;  // label text stored double-encoded
+    bool isNotAboveGridFormat() const;   // grey borders were hidden
+
+    // Parses a document nested as text inside the project, with the same
+    // bounds as the project itself. A failure leaves the document empty.
+    bool parseNested(const QString &text, QDomDocument &document) const;
+    // Decodes a Base64 picture of any format the image library knows,
+    // scaling an oversized one down and counting it against the project's
+    // picture budget. Undecodable data gives a null image.
+    QImage decodePicture(const QByteArray &base64, const QDomNode &at);
+
+    // Refuses the file: the first limit broken is what the user is told.
+    void refuse(const QDomNode &at, const QString &message);
+    bool isRefused() const { return !m_refusal.isNull(); }
+    QString refusalMessage() const { return m_refusal; }
+    int refusalLine() const { return m_refusalLine; }
+    int refusalColumn() const { return m_refusalColumn; }
+    // Counts cells that are about to be allocated; refuses the file when the
+    // project would hold more than it may.
+    bool reserveCells(qint64 cells, const QDomNode &at);
+
+private:
+    const JLApplicationContext *m_context;
+    QDomDocument m_document;
+    QDomElement m_systemElement;
+    QVersionNumber m_projectVersion;
+    QDomElement m_patchbaysElement;
+
+    QString m_refusal;
+    int m_refusalLine = 0;
+    int m_refusalColumn = 0;
+    qint64 m_cells = 0;
+    qint64 m_picturePixels = 0;
+};

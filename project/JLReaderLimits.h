@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QtGlobal>
+
+// What a project file may make the program allocate. Real rack panels have at
+// most a few hundred sockets; these bounds are far above any of them and far
+// below what would exhaust a desktop machine. A file beyond them is refused
+// as unreadable, with a message that says which bound it broke.
+namespace JLReaderLimits {
+
+constexpr qint64 kMaxProjectFileBytes = 64LL * 1024 * 1024;
+constexpr int kMaxSocketRows = 256;      // "RowsCount"
+constexpr int kMaxSocketsPerRow = 1024;  // "HolesPerRow"
+constexpr int kMaxTextLinesPerRow = 64;  // "RowSplitInto", either sign
+constexpr int kMaxStripColumns = 2048;   // entries of the label strip layout
+constexpr qint64 kMaxCellsPerPatchbay = 262'144;
+constexpr qint64 kMaxCellsPerProject = 1'000'000;
+// Pictures are decoded at most this large; bigger ones are scaled down while
+// decoding, which keeps them usable in a label cell.
+constexpr qint64 kMaxPicturePixels = 16LL * 1024 * 1024;
+constexpr qint64 kMaxProjectPicturePixels = 64LL * 1024 * 1024;
+
+} // namespace JLReaderLimits
