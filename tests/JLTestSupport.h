@@ -1,0 +1,47 @@
+#pragma once
+
+#include "JLApplicationContext.h"
+#include "JLConfiguration.h"
+#include "JLJackloomProject.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Shared helpers of the test programs. Tests use a key of their own, never the
+// shipped one, and keep every user folder inside a temporary directory.
+namespace JLTest {
+
+// The key text every fixture is encrypted with.
+inline constexpr char kTestKeyText[] = "TestKey9";
+
+// Points HOME and the XDG folders into dir, so no test reads or writes the
+// real user's settings. Call before creating a context.
+void isolateUserFolders(const QTemporaryDir &dir);
+
+// A configuration holding only the test key.
+JLConfiguration testConfiguration();
+
+// A context with the test key whose font list holds every installed family
+// (with metric-compatible aliases), as the program's start-up leaves it.
+std::unique_ptr<JLApplicationContext> makeContext();
+
+// Encrypts plain XML with the test key into dir/name and returns the path.
+QString writeProjectFile(const QTemporaryDir &dir, const QString &name, const QByteArray &xml);
+
+// Builds a project straight from plain XML, as the open routine does after
+// decryption. errorMessage is null on success.
+std::unique_ptr<JLJackloomProject> projectFromXml(const JLApplicationContext &context, const QString &xml,
+                                                  QString *errorMessage = nullptr, int *errorLine = nullptr,
+                                                  int *errorColumn = nullptr);
+
+// XML of a project of the given version ("" for none) holding the given
+// "Patchbay" elements.
+QString projectXml(const QString &version, const QString &patchbays);
+
+// Escapes text for use as the content of an XML element: nested documents are
+// stored this way inside project files.
+QString escaped(const QString &text);
+
+} // namespace JLTest
