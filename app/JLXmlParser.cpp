@@ -1,45 +1,108 @@
 #include "JLXmlParser.h"
 
-#include <QXmlStreamReader>
 
 namespace {
 
-// Checks the limits in one streaming pass. Returns a failed result with the
-// position of the offending token; a plain syntax error is left to the DOM
-// parser, whose message the user is shown.
+// Finds where a text that starts at from ends with the given marker; returns
+// the index just past it, or the text's size when the marker never comes.
+qsizetype skipPast(const QString &text, qsizetype from, QLatin1String marker)
+{
+    const qsizetype at = text.indexOf(marker, from);
+    return at < 0 ? text.size() : at + marker.size();
+}
+
+// Position of index as line and column, counted the way the parser counts.
+void locate(const QString &text, qsizetype index, int *line, int *column)
+{
+    qsizetype lineStart = 0;
+    int lines = 1;
+    for (qsizetype i = 0; i < index && i < text.size(); ++i) {
+        if (text.at(i) == QLatin1Char('\n')) {
+            ++lines;
+            lineStart = i + 1;
+        }
+    }
+    *line = lines;
+    *column = int(index - lineStart + 1);
+}
+
+// Checks the limits in one pass over the characters, without building
+// anything: nesting depth, number of elements and entity declarations. Only
+// markup is looked at; a document that is not well-formed is left to the DOM
+// parser, whose message the user is shown, and up to its first error both
+// see the same tags.
 JLXmlParser::Result checkLimits(const QString &text)
 {
     JLXmlParser::Result result;
     result.ok = true;
-    QXmlStreamReader reader(text);
-    reader.setNamespaceProcessing(false);
-    int depth = 0;
-    qint64 elements = 0;
-    auto refuse = [&](const QString &why) {
+    auto refuse = [&](qsizetype at, const QString &why) {
         result.ok = false;
         result.errorMessage = why;
-        result.errorLine = int(reader.lineNumber());
-        result.errorColumn = int(reader.columnNumber());
+        locate(text, at, &result.errorLine, &result.errorColumn);
         return result;
     };
-    while (!reader.atEnd()) {
-        switch (reader.readNext()) {
-        case QXmlStreamReader::StartElement:
-            if (++depth > JLXmlParser::kMaxDepth)
-                return refuse(QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
-            if (++elements > JLXmlParser::kMaxElements)
-                return refuse(QStringLiteral("the document has more than %1 elements").arg(JLXmlParser::kMaxElements));
-            break;
-        case QXmlStreamReader::EndElement:
+
+    const qsizetype size = text.size();
+    const QChar *data = text.constData();
+    int depth = 0;
+    qint64 elements = 0;
+    qsizetype i = text.indexOf(QLatin1Char('<'));
+    while (i >= 0 && i < size) {
+        const qsizetype tagStart = i;
+        const QChar next = i + 1 < size ? data[i + 1] : QChar();
+        if (next == QLatin1Char('/')) {
             --depth;
-            break;
-        case QXmlStreamReader::DTD:
-            if (!reader.entityDeclarations().isEmpty())
-                return refuse(QStringLiteral("entity declarations are not accepted"));
-            break;
-        default:
-            break;
+            i = skipPast(text, i, QLatin1String(">"));
+        } else if (next == QLatin1Char('?')) {
+            i = skipPast(text, i, QLatin1String("?>"));
+        } else if (next == QLatin1Char('!')) {
+            if (text.mid(i, 4) == QLatin1String("<!--")) {
+                i = skipPast(text, i + 4, QLatin1String("-->"));
+            } else if (text.mid(i, 9) == QLatin1String("<![CDATA[")) {
+                i = skipPast(text, i + 9, QLatin1String("]]>"));
+            } else {
+                // A document type. Its internal subset may declare entities,
+                // which could expand a few bytes into gigabytes.
+                qsizetype end = i + 2;
+                int brackets = 0;
+                for (; end < size; ++end) {
+                    const QChar c = data[end];
+                    if (c == QLatin1Char('['))
+                        ++brackets;
+                    else if (c == QLatin1Char(']'))
+                        --brackets;
+                    else if (c == QLatin1Char('>') && brackets <= 0)
+                        break;
+                }
+                const QStringView declaration = QStringView(text).mid(i, end - i);
+                if (declaration.contains(QLatin1String("<!ENTITY")))
+                    return refuse(tagStart, QStringLiteral("entity declarations are not accepted"));
+                i = end + 1;
+            }
+        } else {
+            // A start tag: find its end, stepping over quoted attribute values.
+            QChar quote;
+            qsizetype end = i + 1;
+            for (; end < size; ++end) {
+                const QChar c = data[end];
+                if (!quote.isNull()) {
+                    if (c == quote)
+                        quote = QChar();
+                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                    quote = c;
+                } else if (c == QLatin1Char('>')) {
+                    break;
+                }
+            }
+            if (++elements > JLXmlParser::kMaxElements)
+                return refuse(tagStart, QStringLiteral("the document has more than %1 elements").arg(JLXmlParser::kMaxElements));
+            const bool selfClosing = end < size && data[end - 1] == QLatin1Char('/');
+            if (!selfClosing && ++depth > JLXmlParser::kMaxDepth)
+                return refuse(tagStart, QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
+            i = end + 1;
         }
+        if (i < size)
+            i = text.indexOf(QLatin1Char('<'), i);
     }
     return result;
 }

@@ -4,7 +4,7 @@
 // every document nested in it). Each measurement runs in a fresh process so
 // that peak memory belongs to it alone.
 //
-//   bench_open [--patchbays N] [--runs R]
+//   bench_open [--patchbays N] [--runs R] [--write FILE]
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
@@ -147,7 +147,10 @@ int main(int argc, char **argv)
                                   QStringLiteral("R"), QStringLiteral("3"));
     const QCommandLineOption measureOption(QStringLiteral("measure"), QStringLiteral("Internal: one measurement."),
                                            QStringLiteral("WHAT"));
-    parser.addOptions({patchbays, runs, measureOption});
+    const QCommandLineOption writeOption(QStringLiteral("write"),
+                                         QStringLiteral("Only write the encrypted project (key \"BenchKey\") to FILE."),
+                                         QStringLiteral("FILE"));
+    parser.addOptions({patchbays, runs, measureOption, writeOption});
     parser.addHelpOption();
     parser.process(app);
     if (parser.isSet(measureOption))
@@ -157,11 +160,13 @@ int main(int argc, char **argv)
     const int bays = parser.value(patchbays).toInt();
     const QByteArray xml = JLLargeProjectGenerator::generate(bays);
     const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
-    const QString path = dir.filePath(QStringLiteral("large.jlx"));
+    const QString path = parser.isSet(writeOption) ? parser.value(writeOption) : dir.filePath(QStringLiteral("large.jlx"));
     QFile file(path);
     file.open(QIODevice::WriteOnly);
     file.write(JLProjectFile::encryptProjectData(xml, key, key));
     file.close();
+    if (parser.isSet(writeOption))
+        return 0;
 
     const int runCount = qMax(1, parser.value(runs).toInt());
     const Figures baseline = runChild(QStringLiteral("baseline"), path, runCount);
