@@ -1,20 +1,27 @@
 #pragma once
 
+#include "JLDrawOptions.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class JLApplicationContext;
+class JLJackloomProject;
+class JLPatchbay;
 
 // The program's command line. Without any of its options the program starts
-// its window and opens the first argument when it names an existing file;
-// the options below work without a display and end the process when done.
+// its window and opens the first argument when it names an existing file; the
+// options below work without a display and end the process when done.
 class JLCommandLine
 {
 public:
-    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, UsageError };
+    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, UsageError };
 
     // Exit statuses of the headless modes.
-    enum Status { Success = 0, ProjectUnreadable = 1, BadUsage = 2 };
+    enum Status { Success = 0, Failure = 1, BadUsage = 2 };
 
     // Reads the arguments, the program's own path first.
     explicit JLCommandLine(const QStringList &arguments);
@@ -24,24 +31,38 @@ public:
     QString helpText() const { return m_helpText; }
     QString outputPath() const { return m_outputPath; }
     QString projectPath() const { return m_projectPath; }
-    // Arguments passed on to the window (program path first).
-    QStringList arguments() const { return m_arguments; }
+    // The display options the export modes draw with: the main window's
+    // defaults changed by the options given.
+    const JLDrawOptions &drawOptions() const { return m_drawOptions; }
+    // Order numbers of the patchbays to draw; empty for all.
+    const QList<int> &patchbayNumbers() const { return m_patchbayNumbers; }
+    // The resolution drawings are built for; 0 for the screen's.
+    double dotsPerInch() const { return m_dotsPerInch; }
 
-    // Runs a headless mode: needs the context, and a Gui application for the
-    // label fonts. Returns the exit status and writes errors to stderr.
-    int runHeadless(JLApplicationContext &context) const;
+    // Runs a headless mode: needs the context and a Gui application. Returns
+    // the exit status; errors go to standard error as one line.
+    int runHeadless(JLApplicationContext &context);
 
     static QString versionText(const JLApplicationContext &context);
     // Whether an argument is one of the program's own options.
     static bool namesOwnOption(const QString &argument);
 
 private:
-    int dumpJson(JLApplicationContext &context) const;
+    void parse(const QStringList &arguments);
+    std::unique_ptr<JLJackloomProject> loadProject(JLApplicationContext &context, int *status);
+    int dumpJson(JLApplicationContext &context);
+    int exportDrawing(JLApplicationContext &context);
+    // The patchbays chosen by --patchbays, or all; sets an error when one is
+    // not in the project.
+    QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;
+    void usageError(const QString &message);
 
     Mode m_mode = StartWindow;
     QString m_errorText;
     QString m_helpText;
     QString m_outputPath;
     QString m_projectPath;
-    QStringList m_arguments;
+    JLDrawOptions m_drawOptions;
+    QList<int> m_patchbayNumbers;
+    double m_dotsPerInch = 0;
 };

@@ -7,8 +7,8 @@
 // past. The DOM parser itself has none: its time grows with the square of the
 // nesting depth and each node costs memory, and a document type with entity
 // declarations can expand a few bytes into gigabytes. Project and settings
-// files never need more than a few levels and have no document type, so a
-// streaming pass refuses such documents before the DOM is built.
+// files never need more than a few levels and no entities, so a quick scan
+// of the markup refuses such documents before the DOM is built.
 class JLXmlParser
 {
 public:

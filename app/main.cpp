@@ -5,7 +5,7 @@
 #include "JLCommandLine.h"
 #include "JLConfiguration.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -35,7 +35,7 @@ int main(int argc, char **argv)
     // endpoints and key, and reads the settings file.
     auto *context = new JLApplicationContext(JLConfiguration::load(JLConfiguration::programDirectory(argv[0])));
 
-    const JLCommandLine commandLine(argumentList(argc, argv));
+    JLCommandLine commandLine(argumentList(argc, argv));
     switch (commandLine.mode()) {
     case JLCommandLine::ShowHelp:
         printText(stdout, commandLine.helpText());
@@ -58,6 +58,6 @@ int main(int argc, char **argv)
     // chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
+    QApplication application(argc, argv);
     return commandLine.runHeadless(*context);
 }

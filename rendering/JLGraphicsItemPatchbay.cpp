@@ -1,0 +1,408 @@
+#include "JLGraphicsItemPatchbay.h"
+
+#include "JLApplicationContext.h"
+#include "JLCellGrid.h"
+#include "JLLabelPainter.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace {
+
+const QString kTerminationPanel = QStringLiteral("Termination Panel");
+const QString kDataPanel = QStringLiteral("Data");
+constexpr double kSocketLabelHeightMm = 7.0;
+constexpr double kTitleGapMm = 5.0;
+constexpr double kNotesGapMm = 5.0;
+constexpr double kGuideInsetMm = 3.0;
+constexpr double kSocketLabelOffsetMm = 1.0;
+constexpr int kDefaultHoleFontSize = 12;
+
+QFont calibri(int pointSize)
+{
+    QFont font(QStringLiteral("Calibri"));
+    font.setPointSize(pointSize);
+    return font;
+}
+
+} // namespace
+
+JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *context, const JLPatchbay *patchbay,
+                                               const JLDrawOptions &options, double dotsPerInch, int rowsBefore)
+    : m_context(context)
+    , m_patchbay(patchbay)
+    , m_options(options)
+    , m_dotsPerInch(dotsPerInch)
+    , m_pixelsPerMm(dotsPerInch / double(kMmPerInch))
+    , m_rowsBefore(rowsBefore)
+{
+    const JLPatchbayProperties &p = properties();
+    m_stripPen = makePen(context->colorPatchbayStripBorder(), double(kBorderUnitMm), Qt::SolidLine);
+    m_holePen = makePen(context->colorPatchbayHoles(), double(kBorderUnitMm), Qt::SolidLine);
+    m_guidePen = makePen(context->colorPrintGuides(), context->thicknessPrintGuides(), Qt::DashLine);
+    const int holeFontSize = int(p.holeFontSize);
+    m_holeNumberFont = calibri(holeFontSize > 0 ? holeFontSize : kDefaultHoleFontSize);
+    m_socketLabelFont = calibri(8);
+    m_normallingFont = calibri(9);
+
+    const bool terminationPanel = p.type == kTerminationPanel;
+    m_socketLabelHeight = options.showSocketLabels && terminationPanel ? kSocketLabelHeightMm : 0.0;
+    m_pairOffset = p.layout == 1 ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
+    if (options.showNormalling && !terminationPanel)
+        m_normallingGap = fontHeightMm(m_normallingFont, QStringLiteral("\u2195"), true);
+
+    float columns = 0.0f;
+    for (const JLCellDetails &column : p.cellDetails)
+        columns += column.widthMm;
+    m_stripWidth = double(columns) + p.mmLabelStripPadLeft + p.mmLabelStripPadRight;
+
+    const double H = p.mmLabelHoleHeight;
+    const double F = p.mmFromLabelStripToHole;
+    const double D = p.mmHoleDiameter;
+    const double g = m_normallingGap;
+    const double s = m_socketLabelHeight;
+    const double R = p.rowsCount;
+    if (options.row == -1) {
+        m_bodyHeight = R * (H + 2 * F + D + g + s) - g;
+        if (!options.showSockets)
+            m_bodyHeight -= R * (D + F);
+        if (options.noGaps)
+            m_bodyHeight -= R * (F - g + s);
+    } else {
+        m_bodyHeight = H;
+    }
+
+    const double title = options.showTitles ? fontHeightMm(options.titleFont, titleText(), false) + kTitleGapMm : 0.0;
+    const double notes = options.showNotes ? 2 * (H + kNotesGapMm) : 0.0;
+    QRectF rect(0, 0, m_stripWidth, title + notes + m_bodyHeight);
+    if (options.showSocketGuides) {
+        rect.setY(-kGuideLengthMm);
+        rect.setHeight(rect.height() + 2 * kGuideLengthMm);
+    }
+    if (options.showMainGuides) {
+        rect.setX(-kGuideLengthMm);
+        rect.setWidth(rect.width() + 2 * kGuideLengthMm);
+    }
+    m_itemRect = px(rect);
+}
+
+JLGraphicsItemPatchbay::~JLGraphicsItemPatchbay() = default;
+
+const JLPatchbayProperties &JLGraphicsItemPatchbay::properties() const
+{
+    return *m_patchbay->properties();
+}
+
+QRectF JLGraphicsItemPatchbay::boundingRect() const
+{
+    return m_itemRect;
+}
+
+QPainterPath JLGraphicsItemPatchbay::shape() const
+{
+    QPainterPath path;
+    path.addRect(m_itemRect);
+    return path;
+}
+
+QRectF JLGraphicsItemPatchbay::px(const QRectF &mm) const
+{
+    return QRectF(mm.x() * m_pixelsPerMm, mm.y() * m_pixelsPerMm, mm.width() * m_pixelsPerMm,
+                  mm.height() * m_pixelsPerMm);
+}
+
+QPen JLGraphicsItemPatchbay::makePen(const QColor &color, double widthMm, Qt::PenStyle style) const
+{
+    return QPen(QBrush(color), widthMm * m_pixelsPerMm, style, Qt::SquareCap, Qt::BevelJoin);
+}
+
+// Text heights that decide the item's size are measured at the resolution the
+// item is built for, so that an item built for a 600 dpi printer reserves the
+// same room in millimetres as one built for the screen.
+double JLGraphicsItemPatchbay::fontHeightMm(const QFont &font, const QString &text, bool tight) const
+{
+    QImage device(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(m_dotsPerInch / 0.0254);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    const QFontMetrics metrics(font, &device);
+    const QRect bounds = tight ? metrics.tightBoundingRect(text) : metrics.boundingRect(text);
+    return m_pixelsPerMm > 0 ? bounds.height() / m_pixelsPerMm : 0.0;
+}
+
+double JLGraphicsItemPatchbay::rowOffset(int row) const
+{
+    const JLPatchbayProperties &p = properties();
+    const double H = p.mmLabelHoleHeight;
+    const double F = p.mmFromLabelStripToHole;
+    const double D = p.mmHoleDiameter;
+    double offset = row * (H + 2 * F + D + m_normallingGap + m_socketLabelHeight);
+    if (!m_options.showSockets)
+        offset -= row * (D + F);
+    if (m_options.noGaps)
+        offset -= row * F;
+    return offset;
+}
+
+QString JLGraphicsItemPatchbay::titleText() const
+{
+    const JLPatchbayProperties &p = properties();
+    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+        .arg(QString::number(p.orderNumber), p.name, p.rackName, p.make, p.model, p.type);
+}
+
+QString JLGraphicsItemPatchbay::rowLetters(int k)
+{
+    static const QString alphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
+    QString letters;
+    while (k > 0) {
+        const int c = (k - 1) % 24;
+        letters.prepend(alphabet.at(c));
+        k = (k - c) / 24;
+    }
+    return letters;
+}
+
+QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total) const
+{
+    if (!m_context->numberSocketsByRow())
+        return QString::number(total);
+    const QString padded = QStringLiteral("%1").arg(socket, 2, 10, QLatin1Char('0'));
+    switch (m_context->socketsNumberingFormat()) {
+    case 0:
+        return QString::number(socket);
+    case 1:
+        return padded;
+    case 2:
+        return rowLetters(row + 1) + QString::number(socket);
+    case 3:
+        return rowLetters(row + 1) + padded;
+    case 4:
+        return rowLetters(m_rowsBefore + row + 1) + QString::number(socket);
+    case 5:
+        return rowLetters(m_rowsBefore + row + 1) + padded;
+    default:
+        return QString();
+    }
+}
+
+void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
+{
+    const JLPatchbayProperties &p = properties();
+    painter->save();
+    QPointF cursor(0, 0);
+
+    if (m_options.showTitles) {
+        painter->save();
+        const QString title = titleText();
+        const QFontMetricsF metrics(m_options.titleFont, painter->device());
+        QRectF bounds = metrics.boundingRect(title);
+        bounds.moveTopLeft(QPointF(0, 0));
+        painter->setFont(m_options.titleFont);
+        painter->setPen(m_context->colorPrintTitles());
+        painter->drawText(bounds, Qt::AlignLeft, title);
+        painter->restore();
+        cursor.ry() += bounds.height() / m_pixelsPerMm + kTitleGapMm;
+    }
+
+    const JLLabelPainter labels(*this);
+    if (m_options.showNotes) {
+        labels.drawNotesGrid(painter, *p.topNotes, cursor);
+        cursor.ry() += p.mmLabelHoleHeight + kNotesGapMm;
+    }
+
+    paintBody(painter, cursor);
+
+    if (m_options.showNotes) {
+        cursor.ry() += m_bodyHeight + kNotesGapMm;
+        labels.drawNotesGrid(painter, *p.bottomNotes, cursor);
+    }
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin) const
+{
+    const JLPatchbayProperties &p = properties();
+    const JLLabelPainter labels(*this);
+    painter->save();
+    const QPen initialPen = painter->pen();
+    int total = 1;
+    for (int r = 0; r < p.rowsCount; ++r) {
+        if (m_options.row != -1 && m_options.row != r)
+            continue;
+        QPointF position = origin;
+        if (m_options.row == -1)
+            position.ry() += rowOffset(r);
+        paintStripFrame(painter, position);
+        labels.drawLabelLines(painter, r, position);
+        if (m_options.showBorders)
+            labels.drawLabelGridBorders(painter, r, position);
+        if (m_options.showSockets) {
+            painter->save();
+            int socket = 1;
+            QPointF at(position.x() + p.mmLabelStripPadLeft,
+                       position.y() + p.mmLabelHoleHeight + p.mmFromLabelStripToHole);
+            for (const JLCellDetails &column : p.cellDetails) {
+                if (column.kind == JLCellDetails::Socket) {
+                    paintSocket(painter, r, double(column.widthMm), at, socket, total, initialPen);
+                    ++socket;
+                    ++total;
+                }
+                at.rx() += double(column.widthMm);
+            }
+            painter->restore();
+        }
+        if (m_options.showMainGuides)
+            paintMainGuides(painter, position);
+    }
+    if (m_options.showNormalling && p.rowsCount > 1)
+        paintNormalling(painter, origin);
+    if (m_options.showSocketGuides)
+        paintSocketGuides(painter, origin);
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintStripFrame(QPainter *painter, const QPointF &position) const
+{
+    const QRectF frame = px(QRectF(position, QSizeF(m_stripWidth, properties().mmLabelHoleHeight)));
+    painter->save();
+    if (m_options.showEmptyFrame) {
+        painter->setPen(m_stripPen);
+        painter->drawLine(frame.topLeft(), frame.topRight());
+        painter->drawLine(frame.topRight(), frame.bottomRight());
+        painter->drawLine(frame.bottomLeft(), frame.bottomRight());
+        painter->drawLine(frame.topLeft(), frame.bottomLeft());
+    } else {
+        painter->setPen(m_guidePen);
+        painter->drawLine(frame.topLeft(), frame.bottomLeft());
+        painter->drawLine(frame.topRight(), frame.bottomRight());
+    }
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at,
+                                         int socket, int total, const QPen &initialPen) const
+{
+    const JLPatchbayProperties &p = properties();
+    const double D = p.mmHoleDiameter;
+    // Stereo pairs: odd sockets move right, even ones left, towards each other.
+    const double offset = socket % 2 == 1 ? m_pairOffset : -m_pairOffset;
+    const double holeLeft = at.x() + (columnWidth - D) / 2 + offset;
+    const QRectF hole = px(QRectF(holeLeft, at.y(), D, D));
+    const QRectF numberRect = px(QRectF(at.x() + offset, at.y(), columnWidth, D));
+    const QString number = socketNumberText(row, socket, total);
+
+    auto drawCircle = [&] {
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(m_holePen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawEllipse(hole);
+        painter->restore();
+    };
+
+    if (p.type == kTerminationPanel) {
+        JLSocketDetails details;
+        if (p.socketDetails)
+            details = p.socketDetails->value(row).value(socket - 1);
+        const bool generic = details.socketType == 1;
+        if (generic) {
+            drawCircle();
+        } else if (QSvgRenderer *renderer = m_context->socketRenderer(details.socketType)) {
+            painter->save();
+            if (p.socketsRotateDegree != 0.0f) {
+                painter->translate(hole.center());
+                painter->rotate(double(p.socketsRotateDegree));
+                painter->translate(-hole.center());
+            }
+            renderer->render(painter, hole);
+            painter->restore();
+        }
+        if (m_options.showSocketLabels) {
+            QString text = m_context->socketDisplayName(details.socketType) + QStringLiteral("\n(") + number
+                + QLatin1Char(')');
+            if (!details.label.isEmpty())
+                text += QLatin1Char(' ') + details.label;
+            const QRectF box = px(QRectF(holeLeft, at.y() + D + kSocketLabelOffsetMm, D, m_socketLabelHeight));
+            painter->save();
+            painter->setFont(m_socketLabelFont);
+            painter->setPen(generic ? QPen(m_holePen.color()) : initialPen);
+            painter->drawText(box, Qt::AlignCenter | Qt::TextDontClip, text);
+            painter->restore();
+        }
+        return;
+    }
+
+    if (p.type == kDataPanel) {
+        painter->save();
+        painter->setPen(m_holePen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(hole);
+        painter->restore();
+    } else {
+        drawCircle();
+    }
+    painter->save();
+    painter->setFont(m_holeNumberFont);
+    painter->setPen(QPen(m_holePen.color()));
+    painter->drawText(numberRect, Qt::AlignCenter, number);
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &origin) const
+{
+    const JLPatchbayProperties &p = properties();
+    painter->save();
+    painter->setFont(m_normallingFont);
+    double x = origin.x() + p.mmLabelStripPadLeft;
+    const double y = origin.y() + p.mmLabelHoleHeight
+        + (m_options.showSockets ? p.mmFromLabelStripToHole + p.mmHoleDiameter : 0.0);
+    for (int c = 0; c < p.cellDetails.size(); ++c) {
+        const double width = double(p.cellDetails.at(c).widthMm);
+        if (p.cellDetails.at(c).kind != JLCellDetails::Gap) {
+            const JLGridCell *cell = p.labelGrid->cellAt(p.rowSplitInto, c);
+            const QString text = cell ? cell->body.toString() : QString();
+            if (!text.isEmpty())
+                painter->drawText(px(QRectF(x, y, width, p.mmFromLabelStripToHole + m_normallingGap)), Qt::AlignCenter,
+                                  text);
+        }
+        x += width;
+    }
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintMainGuides(QPainter *painter, const QPointF &position) const
+{
+    const double H = properties().mmLabelHoleHeight;
+    painter->save();
+    painter->setPen(m_guidePen);
+    for (const double y : {position.y(), position.y() + H}) {
+        painter->drawLine(px(QPointF(position.x() - kGuideLengthMm, y)), px(QPointF(position.x() - kGuideInsetMm, y)));
+        painter->drawLine(px(QPointF(position.x() + m_stripWidth + kGuideInsetMm, y)),
+                          px(QPointF(position.x() + m_stripWidth + kGuideLengthMm, y)));
+    }
+    painter->restore();
+}
+
+void JLGraphicsItemPatchbay::paintSocketGuides(QPainter *painter, const QPointF &origin) const
+{
+    const JLPatchbayProperties &p = properties();
+    painter->save();
+    painter->setPen(m_guidePen);
+    double x = origin.x() + p.mmLabelStripPadLeft;
+    auto tick = [&](double atX) {
+        painter->drawLine(px(QPointF(atX, origin.y() - kGuideLengthMm)), px(QPointF(atX, origin.y() - kGuideInsetMm)));
+        painter->drawLine(px(QPointF(atX, origin.y() + m_bodyHeight + kGuideInsetMm)),
+                          px(QPointF(atX, origin.y() + m_bodyHeight + kGuideLengthMm)));
+    };
+    tick(x);
+    for (const JLCellDetails &column : p.cellDetails) {
+        x += double(column.widthMm);
+        tick(x);
+    }
+    painter->restore();
+}

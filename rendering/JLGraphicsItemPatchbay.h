@@ -1,0 +1,96 @@
+#pragma once
+
+#include "JLDrawOptions.h"
+
+#include <QFont>
+#include <QGraphicsItem>
+#include <QPen>
+
+class JLApplicationContext;
+class JLPatchbay;
+struct JLPatchbayProperties;
+
+// Draws one patchbay true to scale: title, top and bottom notes, one label
+// strip per socket row with its text cells, the socket holes with numbers or
+// connector pictures, the normalling text and the cutting guides. Geometry is
+// held in millimetres and multiplied by pixelsPerMm, fixed at construction
+// for the resolution of the target (screen, image, PDF or printer). The scene
+// it is added to owns it; it owns nothing but its pens, fonts and options.
+class JLGraphicsItemPatchbay : public QGraphicsItem
+{
+public:
+    // The unit of grid border weights and of the strip and hole pens, and the
+    // width of the pen of cell texts. Kept in single precision, as the
+    // layouts these drawings must match were computed.
+    static constexpr float kBorderUnitMm = 0.2f;
+    static constexpr float kTextPenMm = 0.1f;
+    static constexpr double kGuideLengthMm = 10.0;
+    // 25.4 as a single-precision value (25.399999618530273): printed labels
+    // line up with the panels only when this exact divisor is used.
+    static constexpr float kMmPerInch = 25.4f;
+
+    JLGraphicsItemPatchbay(const JLApplicationContext *context, const JLPatchbay *patchbay,
+                           const JLDrawOptions &options, double dotsPerInch, int rowsBefore);
+    ~JLGraphicsItemPatchbay() override;
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget = nullptr) override;
+
+    const JLApplicationContext *context() const { return m_context; }
+    const JLPatchbay *patchbay() const { return m_patchbay; }
+    const JLPatchbayProperties &properties() const;
+    const JLDrawOptions &options() const { return m_options; }
+    double pixelsPerMm() const { return m_pixelsPerMm; }
+    int rowsBefore() const { return m_rowsBefore; }
+    double bodyHeight() const { return m_bodyHeight; }
+    double pairOffset() const { return m_pairOffset; }
+    double normallingGap() const { return m_normallingGap; }
+    double socketLabelHeight() const { return m_socketLabelHeight; }
+    // Width of a label strip in millimetres: all columns and both pads.
+    double stripWidth() const { return m_stripWidth; }
+
+    // Distance from the top of the body to the top of socket row r, in mm.
+    double rowOffset(int row) const;
+    QString titleText() const;
+    // The number shown for socket n (from 1) of row r; total counts sockets
+    // across the rows this item draws.
+    QString socketNumberText(int row, int socket, int total) const;
+    // k written in bijective base 24 without I and O: 1 A, 24 Z, 25 AA.
+    static QString rowLetters(int k);
+
+    // Converts millimetres to this item's pixels.
+    double px(double mm) const { return mm * m_pixelsPerMm; }
+    QRectF px(const QRectF &mm) const;
+    QPointF px(const QPointF &mm) const { return mm * m_pixelsPerMm; }
+
+private:
+    void paintBody(QPainter *painter, const QPointF &origin) const;
+    void paintStripFrame(QPainter *painter, const QPointF &position) const;
+    void paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at, int socket, int total,
+                     const QPen &initialPen) const;
+    void paintNormalling(QPainter *painter, const QPointF &origin) const;
+    void paintMainGuides(QPainter *painter, const QPointF &position) const;
+    void paintSocketGuides(QPainter *painter, const QPointF &origin) const;
+    QPen makePen(const QColor &color, double widthMm, Qt::PenStyle style) const;
+    double fontHeightMm(const QFont &font, const QString &text, bool tight) const;
+
+    const JLApplicationContext *m_context;
+    const JLPatchbay *m_patchbay;
+    JLDrawOptions m_options;
+    double m_dotsPerInch;
+    double m_pixelsPerMm;
+    int m_rowsBefore;
+    double m_bodyHeight = 0;
+    QRectF m_itemRect;
+    QPen m_stripPen;
+    QPen m_holePen;
+    QPen m_guidePen;
+    QFont m_holeNumberFont;
+    QFont m_socketLabelFont;
+    QFont m_normallingFont;
+    double m_pairOffset = 0;
+    double m_normallingGap = 0;
+    double m_socketLabelHeight = 0;
+    double m_stripWidth = 0;
+};

@@ -1,0 +1,340 @@
+#include "JLLabelPainter.h"
+
+#include "JLApplicationContext.h"
+#include "JLCellGrid.h"
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbayProperties.h"
+
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+
+namespace {
+
+// A safety net for text fitting: the search normally settles within a dozen
+// measurements; a text that measures the same at every size must not spin.
+constexpr int kMaxFitSteps = 64;
+
+enum class Tick { None, Up, Down, Both };
+
+struct BracketEnds
+{
+    Tick left;
+    Tick right;
+};
+
+BracketEnds bracketEnds(int style)
+{
+    switch (style) {
+    case 2: return {Tick::Both, Tick::Both};
+    case 3: return {Tick::Up, Tick::Up};
+    case 4: return {Tick::Down, Tick::Down};
+    case 5: return {Tick::Up, Tick::None};
+    case 6: return {Tick::None, Tick::Up};
+    case 7: return {Tick::Down, Tick::None};
+    case 8: return {Tick::None, Tick::Down};
+    case 9: return {Tick::Both, Tick::None};
+    case 10: return {Tick::None, Tick::Both};
+    default: return {Tick::None, Tick::None};
+    }
+}
+
+void drawTick(QPainter *painter, Tick tick, double x, double cy, double t)
+{
+    switch (tick) {
+    case Tick::Up: painter->drawLine(QPointF(x, cy - t), QPointF(x, cy)); break;
+    case Tick::Down: painter->drawLine(QPointF(x, cy), QPointF(x, cy + t)); break;
+    case Tick::Both: painter->drawLine(QPointF(x, cy - t), QPointF(x, cy + t)); break;
+    case Tick::None: break;
+    }
+}
+
+// Box-drawing characters that, placed in neighbouring cells, join into
+// connector brackets across several sockets.
+bool drawConnector(QPainter *painter, const QString &text, const QRectF &t)
+{
+    if (text.size() != 1)
+        return false;
+    const QPointF c = t.center();
+    const QPointF left(t.left(), c.y());
+    const QPointF right(t.right(), c.y());
+    const QPointF top(c.x(), t.top());
+    const QPointF bottom(c.x(), t.bottom());
+    switch (text.at(0).unicode()) {
+    case 0x250C: painter->drawLine(c, right); painter->drawLine(c, bottom); return true;  // ┌
+    case 0x2514: painter->drawLine(c, right); painter->drawLine(c, top); return true;     // └
+    case 0x252C: painter->drawLine(left, right); painter->drawLine(c, bottom); return true; // ┬
+    case 0x2534: painter->drawLine(left, right); painter->drawLine(c, top); return true;    // ┴
+    case 0x2510: painter->drawLine(c, left); painter->drawLine(c, bottom); return true;    // ┐
+    case 0x2518: painter->drawLine(c, left); painter->drawLine(c, top); return true;       // ┘
+    default: return false;
+    }
+}
+
+} // namespace
+
+JLLabelPainter::JLLabelPainter(const JLGraphicsItemPatchbay &item) : m_item(item) { }
+
+const JLGridCell &JLLabelPainter::cellOf(const JLCellGrid &grid, int row, int column) const
+{
+    static const JLGridCell defaultCell;
+    const JLGridCell *cell = grid.cellAt(row, column);
+    return cell ? *cell : defaultCell;
+}
+
+double JLLabelPainter::columnWidth(int column) const
+{
+    const auto &details = m_item.properties().cellDetails;
+    return column >= 0 && column < details.size() ? double(details.at(column).widthMm) : 0.0;
+}
+
+QRectF JLLabelPainter::cellRect(double x, double y, int line, int column, int rowSpan, int colSpan) const
+{
+    const JLPatchbayProperties &p = m_item.properties();
+    const int columns = int(p.cellDetails.size());
+    double width = 0;
+    if (column == -1) {
+        width = p.mmLabelStripPadLeft;
+    } else if (column == columns) {
+        width = p.mmLabelStripPadRight;
+    } else {
+        const int last = qMin(columns, column + qMax(colSpan, 1));
+        for (int c = column; c < last; ++c)
+            width += columnWidth(c);
+    }
+    const double h = p.mmLabelHoleHeight / p.rowSplitInto;
+    double top = y + h * line;
+    double height = rowSpan * h;
+    if (p.mmLabelStripPadTop > 0 && line == 0) {
+        top += p.mmLabelStripPadTop;
+        height -= p.mmLabelStripPadTop;
+    }
+    if (p.mmLabelStripPadBottom > 0 && line + rowSpan == p.rowSplitInto)
+        height -= p.mmLabelStripPadBottom;
+    return QRectF(x, top, width, height);
+}
+
+void JLLabelPainter::drawLabelLines(QPainter *painter, int socketRow, const QPointF &position) const
+{
+    const JLPatchbayProperties &p = m_item.properties();
+    const bool borders = m_item.options().showBorders;
+    const int columns = int(p.cellDetails.size());
+    for (int i = 0; i < p.rowSplitInto; ++i) {
+        const int g = i + (p.rowSplitInto + 1) * socketRow;
+        int parity = 1;
+        if (p.mmLabelStripPadLeft > 0) {
+            const JLGridCell &side = cellOf(*p.leftNotes, g, 0);
+            const QRectF rect = cellRect(position.x(), position.y(), i, -1, side.rowSpan, side.colSpan);
+            paintCell(painter, side, 1, rect);
+            if (borders)
+                drawCellBorders(painter, *p.leftNotes, g, i, 0, m_item.px(rect));
+        }
+        double x = position.x() + p.mmLabelStripPadLeft;
+        for (int c = 0; c < columns; ++c) {
+            const JLGridCell &cell = cellOf(*p.labelGrid, g, c);
+            if (cell.visible)
+                paintCell(painter, cell, parity, cellRect(x, position.y(), i, c, cell.rowSpan, cell.colSpan));
+            else
+                ++parity;
+            x += columnWidth(c);
+        }
+        if (p.mmLabelStripPadRight > 0) {
+            const JLGridCell &side = cellOf(*p.rightNotes, g, 0);
+            const QRectF rect = cellRect(x, position.y(), i, columns, side.rowSpan, side.colSpan);
+            paintCell(painter, side, parity, rect);
+            if (borders)
+                drawCellBorders(painter, *p.rightNotes, g, i, 0, m_item.px(rect));
+        }
+    }
+}
+
+void JLLabelPainter::drawNotesGrid(QPainter *painter, const JLCellGrid &grid, const QPointF &cursor) const
+{
+    const JLPatchbayProperties &p = m_item.properties();
+    // Notes lines take the height of a label line; without label lines they
+    // have none, and nothing is drawn.
+    if (p.rowSplitInto <= 0)
+        return;
+    const int columns = int(p.cellDetails.size());
+    for (int q = 0; q < 2; ++q) {
+        int parity = 1;
+        double x = cursor.x() + p.mmLabelStripPadLeft;
+        for (int c = 0; c < columns; ++c) {
+            const JLGridCell &cell = cellOf(grid, q, c);
+            if (cell.visible) {
+                const QRectF rect = cellRect(x, cursor.y(), q, c, cell.rowSpan, cell.colSpan);
+                paintCell(painter, cell, parity, rect);
+                drawCellBorders(painter, grid, q, q, c, m_item.px(rect));
+            } else {
+                ++parity;
+            }
+            x += columnWidth(c);
+        }
+    }
+}
+
+void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int parity, const QRectF &rectMm) const
+{
+    painter->save();
+    const QRectF rect = m_item.px(rectMm);
+    // A cell of the reference background is left unfilled, so what lies below
+    // shows through; an unreadable colour is not painted either.
+    if (cell.backgroundColor.isValid() && cell.backgroundColor != m_item.context()->colorPreviewBackground())
+        painter->fillRect(rect, cell.backgroundColor);
+
+    if (cell.bodyType == QLatin1String("ImageCell")) {
+        QImage image = cell.body.value<QImage>();
+        if (!image.isNull()) {
+            if (image.width() > rect.width() || image.height() > rect.height())
+                image = image.scaled(rect.size().toSize(), Qt::KeepAspectRatio, Qt::FastTransformation);
+            const QPoint topLeft(int(rect.center().x() - image.width() / 2), int(rect.center().y() - image.height() / 2));
+            painter->drawImage(topLeft, image);
+        }
+        painter->restore();
+        return;
+    }
+
+    const QString text = cell.body.toString();
+    QFont font = cell.font;
+    const QPen textPen(QBrush(cell.textColor), double(JLGraphicsItemPatchbay::kTextPenMm) * m_item.pixelsPerMm(),
+                       Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    // Stereo pairs: a single cell on an even position reaches towards its
+    // partner; everything else is drawn narrower, centred over its sockets.
+    const double d = m_item.px(m_item.pairOffset());
+    QRectF textRect = rect;
+    if (parity % 2 == 0 && cell.colSpan == 1)
+        textRect.adjust(-d, 0, d, 0);
+    else
+        textRect.adjust(d, 0, -d, 0);
+    painter->setPen(textPen);
+
+    if (!text.isEmpty() && !drawConnector(painter, text, textRect)) {
+        int flags = Qt::AlignCenter;
+        if (cell.wordWrap)
+            flags |= Qt::TextWordWrap;
+        if (cell.autoFitText)
+            font.setPointSizeF(fitFontSize(painter, textRect, font, text, cell.wordWrap));
+        painter->setFont(font);
+        if (cell.textOrientation == 0) {
+            painter->drawText(textRect, flags, text);
+            if (cell.bracketLine)
+                drawBracketLine(painter, cell, text, font, textRect);
+        }
+    }
+    painter->restore();
+}
+
+double JLLabelPainter::fitFontSize(QPainter *painter, const QRectF &rectPx, const QFont &font, const QString &text,
+                                   bool wordWrap)
+{
+    double size = font.pointSizeF();
+    double best = size;
+    if (text.trimmed().isEmpty())
+        return size;
+    double step = size * 0.5;
+    if (step <= 0.5)
+        step = 2.0;
+    const int flags = wordWrap ? int(Qt::AlignCenter | Qt::TextWordWrap) : 0;
+    double measuredWidth = 0;
+    double measuredHeight = 0;
+    QFont trial = font;
+    for (int steps = 0; steps < kMaxFitSteps
+         && (step > 0.5 || measuredHeight > rectPx.height() || measuredWidth > rectPx.width());
+         ++steps) {
+        best = size;
+        trial.setPointSizeF(size);
+        const QRectF bounds = QFontMetricsF(trial, painter->device()).boundingRect(rectPx, flags, text);
+        measuredWidth = bounds.width();
+        measuredHeight = bounds.height();
+        if (measuredHeight > rectPx.height() || measuredWidth > rectPx.width()) {
+            size -= step;
+            if (step > 0.5)
+                step *= 0.5;
+            if (size <= 0)
+                break;
+        } else {
+            size += step;
+        }
+    }
+    return best;
+}
+
+void JLLabelPainter::drawBracketLine(QPainter *painter, const JLGridCell &cell, const QString &text, const QFont &font,
+                                     const QRectF &t) const
+{
+    const double m = 2 * m_item.pixelsPerMm();
+    const QRectF tight = QFontMetricsF(font, painter->device()).tightBoundingRect(text);
+    const double halfTick = tight.height() / 2;
+    const double cy = t.center().y();
+    const double xi = t.center().x() - tight.width() / 2 - m;
+    if (t.left() + m > xi)
+        return;
+    double outer = m;
+    if (cell.colSpan > 1) {
+        // A bracket over several columns runs from the middle of the first
+        // spanned column to the middle of the last.
+        const double e = t.width() / cell.colSpan * 0.5;
+        if (xi > t.left() + e)
+            outer = e;
+    }
+    const double length = xi - (t.left() + outer);
+    const QPointF leftStart(t.left() + outer, cy);
+    const QPointF rightEnd(t.right() - outer, cy);
+    painter->drawLine(leftStart, QPointF(xi, cy));
+    painter->drawLine(QPointF(rightEnd.x() - length, cy), rightEnd);
+    const BracketEnds ends = bracketEnds(cell.bracketLineStyle);
+    drawTick(painter, ends.left, leftStart.x(), cy, halfTick);
+    drawTick(painter, ends.right, rightEnd.x(), cy, halfTick);
+}
+
+void JLLabelPainter::drawBorder(QPainter *painter, const JLCellGrid &grid, bool horizontal, int outer, int inner,
+                                const QPointF &from, const QPointF &to) const
+{
+    const QMap<int, JLCellGrid::BorderLine> &borders = horizontal ? grid.hBorders : grid.vBorders;
+    const auto line = borders.constFind(outer);
+    if (line == borders.cend())
+        return;
+    const auto segment = line->constFind(inner);
+    if (segment == line->cend() || !segment->visible)
+        return;
+    painter->save();
+    painter->setPen(QPen(QBrush(segment->color),
+                         segment->width * double(JLGraphicsItemPatchbay::kBorderUnitMm) * m_item.pixelsPerMm(),
+                         Qt::PenStyle(segment->penStyle), Qt::SquareCap, Qt::BevelJoin));
+    painter->drawLine(from, to);
+    painter->restore();
+}
+
+void JLLabelPainter::drawLabelGridBorders(QPainter *painter, int socketRow, const QPointF &position) const
+{
+    const JLPatchbayProperties &p = m_item.properties();
+    const JLCellGrid &grid = *p.labelGrid;
+    const int columns = int(p.cellDetails.size());
+    for (int i = 0; i < p.rowSplitInto; ++i) {
+        const int g = i + (p.rowSplitInto + 1) * socketRow;
+        double x = position.x() + p.mmLabelStripPadLeft;
+        for (int c = 0; c < columns; ++c) {
+            const QRectF r = m_item.px(cellRect(x, position.y(), i, c, 1, 1));
+            drawBorder(painter, grid, true, g, c, r.topLeft(), r.topRight());
+            if (i + 1 == p.rowSplitInto)
+                drawBorder(painter, grid, true, g + 1, c, r.bottomLeft(), r.bottomRight());
+            drawBorder(painter, grid, false, g, c, r.topLeft(), r.bottomLeft());
+            if (c == columns - 1)
+                drawBorder(painter, grid, false, g, c + 1, r.topRight(), r.bottomRight());
+            x += columnWidth(c);
+        }
+    }
+}
+
+void JLLabelPainter::drawCellBorders(QPainter *painter, const JLCellGrid &grid, int gridRow, int line, int column,
+                                     const QRectF &r) const
+{
+    const JLGridCell &cell = cellOf(grid, gridRow, column);
+    const int rowSplitInto = m_item.properties().rowSplitInto;
+    drawBorder(painter, grid, true, gridRow, column, r.topLeft(), r.topRight());
+    if (line + cell.rowSpan == rowSplitInto)
+        drawBorder(painter, grid, true, gridRow + cell.rowSpan, column, r.bottomLeft(), r.bottomRight());
+    drawBorder(painter, grid, false, gridRow, column, r.topLeft(), r.bottomLeft());
+    if (column + cell.colSpan == grid.cols)
+        drawBorder(painter, grid, false, gridRow, column + cell.colSpan, r.topRight(), r.bottomRight());
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+class JLCellGrid;
+class JLGraphicsItemPatchbay;
+class QPainter;
+struct JLGridBorder;
+struct JLGridCell;
+
+// Paints the text cells of a patchbay drawing: the label lines of each socket
+// row with their side cells, the top and bottom notes, the grid borders, and
+// within a cell its background, picture or text, the automatic fitting of the
+// text, the box-drawing connectors and the bracket line. A short-lived helper
+// of JLGraphicsItemPatchbay::paint, reading the item's geometry.
+class JLLabelPainter
+{
+public:
+    explicit JLLabelPainter(const JLGraphicsItemPatchbay &item);
+
+    // The rectangle, in millimetres, of a cell of text line `line` starting at
+    // column `column` (-1 for the left pad, the column count for the right
+    // pad), for a strip whose top-left corner is at (x, y).
+    QRectF cellRect(double x, double y, int line, int column, int rowSpan, int colSpan) const;
+
+    void drawLabelLines(QPainter *painter, int socketRow, const QPointF &position) const;
+    void drawLabelGridBorders(QPainter *painter, int socketRow, const QPointF &position) const;
+    void drawNotesGrid(QPainter *painter, const JLCellGrid &grid, const QPointF &cursor) const;
+    void paintCell(QPainter *painter, const JLGridCell &cell, int parity, const QRectF &rectMm) const;
+    void drawCellBorders(QPainter *painter, const JLCellGrid &grid, int gridRow, int line, int column,
+                         const QRectF &rectPx) const;
+    // The largest point size, in steps down to half a point, at which the
+    // text fits the rectangle; may grow the text as well as shrink it.
+    static double fitFontSize(QPainter *painter, const QRectF &rectPx, const QFont &font, const QString &text,
+                              bool wordWrap);
+    void drawBracketLine(QPainter *painter, const JLGridCell &cell, const QString &text, const QFont &font,
+                         const QRectF &textRect) const;
+
+private:
+    const JLGridCell &cellOf(const JLCellGrid &grid, int row, int column) const;
+    void drawBorder(QPainter *painter, const JLCellGrid &grid, bool horizontal, int outer, int inner,
+                    const QPointF &from, const QPointF &to) const;
+    double columnWidth(int column) const;
+
+    const JLGraphicsItemPatchbay &m_item;
+};

@@ -1,0 +1,177 @@
+// The application context: the fixed facts every part is handed, the
+// preferences in force when the user has no settings file, and the
+// socket-type lookups.
+
+#include "JLTestSupport.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TestAppContext : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fixedFacts();
+    void settingsFileIsLookedForButNotCreated();
+    void defaultsWithoutSettingsFile();
+    void keyAndEndpointsComeFromConfiguration();
+    void unusableKeyIsReportedWithoutTheKey_data();
+    void unusableKeyIsReportedWithoutTheKey();
+    void socketLookups_data();
+    void socketLookups();
+    void unknownSocketCodes();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+};
+
+void TestAppContext::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    JLTest::isolateUserFolders(m_dir);
+    m_context = JLTest::makeContext();
+}
+
+void TestAppContext::fixedFacts()
+{
+    const JLApplicationContext &c = *m_context;
+    QCOMPARE(c.windowTitle(), QStringLiteral("Jackloom Viewer"));
+    QCOMPARE(c.programVersion(), QVersionNumber(1, 2, 0));
+    QCOMPARE(c.gridFormatVersion(), QVersionNumber(2, 5));
+    QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Jackloom Viewer"));
+    QCOMPARE(QCoreApplication::applicationVersion(), QStringLiteral("1.2.0"));
+    QCOMPARE(c.projectFileFilter(), QStringLiteral("Jackloom Project File (*.jlx)"));
+    QCOMPARE(c.interfaceFontFamily(), QStringLiteral("Segoe UI"));
+    QCOMPARE(c.interfaceFontSize(), 9);
+
+    // Decimals in settings and project files use a point whatever the
+    // user's own locale is.
+    QCOMPARE(c.locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+    QCOMPARE(QLocale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+
+    const QFont label = c.defaultLabelFont();
+    QCOMPARE(label.family(), QStringLiteral("Arial"));
+    QCOMPARE(label.pointSizeF(), 8.0);
+    QCOMPARE(label.weight(), QFont::Normal);
+    QVERIFY(!label.italic());
+}
+
+void TestAppContext::settingsFileIsLookedForButNotCreated()
+{
+    const QString dataHome = QProcessEnvironment::systemEnvironment().value(QStringLiteral("XDG_DATA_HOME"));
+    QVERIFY(!dataHome.isEmpty());
+    const QString folder = QDir(dataHome).filePath(QStringLiteral("Jackloom Viewer"));
+    QCOMPARE(m_context->applicationDataFolder(), folder);
+    QCOMPARE(m_context->settingsFilePath(), QDir(folder).filePath(QStringLiteral("settings.xml")));
+    // The viewer only reads its settings; it leaves no trace in the user's folders.
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestAppContext::defaultsWithoutSettingsFile()
+{
+    const JLApplicationContext &c = *m_context;
+    QCOMPARE(c.colorPreviewBackground().rgba(), QColor(Qt::white).rgba());
+    QCOMPARE(c.colorPatchbayStripBorder().rgba(), qRgb(0xA9, 0xA9, 0xA9));
+    QCOMPARE(c.colorPatchbayHoles().rgba(), QColor(Qt::black).rgba());
+    QCOMPARE(c.colorPrintTitles().rgba(), qRgb(0x80, 0x80, 0x80));
+    QCOMPARE(c.colorPrintGuides().rgba(), qRgb(0xD3, 0xD3, 0xD3));
+    // 0.1 without a file; a file without the key gives 0.2 (see the settings test).
+    QCOMPARE(c.thicknessPrintGuides(), 0.1);
+    QVERIFY(c.numberSocketsByRow());
+    QCOMPARE(c.socketsNumberingFormat(), 0);
+    QCOMPARE(c.recentFilesLimit(), 10);
+
+    const JLPreferences &p = c.preferences();
+    QCOMPARE(p.units, QStringLiteral("Millimeters"));
+    QCOMPARE(p.windowState, QLatin1Char('M'));
+    QCOMPARE(p.windowSizeWidth, 800);
+    QCOMPARE(p.windowSizeHeight, 600);
+    QCOMPARE(p.heightPanelPreview, 100);
+    QVERIFY(p.showPanelPreview && p.showPanelTemplateManager && !p.showPanelNotes);
+    QVERIFY(p.enterMovesSelection && !p.autoSave && !p.overrideTemplateFont && !p.overrideTemplateFontSize);
+    QCOMPARE(p.defaultTemplateFontSize, 8.0);
+    QCOMPARE(p.zoomLevel, 1.0);
+    QVERIFY(p.recentFiles.isEmpty());
+    QCOMPARE(p.lastOpenSaveFolder, c.documentsFolder());
+}
+
+void TestAppContext::keyAndEndpointsComeFromConfiguration()
+{
+    QProcessEnvironment environment;
+    environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QStringLiteral("Ctx0Key1"));
+    environment.insert(QStringLiteral("JACKLOOM_WEBSITE_URL"), QStringLiteral("https://site.example/"));
+    environment.insert(QStringLiteral("JACKLOOM_VERSION_URL"), QStringLiteral("https://svc.example/versionViewer.xml"));
+    environment.insert(QStringLiteral("JACKLOOM_PROBE_URL"), QStringLiteral("https://probe.example/"));
+    const JLConfiguration configuration =
+        JLConfiguration::fromFile(m_dir.filePath(QStringLiteral("no-such.conf")), environment);
+
+    const JLApplicationContext context(configuration);
+    QVERIFY(context.hasProjectKey());
+    QCOMPARE(context.projectKey(), JLConfiguration::keyFromText(QStringLiteral("Ctx0Key1")));
+    QVERIFY(context.projectKeyProblem().isEmpty());
+    QCOMPARE(context.websiteUrl(), QUrl(QStringLiteral("https://site.example/")));
+    QCOMPARE(context.versionDocumentUrl(), QUrl(QStringLiteral("https://svc.example/versionViewer.xml")));
+    QCOMPARE(context.probeUrl(), QUrl(QStringLiteral("https://probe.example/")));
+}
+
+void TestAppContext::unusableKeyIsReportedWithoutTheKey_data()
+{
+    QTest::addColumn<QString>("keyText");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("nine characters") << QStringLiteral("Ctx0Key12");
+    QTest::newRow("punctuation") << QStringLiteral("Ctx0Key?");
+}
+
+void TestAppContext::unusableKeyIsReportedWithoutTheKey()
+{
+    QFETCH(QString, keyText);
+    const JLApplicationContext context(JLConfiguration::withKeyText(keyText));
+    QVERIFY(!context.hasProjectKey());
+    QVERIFY(context.projectKey().isEmpty());
+    QVERIFY(!context.projectKeyProblem().isEmpty());
+    if (!keyText.isEmpty())
+        QVERIFY(!context.projectKeyProblem().contains(keyText));
+}
+
+void TestAppContext::socketLookups_data()
+{
+    QTest::addColumn<QString>("socketId");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("known id") << QStringLiteral("JackTRS") << 102 << QStringLiteral("TRS Jack");
+    QTest::newRow("second id of a type") << QStringLiteral("XLR3Male") << 103 << QStringLiteral("XLR Male");
+    // Unknown ids are generic sockets; ids are compared exactly.
+    QTest::newRow("unknown id") << QStringLiteral("NoSuchSocket") << 1 << QStringLiteral("Generic");
+    QTest::newRow("id in other case") << QStringLiteral("jacktrs") << 1 << QStringLiteral("Generic");
+    QTest::newRow("empty id") << QString() << 1 << QStringLiteral("Generic");
+}
+
+void TestAppContext::socketLookups()
+{
+    QFETCH(QString, socketId);
+    QFETCH(int, code);
+    QFETCH(QString, name);
+
+    QCOMPARE(m_context->socketCode(socketId), code);
+    QCOMPARE(m_context->socketDisplayName(code), name);
+    QVERIFY(m_context->socketRenderer(code) != nullptr);
+}
+
+void TestAppContext::unknownSocketCodes()
+{
+    for (int unknown : {-1, 2, 203, 99999}) {
+        QVERIFY2(m_context->socketDisplayName(unknown).isEmpty(), qPrintable(QString::number(unknown)));
+        QCOMPARE(m_context->socketRenderer(unknown), nullptr);
+    }
+}
+
+QTEST_MAIN(TestAppContext)
+#include "tst_appcontext.moc"

@@ -1,0 +1,86 @@
+#include "JLSceneExporter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+
+#include <cmath>
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("JLSceneExporter", text);
+}
+
+bool fail(QString *error, const QString &message)
+{
+    if (error)
+        *error = message;
+    return false;
+}
+
+} // namespace
+
+bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
+                                  double devicePixelRatio, QString *error)
+{
+    const QString format = QFileInfo(path).suffix();
+    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format.toLatin1().toLower()))
+        return fail(error, tr("\"%1\" does not name an image format; use .png, .jpg, .gif or .bmp.").arg(path));
+    const QSize sceneSize = scene.sceneRect().toRect().size();
+    const QSize size(int(std::round(sceneSize.width() * devicePixelRatio)),
+                     int(std::round(sceneSize.height() * devicePixelRatio)));
+    if (size.isEmpty())
+        return fail(error, tr("There is nothing to export."));
+
+    QImage image(size, QImage::Format_ARGB32);
+    if (image.isNull())
+        return fail(error, tr("The image of %1 × %2 pixels is too large.").arg(size.width()).arg(size.height()));
+    // The image carries its resolution: fonts are laid out for it, and other
+    // programs print the image at the drawing's true size.
+    const int dotsPerMeter = qRound(dotsPerInch * devicePixelRatio / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
+    painter.end();
+
+    QImageWriter writer(path, format.toLatin1());
+    // Best quality for lossy formats. For PNG the writer reads "quality" as
+    // the inverse of compression, and 100 would store the pixels
+    // uncompressed: lossless formats keep the writer's own setting.
+    const QByteArray lower = format.toLatin1().toLower();
+    if (lower == "jpg" || lower == "jpeg")
+        writer.setQuality(100);
+    if (!writer.write(image))
+        return fail(error, tr("Could not save the image to %1: %2").arg(path, writer.errorString()));
+    return true;
+}
+
+bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path,
+                                double dotsPerInch, QString *error)
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setResolution(qRound(dotsPerInch));
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    // The drawing starts at the page's corner: no margin may cut its edges.
+    printer.setFullPage(true);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPageSize(QPageSize(sceneRect.size(), QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return fail(error, tr("Error exporting to PDF."));
+    scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect,
+                                               Qt::KeepAspectRatio);
+    if (!painter.end())
+        return fail(error, tr("Error exporting to PDF."));
+    return true;
+}

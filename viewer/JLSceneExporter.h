@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QRectF>
+#include <QString>
+
+class QGraphicsScene;
+
+// Writes what a scene of patchbay drawings shows to an image or a one-page
+// PDF, at the resolution the items were built for, so the drawing keeps its
+// true size. Shared by the main window's exports and the command line. Both
+// report failure: a file that was not written is never passed off as done.
+class JLSceneExporter
+{
+public:
+    // Renders the whole scene onto a white image of the scene's size (times
+    // the device pixel ratio) and saves it in the format named by the path's
+    // suffix (png, jpg, gif, bmp) at quality 100. The image records its
+    // resolution, so other programs print it at true size.
+    static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
+                            double devicePixelRatio, QString *error);
+
+    // Renders the rectangle onto one PDF page whose size is the rectangle
+    // taken as points; one scene pixel is one device pixel.
+    static bool exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
+                          QString *error);
+};
