@@ -77,7 +77,9 @@ QString JLGridReader::repairDoubleEncodedText(const QString &text)
     }
     if (!anyHigh)
         return text;
-    QStringDecoder utf8(QStringDecoder::Utf8);
+    // Stateless, so that a sequence cut off at the end counts as an error
+    // rather than waiting for bytes that never come.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringConverter::Flag::Stateless);
     const QString repaired = utf8.decode(bytes);
     return utf8.hasError() ? text : repaired;
 }
