@@ -38,7 +38,7 @@ QString socketsDocument(int bay)
     return xml + QStringLiteral("</SocketsDetails>");
 }
 
-QString gridDocument(int bay, int rows, int columns, bool label)
+QString gridDocument(int bay, int rows, int columns, bool label, bool autoFitAll = false)
 {
     QString xml = QStringLiteral("<grid><style font=\"Calibri\" font-size=\"8\" color=\"#000000\"/><h-borders>");
     for (int r = 0; r <= rows; ++r)
@@ -61,7 +61,7 @@ QString gridDocument(int bay, int rows, int columns, bool label)
                        .arg(r)
                        .arg(c)
                        .arg(escaped(text), background, r == 0 ? QStringLiteral("true") : QStringLiteral("false"),
-                            c % 4 == 0 ? QStringLiteral("true") : QStringLiteral("false"));
+                            autoFitAll || c % 4 == 0 ? QStringLiteral("true") : QStringLiteral("false"));
         }
     }
     return xml + QStringLiteral("</cells></grid>");
@@ -80,7 +80,7 @@ QString metadataElement()
 
 } // namespace
 
-QByteArray JLLargeProjectGenerator::generate(int patchbays)
+QByteArray JLLargeProjectGenerator::generate(int patchbays, bool autoFitAll)
 {
     QString xml = QStringLiteral("<System Version=\"3.0.41\" SystemName=\"Benchmark\" SystemLocation=\"Bench\" "
                                  "ClientName=\"Bench\" Revision=\"1\"><Patchbays>");
@@ -101,7 +101,7 @@ QByteArray JLLargeProjectGenerator::generate(int patchbays)
                               "<mmSocketsPairDistance>2</mmSocketsPairDistance><holeFontSize>6</holeFontSize>"
                               "<LayoutDetails>%1</LayoutDetails><SocketsDetails>%2</SocketsDetails></Properties>")
                    .arg(layout, escaped(socketsDocument(bay)));
-        xml += escaped(gridDocument(bay, kGridRows, kColumns, true));
+        xml += escaped(gridDocument(bay, kGridRows, kColumns, true, autoFitAll));
         xml += QStringLiteral("<Notes><notesTopRGF>%1</notesTopRGF><notesBottomRGF>%2</notesBottomRGF>"
                               "<notesLeftRGF>%3</notesLeftRGF><notesRightRGF>%4</notesRightRGF></Notes>")
                    .arg(escaped(gridDocument(bay, 2, kColumns, false)), escaped(gridDocument(bay, 2, kColumns, false)),

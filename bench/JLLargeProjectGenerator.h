@@ -8,5 +8,7 @@
 class JLLargeProjectGenerator
 {
 public:
-    static QByteArray generate(int patchbays);
+    // With autoFitAll every label cell fits its text automatically, the
+    // costliest way to draw a label.
+    static QByteArray generate(int patchbays, bool autoFitAll = false);
 };
