@@ -21,8 +21,9 @@ QUrl urlSetting(const QSettings *file, const char *fileKey, const QProcessEnviro
     QString text;
     if (file)
         text = file->value(QLatin1String(fileKey)).toString().trimmed();
-    if (environment.contains(QLatin1String(variable)))
-        text = environment.value(QLatin1String(variable)).trimmed();
+    const QString overridden = environment.value(QLatin1String(variable)).trimmed();
+    if (!overridden.isEmpty())
+        text = overridden;
     return QUrl(text, QUrl::StrictMode);
 }
 
@@ -84,8 +85,10 @@ JLConfiguration JLConfiguration::fromFile(const QString &path, const QProcessEnv
                                                    : QStringLiteral("Project/Key in %1").arg(config.m_sourceFile);
     if (file)
         keyText = file->value(QStringLiteral("Project/Key")).toString().trimmed();
-    if (environment.contains(QLatin1String(kKeyVariable))) {
-        keyText = environment.value(QLatin1String(kKeyVariable)).trimmed();
+    // An empty variable counts as unset, as in most programs' environments.
+    const QString overridden = environment.value(QLatin1String(kKeyVariable)).trimmed();
+    if (!overridden.isEmpty()) {
+        keyText = overridden;
         origin = QStringLiteral("environment variable %1").arg(QLatin1String(kKeyVariable));
     }
     config.setKeyText(keyText, origin);

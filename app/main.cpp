@@ -20,6 +20,15 @@ QStringList argumentList(int argc, char **argv)
     return arguments;
 }
 
+// Headless runs promise one line on standard error for a failure; the
+// toolkit's own notices (a missing runtime folder, a font fallback) would
+// bury it. They are shown only when JACKLOOM_DEBUG is set.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 void printText(FILE *stream, const QString &text)
 {
     std::fputs(qPrintable(text), stream);
@@ -31,11 +40,14 @@ void printText(FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
-    // The context comes first: it fixes the program's names, locale, folders,
-    // endpoints and key, and reads the settings file.
-    auto *context = new JLApplicationContext(JLConfiguration::load(JLConfiguration::programDirectory(argv[0])));
-
     JLCommandLine commandLine(argumentList(argc, argv));
+    if (commandLine.mode() != JLCommandLine::StartWindow && qEnvironmentVariableIsEmpty("JACKLOOM_DEBUG"))
+        qInstallMessageHandler(quietMessages);
+
+    // The context comes before anything else is built: it fixes the
+    // program's names, locale, folders, endpoints and key, and reads the
+    // settings file. It lives until the process ends.
+    auto *context = new JLApplicationContext(JLConfiguration::load(JLConfiguration::programDirectory(argv[0])));
     switch (commandLine.mode()) {
     case JLCommandLine::ShowHelp:
         printText(stdout, commandLine.helpText());

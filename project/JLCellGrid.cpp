@@ -3,6 +3,8 @@
 void JLCellGrid::fill()
 {
     cells.clear();
+    if (rows <= 0 || cols <= 0)
+        return;
     for (int r = 0; r < rows; ++r) {
         Row &row = cells[r];
         for (int c = 0; c < cols; ++c)

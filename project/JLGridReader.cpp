@@ -3,7 +3,9 @@
 #include "JLApplicationContext.h"
 #include "JLCellGrid.h"
 #include "JLProjectReader.h"
+#include "JLReaderLimits.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QStringDecoder>
 
@@ -90,8 +92,10 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
     if (!m_project.parseNested(text.trimmed(), document))
         return;
     m_gridDefault = JLGridCell();
+    m_steps = 0;
     const QDomElement gridElement = document.firstChildElement(QStringLiteral("grid"));
-    for (QDomElement child = gridElement.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (QDomElement child = gridElement.firstChildElement(); !child.isNull() && !m_project.isRefused();
+         child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         if (name == QLatin1String("style")) {
             readStyle(child);
@@ -100,12 +104,23 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
         } else if (name == QLatin1String("h-borders")) {
             readHorizontalBorders(grid, child);
         } else if (name == QLatin1String("cells")) {
-            for (QDomElement cell = child.firstChildElement(QStringLiteral("cell")); !cell.isNull();
-                 cell = cell.nextSiblingElement(QStringLiteral("cell")))
+            for (QDomElement cell = child.firstChildElement(QStringLiteral("cell"));
+                 !cell.isNull() && !m_project.isRefused(); cell = cell.nextSiblingElement(QStringLiteral("cell")))
                 readCell(grid, cell);
         }
     }
-    processSpans(grid);
+    if (!m_project.isRefused())
+        processSpans(grid, gridElement);
+}
+
+bool JLGridReader::spend(qint64 steps, const QDomNode &at)
+{
+    m_steps += qMax<qint64>(steps, 0);
+    if (m_steps > JLReaderLimits::kMaxGridStepsPerDocument)
+        m_project.refuse(at, QCoreApplication::translate("JLGridReader",
+                                                         "A label grid merges or outlines cells more than %1 times.")
+                                 .arg(JLReaderLimits::kMaxGridStepsPerDocument));
+    return m_project.spendGridSteps(steps, at);
 }
 
 void JLGridReader::readStyle(const QDomElement &style)
@@ -142,6 +157,8 @@ void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
     // cells costs no more than one across the whole grid.
     const qint64 lastRow = qMin<qint64>(qint64(row) + cell->rowSpan, grid.rows);
     const qint64 lastCol = qMin<qint64>(qint64(col) + cell->colSpan, grid.cols);
+    if (!spend(qMax<qint64>(lastRow - row, 0) * qMax<qint64>(lastCol - col, 0), cellElement))
+        return;
     for (qint64 r = row; r < lastRow; ++r) {
         for (qint64 c = col; c < lastCol; ++c) {
             if (r == row && c == col)
@@ -230,7 +247,7 @@ void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) co
     }
 }
 
-void JLGridReader::processSpans(JLCellGrid &grid)
+void JLGridReader::processSpans(JLCellGrid &grid, const QDomNode &at)
 {
     for (const auto &[r, row] : grid.cells) {
         for (const auto &[c, cell] : row) {
@@ -240,6 +257,8 @@ void JLGridReader::processSpans(JLCellGrid &grid)
             // beyond them is ever drawn.
             const qint64 lastRow = qMin<qint64>(qint64(r) + cell->rowSpan, qint64(grid.rows) + 1);
             const qint64 lastCol = qMin<qint64>(qint64(c) + cell->colSpan, qint64(grid.cols) + 1);
+            if (!spend((lastRow - r) * (lastCol - c), at))
+                return;
             for (qint64 j = r; j < lastRow; ++j) {
                 for (qint64 n = c; n < lastCol; ++n) {
                     if (j != r)
@@ -295,6 +314,8 @@ void JLGridReader::readHorizontalBorders(JLCellGrid &grid, const QDomElement &el
         const JLGridBorder segment = borderFrom(border, hideGrey);
         const qint64 first = qMax<qint64>(col, 0);
         const qint64 last = qMin<qint64>(qint64(col) + cols, grid.cols);
+        if (!spend(last - first, border))
+            return;
         for (qint64 j = first; j < last; ++j)
             grid.hBorders[int(line)][int(j)] = segment;
     }
@@ -317,6 +338,8 @@ void JLGridReader::readVerticalBorders(JLCellGrid &grid, const QDomElement &elem
         const JLGridBorder segment = borderFrom(border, hideGrey);
         const qint64 first = qMax<qint64>(row, 0);
         const qint64 last = qMin<qint64>(qint64(row) + rows, grid.rows);
+        if (!spend(last - first, border))
+            return;
         for (qint64 j = first; j < last; ++j) {
             grid.vBorders[int(j)][col] = segment;
             if (alsoNextLine)

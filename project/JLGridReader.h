@@ -20,7 +20,7 @@ public:
     void readHorizontalBorders(JLCellGrid &grid, const QDomElement &element);
     void readVerticalBorders(JLCellGrid &grid, const QDomElement &element);
     // Hides the border segments inside every merged cell.
-    static void processSpans(JLCellGrid &grid);
+    void processSpans(JLCellGrid &grid, const QDomNode &at);
 
     // Files before the grid format version stored label text encoded twice:
     // UTF-8 bytes read back as Windows-1252. Undoes that where the text is
@@ -31,7 +31,11 @@ private:
     void readStyle(const QDomElement &style);
     void readCell(JLCellGrid &grid, const QDomElement &cellElement);
     void applyCellStyle(JLGridCell &cell, const QDomElement &style) const;
+    // Counts grid positions about to be touched; false once the document or
+    // the project has asked for more than it may.
+    bool spend(qint64 steps, const QDomNode &at);
 
     JLProjectReader &m_project;
     JLGridCell m_gridDefault;
+    qint64 m_steps = 0;
 };

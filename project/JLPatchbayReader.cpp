@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QDomDocument>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -33,6 +34,11 @@ QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const QDomElement 
     for (QDomNode node = patchbays.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() != QLatin1String("Patchbay"))
             continue;
+        if (records.size() >= JLReaderLimits::kMaxPatchbays) {
+            m_project.refuse(node, tr("The project has more than %1 patchbays.").arg(JLReaderLimits::kMaxPatchbays));
+            qDeleteAll(records);
+            return {};
+        }
         auto record = std::make_unique<JLPatchbayProperties>();
         const QDomElement element = node.toElement();
         if (readAttributes(element, *record))
@@ -194,8 +200,11 @@ void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, 
             record.cellDetails.append(column);
         }
     }
-    if (!record.socketDetails || record.socketDetails->isEmpty())
+    if (!record.socketDetails || record.socketDetails->isEmpty()) {
+        if (!m_project.reserveSockets(qint64(qMax(record.rowsCount, 0)) * qMax(record.holesPerRow, 0), properties))
+            return;
         record.socketDetails = defaultSocketDetails(record.rowsCount, record.holesPerRow);
+    }
 
     const qint64 lineRows = record.labelGridRowCount();
     const qint64 columns = record.cellDetails.size();
@@ -203,7 +212,9 @@ void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, 
     if (!m_project.reserveCells(cells, properties))
         return;
 
-    const int rows = int(lineRows);
+    // A panel without rows has a negative line count and no cells; kept in
+    // the range of int however negative the file's counts are.
+    const int rows = int(qBound(qint64(std::numeric_limits<int>::min()), lineRows, qint64(std::numeric_limits<int>::max())));
     const int cols = int(columns);
     record.labelGrid->rows = rows;
     record.labelGrid->cols = cols;
@@ -269,10 +280,10 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
             int index = 0;
             for (QDomElement socket = rowElement.firstChildElement(QStringLiteral("SocketDetails")); !socket.isNull();
                  socket = socket.nextSiblingElement(QStringLiteral("SocketDetails"))) {
-                if (index >= JLReaderLimits::kMaxSocketsPerRow) {
+                if (index >= JLReaderLimits::kMaxSocketsPerRow || !m_project.reserveSockets(1, element)) {
                     m_project.refuse(element, tr("A socket row lists more than %1 sockets.")
                                                   .arg(JLReaderLimits::kMaxSocketsPerRow));
-                    return;
+                    return; // the first refusal is what the user is told
                 }
                 JLSocketDetails details;
                 details.socketType =

@@ -110,6 +110,26 @@ void JLProjectReader::refuse(const QDomNode &at, const QString &message)
     m_refusalColumn = at.columnNumber();
 }
 
+bool JLProjectReader::reserveSockets(qint64 sockets, const QDomNode &at)
+{
+    m_sockets += qMax<qint64>(sockets, 0);
+    if (m_sockets > JLReaderLimits::kMaxSocketsPerProject)
+        refuse(at, QCoreApplication::translate("JLProjectReader", "The project has more than %1 sockets.")
+                       .arg(JLReaderLimits::kMaxSocketsPerProject));
+    return !isRefused();
+}
+
+bool JLProjectReader::spendGridSteps(qint64 steps, const QDomNode &at)
+{
+    m_gridSteps += qMax<qint64>(steps, 0);
+    if (m_gridSteps > JLReaderLimits::kMaxGridStepsPerProject)
+        refuse(at, QCoreApplication::translate("JLProjectReader",
+                                               "The label grids of this project merge or outline cells more than "
+                                               "%1 times.")
+                       .arg(JLReaderLimits::kMaxGridStepsPerProject));
+    return !isRefused();
+}
+
 bool JLProjectReader::reserveCells(qint64 cells, const QDomNode &at)
 {
     if (cells <= 0)

@@ -61,6 +61,11 @@ public:
     // Counts cells that are about to be allocated; refuses the file when the
     // project would hold more than it may.
     bool reserveCells(qint64 cells, const QDomNode &at);
+    // The same for sockets, listed or made by default.
+    bool reserveSockets(qint64 sockets, const QDomNode &at);
+    // Counts the grid positions a span or border is about to touch, against
+    // the budget of the whole project.
+    bool spendGridSteps(qint64 steps, const QDomNode &at);
 
 private:
     const JLApplicationContext *m_context;
@@ -73,5 +78,7 @@ private:
     int m_refusalLine = 0;
     int m_refusalColumn = 0;
     qint64 m_cells = 0;
+    qint64 m_sockets = 0;
+    qint64 m_gridSteps = 0;
     qint64 m_picturePixels = 0;
 };

@@ -9,12 +9,19 @@
 namespace JLReaderLimits {
 
 constexpr qint64 kMaxProjectFileBytes = 64LL * 1024 * 1024;
+constexpr int kMaxPatchbays = 4096;
 constexpr int kMaxSocketRows = 256;      // "RowsCount"
 constexpr int kMaxSocketsPerRow = 1024;  // "HolesPerRow"
 constexpr int kMaxTextLinesPerRow = 64;  // "RowSplitInto", either sign
+constexpr qint64 kMaxSocketsPerProject = 524'288;
 constexpr int kMaxStripColumns = 2048;   // entries of the label strip layout
 constexpr qint64 kMaxCellsPerPatchbay = 262'144;
 constexpr qint64 kMaxCellsPerProject = 1'000'000;
+// Spans and borders cost a step for every grid position they touch. A file
+// can repeat a grid-wide span or border many times over, so the steps are
+// counted: a real grid needs a few thousand.
+constexpr qint64 kMaxGridStepsPerDocument = 4'000'000;
+constexpr qint64 kMaxGridStepsPerProject = 32'000'000;
 // Pictures are decoded at most this large; bigger ones are scaled down while
 // decoding, which keeps them usable in a label cell.
 constexpr qint64 kMaxPicturePixels = 16LL * 1024 * 1024;

@@ -78,16 +78,19 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
 
     const double title = options.showTitles ? fontHeightMm(options.titleFont, titleText(), false) + kTitleGapMm : 0.0;
     const double notes = options.showNotes ? 2 * (H + kNotesGapMm) : 0.0;
-    QRectF rect(0, 0, m_stripWidth, title + notes + m_bodyHeight);
+    double x = 0;
+    double y = 0;
+    double width = m_stripWidth;
+    double height = title + notes + m_bodyHeight;
     if (options.showSocketGuides) {
-        rect.setY(-kGuideLengthMm);
-        rect.setHeight(rect.height() + 2 * kGuideLengthMm);
+        y = -kGuideLengthMm;
+        height += 2 * kGuideLengthMm;
     }
     if (options.showMainGuides) {
-        rect.setX(-kGuideLengthMm);
-        rect.setWidth(rect.width() + 2 * kGuideLengthMm);
+        x = -kGuideLengthMm;
+        width += 2 * kGuideLengthMm;
     }
-    m_itemRect = px(rect);
+    m_itemRect = px(QRectF(x, y, width, height));
 }
 
 JLGraphicsItemPatchbay::~JLGraphicsItemPatchbay() = default;

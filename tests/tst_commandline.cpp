@@ -1,0 +1,364 @@
+// The program's command line, run as the real executable: help and version,
+// the JSON dump that scripts rely on, and the exit status and one-line
+// message of every way a run can fail. Fixtures are packed by the fixture tool.
+
+#include "JLTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run
+{
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+QSet<QString> keysOf(const QJsonObject &object)
+{
+    const QStringList keys = object.keys();
+    return QSet<QString>(keys.cbegin(), keys.cend());
+}
+
+QString labelGridDocument()
+{
+    return QStringLiteral(
+        "<grid><style font=\"Arial\" font-size=\"8\"/>"
+        "<h-borders><h-border row=\"0\" col=\"0\" cols=\"2\" pos=\"top\" color=\"#0000ff\" style=\"Dashed\"/></h-borders>"
+        "<cells><cell row=\"0\" col=\"0\">IN 1<style bgcolor=\"#ff0000\"/></cell></cells></grid>");
+}
+
+QString socketsDocument()
+{
+    // Row 10 before row 2 in the file; the dump orders them by number.
+    return QStringLiteral("<SocketsDetails><RowDetails num=\"10\"><SocketDetails SocketType=\"JackTRS\" SocketLabel=\"B1\"/>"
+                          "</RowDetails><RowDetails num=\"2\"><SocketDetails SocketType=\"Bantam\" SocketLabel=\"A1\"/>"
+                          "<SocketDetails SocketLabel=\"A2\"/></RowDetails></SocketsDetails>");
+}
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void helpAndVersion_data();
+    void helpAndVersion();
+    void dumpJsonToFileAndStandardOutput();
+    void dumpJsonOfProjectWithoutVersion();
+    void unreadableProject_data();
+    void unreadableProject();
+    void outputThatCannotBeWritten_data();
+    void outputThatCannotBeWritten();
+    void usageErrors_data();
+    void usageErrors();
+
+private:
+    QString pack(const QString &name, const QString &xml);
+    Run run(const QStringList &arguments, const QString &keyText = QString::fromLatin1(JLTest::kTestKeyText),
+            const QString &standardOutputFile = QString());
+
+    QTemporaryDir m_dir;
+    QProcessEnvironment m_environment;
+    QString m_project;
+    QString m_minimal;
+    QString m_damaged;
+};
+
+void TestCommandLine::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    JLTest::isolateUserFolders(m_dir);
+    m_environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : m_environment.keys()) {
+        if (name.startsWith(QLatin1String("JACKLOOM_")))
+            m_environment.remove(name);
+    }
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+
+    const QString patchbays =
+        QStringLiteral("<Patchbay OrderNumber=\"7\" PatchName=\"Bay A\" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\">"
+                       "<Properties><mmLabelHoleWidth>12.7</mmLabelHoleWidth><SocketsDetails>%1</SocketsDetails>"
+                       "</Properties>%2</Patchbay>"
+                       "<Patchbay OrderNumber=\"3\" PatchName=\"Bay B\" RowsCount=\"3\" HolesPerRow=\"1\"/>")
+            .arg(JLTest::escaped(socketsDocument()), JLTest::escaped(labelGridDocument()));
+    m_project = pack(QStringLiteral("project"),
+                     QStringLiteral("<System Version=\"3.0.41\" SystemName=\"Studio &amp; Co\" Revision=\"C\">"
+                                    "<Patchbays>%1</Patchbays></System>")
+                         .arg(patchbays));
+    m_minimal = pack(QStringLiteral("minimal"), QStringLiteral("<System><Patchbays/></System>"));
+    m_damaged = pack(QStringLiteral("damaged"), QStringLiteral("<System>\n<Patchbays>\n</System>\n"));
+    QVERIFY(!m_project.isEmpty() && !m_minimal.isEmpty() && !m_damaged.isEmpty());
+}
+
+// Packs plain XML with the fixture tool, as the build packs the samples.
+QString TestCommandLine::pack(const QString &name, const QString &xml)
+{
+    const QString plain = m_dir.filePath(name + QStringLiteral(".xml"));
+    const QString packed = m_dir.filePath(name + QStringLiteral(".jlx"));
+    QFile file(plain);
+    if (!file.open(QIODevice::WriteOnly))
+        return QString();
+    file.write(xml.toUtf8());
+    file.close();
+    QProcess tool;
+    QProcessEnvironment environment = m_environment;
+    environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QString::fromLatin1(JLTest::kTestKeyText));
+    tool.setProcessEnvironment(environment);
+    tool.start(QStringLiteral(JL_FIXTURE_TOOL), {QStringLiteral("encrypt"), plain, packed});
+    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+        return QString();
+    return packed;
+}
+
+Run TestCommandLine::run(const QStringList &arguments, const QString &keyText, const QString &standardOutputFile)
+{
+    QProcess viewer;
+    QProcessEnvironment environment = m_environment;
+    if (!keyText.isNull())
+        environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), keyText);
+    viewer.setProcessEnvironment(environment);
+    if (!standardOutputFile.isEmpty())
+        viewer.setStandardOutputFile(standardOutputFile);
+    viewer.start(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
+    Run result;
+    if (!viewer.waitForFinished(60000) || viewer.exitStatus() != QProcess::NormalExit)
+        return result;
+    result.exitCode = viewer.exitCode();
+    result.out = viewer.readAllStandardOutput();
+    result.err = viewer.readAllStandardError();
+    return result;
+}
+
+void TestCommandLine::helpAndVersion_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QStringList>("mentions");
+
+    const QStringList help = {QStringLiteral("--dump-json"), QStringLiteral("--version"), QStringLiteral("PROJECT")};
+    const QStringList version = {QStringLiteral("Jackloom Viewer 1.2.0\n")};
+    const QString key = QString::fromLatin1(JLTest::kTestKeyText);
+    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << key << help;
+    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << key << help;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << key << version;
+    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << key << version;
+    // Neither needs the key, so a broken key configuration does not stop them.
+    QTest::newRow("--version with a malformed key") << QStringList{QStringLiteral("--version")} << QStringLiteral("x")
+                                                    << version;
+}
+
+void TestCommandLine::helpAndVersion()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, keyText);
+    QFETCH(QStringList, mentions);
+
+    const Run r = run(arguments, keyText);
+    QCOMPARE(r.exitCode, 0);
+    QCOMPARE(r.err, QByteArray());
+    for (const QString &text : mentions)
+        QVERIFY2(r.out.contains(text.toUtf8()), r.out.constData());
+}
+
+void TestCommandLine::dumpJsonToFileAndStandardOutput()
+{
+    const QString out = m_dir.filePath(QStringLiteral("project.json"));
+    const Run toFile = run({QStringLiteral("--dump-json"), out, m_project});
+    QCOMPARE(toFile.exitCode, 0);
+    QCOMPARE(toFile.err, QByteArray());
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray json = file.readAll();
+
+    const Run toStdout = run({QStringLiteral("--dump-json"), QStringLiteral("-"), m_project});
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(toStdout.out, json);
+
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
+    QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(parseError.errorString()));
+    const QJsonObject top = document.object();
+    QCOMPARE(keysOf(top), (QSet<QString>{QStringLiteral("metadata"), QStringLiteral("patchbays")}));
+
+    const QJsonObject metadata = top.value(QStringLiteral("metadata")).toObject();
+    QCOMPARE(keysOf(metadata),
+             (QSet<QString>{"version", "systemName", "systemLocation", "clientName", "contactNumber", "contactEmail",
+                            "contactAddress", "revision", "notes"}));
+    QCOMPARE(metadata.value(QStringLiteral("version")).toString(), QStringLiteral("3.0.41"));
+    QCOMPARE(metadata.value(QStringLiteral("systemName")).toString(), QStringLiteral("Studio & Co"));
+    QCOMPARE(metadata.value(QStringLiteral("clientName")).toString(), QString());
+
+    const QJsonArray patchbays = top.value(QStringLiteral("patchbays")).toArray();
+    QCOMPARE(patchbays.size(), 2);
+    const QJsonObject a = patchbays.at(0).toObject();
+    const QJsonObject b = patchbays.at(1).toObject();
+    QCOMPARE(a.value(QStringLiteral("orderNumber")).toInt(), 1);
+    QCOMPARE(b.value(QStringLiteral("orderNumber")).toInt(), 2);
+    QCOMPARE(a.value(QStringLiteral("name")).toString(), QStringLiteral("Bay A"));
+    QCOMPARE(a.value(QStringLiteral("rowsBefore")).toInt(), 0);
+    QCOMPARE(b.value(QStringLiteral("rowsBefore")).toInt(), 1);
+    QVERIFY(!a.contains(QStringLiteral("id")) && !a.contains(QStringLiteral("lastEdit")));
+    for (const char *key : {"separatorRows", "cellDetails", "blackLionAudioLabels", "layout", "mmDividerGap",
+                            "labelFontName", "socketsRotateDegree", "picture"})
+        QVERIFY2(a.contains(QLatin1String(key)), key);
+    QVERIFY(a.value(QStringLiteral("picture")).isNull());
+    QVERIFY(b.value(QStringLiteral("socketDetails")).isNull());
+
+    // Millimetres are single-precision values printed in full.
+    QVERIFY2(json.contains("\"mmLabelHoleWidth\": 12.699999809265137"), json.constData());
+    QCOMPARE(a.value(QStringLiteral("mmLabelHoleWidth")).toDouble(), double(12.7f));
+
+    // Numeric keys in numeric order: "2" before "10".
+    const qsizetype sockets = json.indexOf("\"socketDetails\"");
+    QVERIFY(sockets >= 0);
+    const qsizetype row2 = json.indexOf("\"2\":", sockets);
+    const qsizetype row10 = json.indexOf("\"10\":", sockets);
+    QVERIFY(row2 > sockets && row10 > row2);
+    const QJsonArray socketRow = a.value(QStringLiteral("socketDetails")).toObject().value(QStringLiteral("2")).toArray();
+    QCOMPARE(socketRow.size(), 2);
+    QCOMPARE(socketRow.at(0).toObject(), (QJsonObject{{"socketType", 100}, {"label", "A1"}}));
+    QCOMPARE(socketRow.at(1).toObject(), (QJsonObject{{"socketType", 1}, {"label", "A2"}}));
+
+    const QJsonObject grid = a.value(QStringLiteral("labelGrid")).toObject();
+    QCOMPARE(keysOf(grid), (QSet<QString>{"rows", "cols", "cells", "hBorders", "vBorders"}));
+    QCOMPARE(grid.value(QStringLiteral("rows")).toInt(), 1);
+    QCOMPARE(grid.value(QStringLiteral("cols")).toInt(), 2);
+    const QJsonArray cells = grid.value(QStringLiteral("cells")).toArray();
+    QCOMPARE(cells.size(), 1);
+    QCOMPARE(cells.at(0).toArray().size(), 2);
+    const QJsonObject cell = cells.at(0).toArray().at(0).toObject();
+    QCOMPARE(cell.value(QStringLiteral("body")).toString(), QStringLiteral("IN 1"));
+    QCOMPARE(cell.value(QStringLiteral("backgroundColor")).toString(), QStringLiteral("#FFFF0000"));
+    QCOMPARE(cell.value(QStringLiteral("textColor")).toString(), QStringLiteral("#FF000000"));
+    QCOMPARE(keysOf(cell.value(QStringLiteral("font")).toObject()),
+             (QSet<QString>{"family", "pointSize", "weight", "italic", "underline", "strikeOut"}));
+    QVERIFY(cells.at(0).toArray().at(1).toObject().value(QStringLiteral("body")).isNull());
+
+    const QJsonObject border = grid.value(QStringLiteral("hBorders")).toObject().value(QStringLiteral("0")).toObject()
+                                   .value(QStringLiteral("1")).toObject();
+    QCOMPARE(keysOf(border), (QSet<QString>{"visible", "width", "color", "penStyle"}));
+    QCOMPARE(border.value(QStringLiteral("color")).toString(), QStringLiteral("#FF0000FF"));
+    QCOMPARE(border.value(QStringLiteral("penStyle")).toInt(), int(Qt::DashLine));
+    QVERIFY(border.value(QStringLiteral("visible")).toBool());
+
+    QCOMPARE(a.value(QStringLiteral("topNotes")).toObject().value(QStringLiteral("rows")).toInt(), 2);
+    QCOMPARE(a.value(QStringLiteral("leftNotes")).toObject().value(QStringLiteral("cols")).toInt(), 1);
+    // A patchbay without properties has empty grids: no rows of cells at all.
+    QCOMPARE(b.value(QStringLiteral("labelGrid")).toObject().value(QStringLiteral("cells")).toArray(), QJsonArray());
+}
+
+void TestCommandLine::dumpJsonOfProjectWithoutVersion()
+{
+    const Run r = run({QStringLiteral("--dump-json"), QStringLiteral("-"), m_minimal});
+    QCOMPARE(r.exitCode, 0);
+    const QJsonObject top = QJsonDocument::fromJson(r.out).object();
+    QCOMPARE(top.value(QStringLiteral("metadata")).toObject().value(QStringLiteral("version")), QJsonValue(QString()));
+    QCOMPARE(top.value(QStringLiteral("patchbays")), QJsonValue(QJsonArray()));
+}
+
+void TestCommandLine::unreadableProject_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<QString>("detail"); // pattern of what follows the sentence
+
+    const QString key = QString::fromLatin1(JLTest::kTestKeyText);
+    const QString position = QStringLiteral("^ \\d+,\\d+: \\S");
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nothing-here.jlx")) << key << QString();
+    QTest::newRow("directory") << m_dir.path() << key << QString();
+    QTest::newRow("damaged") << m_damaged << key << QStringLiteral("^ 3,\\d+: \\S");
+    QTest::newRow("another key") << m_project << QStringLiteral("Wr0ngKey") << position;
+    QTest::newRow("key too long") << m_project << QStringLiteral("TestKey9X") << QString();
+    QTest::newRow("key with punctuation") << m_project << QStringLiteral("TestKey!") << QString();
+    QTest::newRow("empty key") << m_project << QString(QLatin1String("")) << QString();
+}
+
+void TestCommandLine::unreadableProject()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, keyText);
+    QFETCH(QString, detail);
+
+    const QString out = m_dir.filePath(QStringLiteral("unreadable.json"));
+    QFile::remove(out);
+    const Run r = run({QStringLiteral("--dump-json"), out, project}, keyText);
+    QCOMPARE(r.exitCode, 1);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY(!QFile::exists(out));
+
+    const QString message = QString::fromUtf8(r.err);
+    QVERIFY2(message.endsWith(QLatin1Char('\n')) && message.count(QLatin1Char('\n')) == 1, qPrintable(message));
+    const QString sentence = QStringLiteral("jackloom-viewer: Could not open Jackloom file.");
+    QVERIFY2(message.startsWith(sentence), qPrintable(message));
+    if (!detail.isEmpty())
+        QVERIFY2(QRegularExpression(detail).match(message.mid(sentence.size())).hasMatch(), qPrintable(message));
+    if (!keyText.isEmpty())
+        QVERIFY2(!message.contains(keyText), "the message shows the key");
+    QVERIFY(!message.contains(QLatin1String(JLTest::kTestKeyText)));
+}
+
+void TestCommandLine::outputThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("standardOutputFile");
+
+    QTest::newRow("folder that does not exist") << m_dir.filePath(QStringLiteral("no/such/folder/out.json")) << QString();
+    QTest::newRow("output is a folder") << m_dir.path() << QString();
+    QTest::newRow("full standard output") << QStringLiteral("-") << QStringLiteral("/dev/full");
+}
+
+void TestCommandLine::outputThatCannotBeWritten()
+{
+    QFETCH(QString, output);
+    QFETCH(QString, standardOutputFile);
+    if (!standardOutputFile.isEmpty() && !QFile::exists(standardOutputFile))
+        QSKIP("this system has no /dev/full");
+
+    const Run r = run({QStringLiteral("--dump-json"), output, m_project}, QString::fromLatin1(JLTest::kTestKeyText),
+                      standardOutputFile);
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.startsWith("jackloom-viewer: "), r.err.constData());
+    QVERIFY(QFileInfo(m_dir.path()).isDir());
+}
+
+void TestCommandLine::usageErrors_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QString out = m_dir.filePath(QStringLiteral("usage.json"));
+
+    QTest::newRow("--dump-json alone") << QStringList{QStringLiteral("--dump-json")};
+    QTest::newRow("no project") << QStringList{QStringLiteral("--dump-json"), out};
+    QTest::newRow("two projects") << QStringList{QStringLiteral("--dump-json"), out, m_project, m_minimal};
+    QTest::newRow("unknown option before") << QStringList{QStringLiteral("--bogus"), QStringLiteral("--dump-json"), out,
+                                                          m_project};
+    QTest::newRow("unknown option after") << QStringList{QStringLiteral("--dump-json"), out, m_project,
+                                                         QStringLiteral("--frobnicate")};
+}
+
+void TestCommandLine::usageErrors()
+{
+    QFETCH(QStringList, arguments);
+    const QString out = m_dir.filePath(QStringLiteral("usage.json"));
+    QFile::remove(out);
+
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, 2);
+    QCOMPARE(r.out, QByteArray());
+    QVERIFY2(r.err.startsWith("jackloom-viewer: ") && r.err.contains("--help"), r.err.constData());
+    QVERIFY(!QFile::exists(out));
+}
+
+QTEST_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
