@@ -1,11 +1,14 @@
 // Program entry: builds the application context first, then either runs a
 // headless command-line mode or starts the viewer.
 
+#include "Application.h"
+#include "DialogProjectPreview.h"
 #include "JLApplicationContext.h"
 #include "JLCommandLine.h"
 #include "JLConfiguration.h"
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdio>
@@ -36,6 +39,30 @@ void printText(FILE *stream, const QString &text)
         std::fputc('\n', stream);
 }
 
+// The viewer: the application object, then the main window, until the user
+// quits.
+int runWindow(int argc, char **argv, JLApplicationContext *context)
+{
+#ifdef Q_OS_WIN
+    // Keep the Windows integration from following the desktop's dark mode:
+    // the program has its own dark look. Read while the application object is
+    // built, so it is set before.
+    qputenv("QT_QPA_PLATFORM", "windows:darkmode=0");
+#endif
+    Application application(argc, argv, context);
+    if (!Application::supportsTls()) {
+        QMessageBox::critical(nullptr, QCoreApplication::translate("Application", "Error"),
+                              QCoreApplication::translate("Application",
+                                                          "No SSL support detected.\nPlease contact Jackloom support."),
+                              QMessageBox::Ok);
+        return 1;
+    }
+    DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
+    window.show();
+    application.setMainWindow(&window);
+    return application.exec();
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -59,9 +86,7 @@ int main(int argc, char **argv)
         printText(stderr, QStringLiteral("jackloom-viewer: %1\nTry 'jackloom-viewer --help'.").arg(commandLine.errorText()));
         return JLCommandLine::BadUsage;
     case JLCommandLine::StartWindow:
-        printText(stderr, QStringLiteral("jackloom-viewer: this build has no viewer window yet; "
-                                         "use --dump-json OUT PROJECT to read a project (see --help)."));
-        return JLCommandLine::BadUsage;
+        return runWindow(argc, argv, context);
     default:
         break;
     }

@@ -1,0 +1,122 @@
+#include "JLStyleSheet.h"
+
+#include <QStringList>
+
+// Palette: #555555 dialog background; #4c4c4c fields, buttons, tool tips,
+// lists, bars; #363636 borders; #282828 lower border of fields; #1c1c1d pressed
+// buttons; #366fac default buttons and selections; #595959 hovered items;
+// #bfbfbf combo lists; #ababab scroll handles; #cccbcc label text; #ffffff text
+// in fields; #999999 disabled text.
+QString JLStyleSheet::build(const QString &fontFamily, int fontPointSize)
+{
+    const QString F = QLatin1Char('\'') + fontFamily + QLatin1Char('\'');
+    const QString S = QString::number(fontPointSize) + QStringLiteral("pt");
+    const QString field = QStringLiteral("font-size: %1; background-color: #4c4c4c; color: #ffffff; "
+                                         "border: 1px solid #363636; border-bottom: 1px solid #282828; "
+                                         "border-radius: 5px; padding: 2px;")
+                              .arg(S);
+    const QString fieldWithHeight = field + QStringLiteral(" height: 20px;");
+
+    QStringList rules;
+    auto rule = [&rules](const QString &selector, const QString &declarations) {
+        rules << selector + QStringLiteral(" { ") + declarations + QStringLiteral(" }");
+    };
+    rule(QStringLiteral("*"), QStringLiteral("font-family: %1; font-size: %2; font-weight: regular;").arg(F, S));
+    rule(QStringLiteral("*:disabled"), QStringLiteral("color: #999999 !important;"));
+    rule(QStringLiteral("QMainWindow::separator"), QStringLiteral("width: 1; height: 1; color: black;"));
+    rule(QStringLiteral("QDialog, QProgressDialog"), QStringLiteral("background-color: #555555;"));
+    rule(QStringLiteral("QToolTip"), QStringLiteral("font-size: %1; background-color: #4c4c4c; color: #cccbcc; "
+                                                    "border: 1px solid #363636;")
+                                         .arg(S));
+    rule(QStringLiteral("QStatusBar"), QStringLiteral("color: #cccbcc;"));
+    rule(QStringLiteral("QFrame[frameShape=\"5\"]"), QStringLiteral("color: #363636;"));
+    rule(QStringLiteral("QFrame[frameShape=\"4\"]"), QStringLiteral("color: #363636;"));
+    rule(QStringLiteral("QTableWidget"), QStringLiteral("background-color: #FFFFFF;"));
+    rule(QStringLiteral("QSpinBox, QDoubleSpinBox, JLToolButtonColorSelector"), fieldWithHeight);
+    rule(QStringLiteral("QLineEdit, QTextEdit"), field);
+    rule(QStringLiteral("QPushButton"), fieldWithHeight);
+    rule(QStringLiteral("QPushButton:pressed, QPushButton:default:pressed"),
+         QStringLiteral("font-size: %1; background-color: #1c1c1d;").arg(S));
+    rule(QStringLiteral("QPushButton:default"), QStringLiteral("background-color: #366fac;"));
+    rule(QStringLiteral("QComboBox"),
+         QStringLiteral("min-height: 23px; max-height: 23px; height: 23px; padding: 0; padding-left: 2px;"));
+    rule(QStringLiteral("QComboBox QAbstractItemView"),
+         QStringLiteral("selection-background-color: #366fac; selection-color: #ffffff; background-color: #4c4c4c; "
+                        "color: #ffffff; border: 1px solid #363636; border-bottom: 1px solid #282828; "
+                        "border-radius: 5px; padding: 2px; outline: 0px;"));
+    rule(QStringLiteral("QComboBox QAbstractItemView::item:hover"), QStringLiteral("background-color: #595959;"));
+    rule(QStringLiteral("QComboBox::drop-down"),
+         QStringLiteral("border-top: 0px; border-right: 0px; border-bottom: 0px; border-left: 1px solid #363636;"));
+    rule(QStringLiteral("QComboBox::drop-down:pressed"), QStringLiteral("background-color: #1c1c1d;"));
+    rule(QStringLiteral("QComboBox::down-arrow"), QStringLiteral("image: url(\":/icons/toolbar/splitButtonDown\");"));
+    rule(QStringLiteral("QComboBox QAbstractItemView"),
+         QStringLiteral("color: #000000; background-color: #bfbfbf; border: 2px solid black; min-height: 50px; "
+                        "selection-color: #ffffff; selection-background-color: #595959;"));
+    rule(QStringLiteral("QComboBox QAbstractItemView::item"), QStringLiteral("min-height: 16px;"));
+    rule(QStringLiteral("QMessageBox"), QStringLiteral("font-size: %1; button-layout: 1;").arg(S));
+    rule(QStringLiteral("QMessageBox #qt_msgbox_label"), QStringLiteral("min-width: 300px; text-align: right;"));
+    rule(QStringLiteral("QMessageBox QPushButton"), QStringLiteral("min-width: 100px;"));
+    rule(QStringLiteral("QMessageBox QPushButton:pressed"),
+         QStringLiteral("font-size: %1; background-color: #1c1c1d; border: 1px solid #363636; "
+                        "border-bottom: 1px solid #282828;")
+             .arg(S));
+    rule(QStringLiteral("QMessageBox QPushButton:default:pressed"),
+         QStringLiteral("font-size: %1; background-color: #1c1c1d;").arg(S));
+    rule(QStringLiteral("QMessageBox QPushButton:default"),
+         QStringLiteral("font-size: %1; background-color: #366fac;").arg(S));
+    rule(QStringLiteral("QLabel"), QStringLiteral("font-size: %1; color: #cccbcc;").arg(S));
+    rule(QStringLiteral("QStandardItem"), QStringLiteral("font-size: %1;").arg(S));
+    rule(QStringLiteral("QDialogButtonBox"), QStringLiteral("button-layout: 1;"));
+    rule(QStringLiteral("QDialogButtonBox QPushButton"), fieldWithHeight + QStringLiteral(" width: 100px;"));
+    rule(QStringLiteral("QDialogButtonBox QPushButton:pressed"),
+         QStringLiteral("font-size: %1; background-color: #1c1c1d;").arg(S));
+    rule(QStringLiteral("QDialogButtonBox QPushButton:default"),
+         QStringLiteral("font-size: %1; background-color: #366fac;").arg(S));
+    rule(QStringLiteral("QProgressBar"),
+         QStringLiteral("background-color: #4c4c4c; border: 1px solid #363636; border-radius: 5px;"));
+    rule(QStringLiteral("QProgressBar::chunk"), QStringLiteral("background-color: #366fac; border-radius: 5px;"));
+
+    // Scroll bars, horizontal first, then the same set for vertical bars.
+    const struct
+    {
+        const char *axis;
+        const char *margins;
+        const char *addPosition;
+        const char *subPosition;
+        const char *arrowA;
+        const char *arrowB;
+        const char *imageA;
+        const char *imageB;
+        const char *lengthProperty;
+        const char *minLengthProperty;
+        const char *thicknessProperty;
+    } bars[] = {
+        {"horizontal", "0px 20px 0 20px", "right", "left", "left-arrow", "right-arrow", "triangularArrowheadLeft",
+         "triangularArrowheadRight", "width", "min-width", "height"},
+        {"vertical", "20px 0px 20px 0px", "bottom", "top", "up-arrow", "down-arrow", "triangularArrowheadUp",
+         "triangularArrowheadDown", "height", "min-height", "width"},
+    };
+    for (const auto &bar : bars) {
+        const QString axis = QLatin1String(bar.axis);
+        rule(QStringLiteral("QScrollBar:%1").arg(axis),
+             QStringLiteral("background: #4c4c4c; %1: 15px; margin: %2;")
+                 .arg(QLatin1String(bar.thicknessProperty), QLatin1String(bar.margins)));
+        rule(QStringLiteral("QScrollBar::handle:%1").arg(axis),
+             QStringLiteral("background: #ababab; %1: 20px;").arg(QLatin1String(bar.minLengthProperty)));
+        rule(QStringLiteral("QScrollBar::add-line:%1").arg(axis),
+             QStringLiteral("background: #4c4c4c; %1: 20px; subcontrol-position: %2; subcontrol-origin: margin;")
+                 .arg(QLatin1String(bar.lengthProperty), QLatin1String(bar.addPosition)));
+        rule(QStringLiteral("QScrollBar::sub-line:%1").arg(axis),
+             QStringLiteral("background: #4c4c4c; %1: 20px; subcontrol-position: %2; subcontrol-origin: margin;")
+                 .arg(QLatin1String(bar.lengthProperty), QLatin1String(bar.subPosition)));
+        rule(QStringLiteral("QScrollBar::%1:%2").arg(QLatin1String(bar.arrowA), axis),
+             QStringLiteral("width: 8px; height: 8px; border-image: url(\":/icons/general/%1\");")
+                 .arg(QLatin1String(bar.imageA)));
+        rule(QStringLiteral("QScrollBar::%1:%2").arg(QLatin1String(bar.arrowB), axis),
+             QStringLiteral("width: 8px; height: 8px; border-image: url(\":/icons/general/%1\");")
+                 .arg(QLatin1String(bar.imageB)));
+        rule(QStringLiteral("QScrollBar::add-page:%1, QScrollBar::sub-page:%1").arg(axis),
+             QStringLiteral("background: none;"));
+    }
+    return rules.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,133 @@
+#pragma once
+
+#include "JLDrawOptions.h"
+#include "JLJackloomProject.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+
+class JLApplicationContext;
+class JLGraphicsItemPatchbay;
+class JLGraphicsView;
+class QAction;
+class QCheckBox;
+class QDialogButtonBox;
+class QGraphicsScene;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenuBar;
+class QRadioButton;
+class QToolButton;
+class QVBoxLayout;
+
+// The program's main window: the patchbay list with a check box per
+// patchbay, the display options, the exports, the zoom choice, and below
+// them every checked patchbay drawn true to scale. Holds at most one open
+// project; a replaced project is deleted once the current event is done.
+class DialogProjectPreview : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Asks the user for a file: returns the chosen path, or empty when
+    // cancelled. Tests replace it; the window uses the standard dialogs.
+    using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter, bool forSaving)>;
+    // Shows an error to the user. Tests replace it.
+    using ErrorReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+
+    DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc, char **argv,
+                         QWidget *parent = nullptr);
+    ~DialogProjectPreview() override;
+
+    // Reads, decrypts and opens a project file, reporting failures.
+    void openProjectFile(const QString &path);
+    void rebuildScene();
+
+    JLJackloomProject *project() const { return m_project; }
+    QGraphicsScene *scene() const { return m_scene; }
+    JLGraphicsView *view() const { return m_view; }
+    const QList<JLGraphicsItemPatchbay *> &items() const { return m_items; }
+    const JLDrawOptions &options() const { return m_options; }
+    // The resolution the scene's items were built for.
+    double sceneDotsPerInch() const { return m_sceneDotsPerInch; }
+
+    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+
+public slots:
+    void actionOpen_clicked();
+    void actionPrint_clicked();
+    void actionAbout_clicked();
+    void on_checkBoxShowSockets_clicked();
+    void on_checkBoxShowSocketsLabels_clicked();
+    void on_checkBoxShowNormalling_clicked();
+    void on_checkBoxShowNotes_clicked();
+    void on_listWidgetPatchbays_itemChanged(QListWidgetItem *item);
+    void on_toolButtonExportImage_clicked();
+    void on_toolButtonExportPDF_clicked();
+    void on_radioButtonZoomActualSize_toggled(bool checked);
+    void on_radioButtonZoomFitAll_toggled(bool checked);
+    void on_radioButtonZoomFitWidth_toggled(bool checked);
+    void on_toolButtonExportExcel_clicked();
+    void on_checkBoxShowBorders_clicked();
+    void on_checkBoxShowEmptyFrame_clicked();
+    void on_checkBoxShowTitles_clicked();
+
+protected:
+    bool event(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void buildForm();
+    QWidget *buildOptionsGroup();
+    QWidget *buildExportGroup();
+    QWidget *buildZoomGroup();
+    void buildMenuBar();
+    void syncCheckBoxes();
+    void fillPatchbayList();
+    void applyZoom();
+    void updateActions();
+    void clearScene();
+    QList<class JLPatchbay *> checkedPatchbays() const;
+    QString chooseFile(const QString &caption, const QString &filter, bool forSaving);
+    void reportError(const QString &text);
+
+    JLApplicationContext *m_context;
+    QPointer<JLJackloomProject> m_project;
+    JLGraphicsView *m_view = nullptr;
+    QGraphicsScene *m_scene = nullptr;
+    QList<JLGraphicsItemPatchbay *> m_items;
+    JLDrawOptions m_options;
+    double m_sceneDotsPerInch = 96.0;
+
+    QWidget *m_widgetToolbar = nullptr;
+    QListWidget *m_listWidgetPatchbays = nullptr;
+    QCheckBox *m_checkBoxShowTitles = nullptr;
+    QCheckBox *m_checkBoxShowSockets = nullptr;
+    QCheckBox *m_checkBoxShowSocketsLabels = nullptr;
+    QCheckBox *m_checkBoxShowNormalling = nullptr;
+    QCheckBox *m_checkBoxShowNotes = nullptr;
+    QCheckBox *m_checkBoxShowBorders = nullptr;
+    QCheckBox *m_checkBoxShowEmptyFrame = nullptr;
+    QRadioButton *m_radioButtonZoomActualSize = nullptr;
+    QRadioButton *m_radioButtonZoomFitWidth = nullptr;
+    QRadioButton *m_radioButtonZoomFitAll = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QVBoxLayout *m_verticalLayoutPreview = nullptr;
+    QMenuBar *m_menuBar = nullptr;
+    QAction *m_actionExportImage = nullptr;
+    QAction *m_actionExportExcel = nullptr;
+    QAction *m_actionExportPdf = nullptr;
+    QAction *m_actionPrint = nullptr;
+
+    FileChooser m_chooseFile;
+    ErrorReporter m_reportError;
+};

@@ -1,0 +1,242 @@
+#include "JLExcelExporter.h"
+
+#include "JLCellGrid.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLXlsxWriter.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSet>
+
+#include <limits>
+
+namespace {
+
+// The messages belong to the main window, which shows them; they are
+// translated with its texts.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DialogProjectPreview", text);
+}
+
+// Sheet row 1 and column A stay empty. Without notes the labels start right
+// below; with notes, two rows of top notes and one empty row come first.
+constexpr qint64 kLabelStartRowWithoutNotes = 1;
+constexpr qint64 kLabelStartRowWithNotes = 4;
+constexpr qint64 kTopNotesStartRow = 1;
+// Column B holds the left notes, the label columns start in column C.
+constexpr qint64 kLeftNotesStartColumn = 1;
+constexpr qint64 kLabelStartColumn = 2;
+
+const QString kImageCell = QStringLiteral("ImageCell");
+
+int sheetIndex(qint64 index)
+{
+    // Out-of-range positions stay out of range; the writer refuses them.
+    return int(qBound(qint64(std::numeric_limits<int>::min()), index, qint64(std::numeric_limits<int>::max())));
+}
+
+JLXlsxFormat::Border toBorder(const JLGridBorder &segment)
+{
+    JLXlsxFormat::Border border;
+    if (!segment.visible)
+        return border;
+    // Spreadsheets have a few fixed line kinds: the plain line in its normal
+    // and bold width, dashes and dots. Any other line is left out rather
+    // than shown as something it is not.
+    const bool solid = segment.penStyle == Qt::SolidLine;
+    if (solid && segment.width == 1.0)
+        border.style = JLXlsxFormat::BorderStyle::Thin;
+    else if (solid && segment.width == 2.0)
+        border.style = JLXlsxFormat::BorderStyle::Medium;
+    else if (segment.penStyle == Qt::DashLine)
+        border.style = JLXlsxFormat::BorderStyle::Dashed;
+    else if (segment.penStyle == Qt::DotLine)
+        border.style = JLXlsxFormat::BorderStyle::Dotted;
+    if (border.style != JLXlsxFormat::BorderStyle::None)
+        border.color = segment.color;
+    return border;
+}
+
+// The first length UTF-16 units of text, never splitting a character that
+// takes two.
+QString cut(const QString &text, qsizetype length)
+{
+    QString result = text.left(length);
+    if (!result.isEmpty() && result.back().isHighSurrogate())
+        result.chop(1);
+    return result;
+}
+
+} // namespace
+
+QString JLExcelExporter::sheetName(int orderNumber, const QString &name)
+{
+    static const QRegularExpression forbidden(QStringLiteral("[\\\\*?/:,\\]\\[]+"));
+    return QStringLiteral("%1 - %2").arg(QString::number(orderNumber), name).replace(forbidden, QStringLiteral("_"));
+}
+
+QStringList JLExcelExporter::sheetNames(const QStringList &fullNames)
+{
+    constexpr qsizetype kMax = JLXlsxWriter::kMaxSheetNameLength;
+    // Spreadsheet programs compare sheet names without regard to case. Names
+    // that fit are used unchanged, so a shortened one must never take one of
+    // them, wherever in the list it stands.
+    QSet<QString> taken;
+    for (const QString &name : fullNames) {
+        if (name.size() <= kMax)
+            taken.insert(name.toCaseFolded());
+    }
+    // Equal full names keep colliding once shortened, just as they would
+    // unshortened: only the shortening itself must not create collisions.
+    QHash<QString, QString> shortened;
+    QStringList names;
+    for (const QString &name : fullNames) {
+        if (name.size() <= kMax) {
+            names.append(name);
+            continue;
+        }
+        const QString key = name.toCaseFolded();
+        if (shortened.contains(key)) {
+            names.append(shortened.value(key));
+            continue;
+        }
+        QString candidate = cut(name, kMax);
+        // A name may not end with an apostrophe.
+        while (candidate.endsWith(QLatin1Char('\'')))
+            candidate.chop(1);
+        for (int number = 2; taken.contains(candidate.toCaseFolded()); ++number) {
+            const QString suffix = QStringLiteral("~%1").arg(number);
+            candidate = cut(name, kMax - suffix.size()) + suffix;
+        }
+        taken.insert(candidate.toCaseFolded());
+        shortened.insert(key, candidate);
+        names.append(candidate);
+    }
+    return names;
+}
+
+JLXlsxFormat JLExcelExporter::cellFormat(const JLCellGrid &grid, const JLGridCell &cell, int row, int column)
+{
+    JLXlsxFormat format;
+    format.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
+    format.fontFamily = cell.font.family();
+    format.fontSize = cell.font.pointSizeF();
+    format.bold = cell.font.bold();
+    format.italic = cell.font.italic();
+    format.underline = cell.font.underline();
+    format.strikeOut = cell.font.strikeOut();
+    format.textWrap = cell.wordWrap;
+    // White is filled too: a sheet cell without fill shows the spreadsheet's
+    // grid lines, which the label does not have.
+    format.fill = cell.backgroundColor;
+    format.borders[JLXlsxFormat::Top] = toBorder(grid.hBorders.value(row).value(column));
+    format.borders[JLXlsxFormat::Bottom] = toBorder(grid.hBorders.value(row + 1).value(column));
+    format.borders[JLXlsxFormat::Left] = toBorder(grid.vBorders.value(row).value(column));
+    format.borders[JLXlsxFormat::Right] = toBorder(grid.vBorders.value(row).value(column + 1));
+    return format;
+}
+
+JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
+                                                     const QString &path)
+{
+    JLExcelExportResult result;
+    JLXlsxWriter writer(path);
+    if (!writer.isOpen()) {
+        result.error = writer.errorString();
+        return result;
+    }
+    QList<const JLPatchbay *> exported;
+    QStringList fullNames;
+    for (const JLPatchbay *patchbay : patchbays) {
+        if (!patchbay)
+            continue;
+        exported.append(patchbay);
+        fullNames.append(sheetName(patchbay->orderNumber(), patchbay->name()));
+    }
+    const QStringList names = sheetNames(fullNames);
+    for (int i = 0; i < exported.size(); ++i) {
+        // Without its sheet a patchbay would be missing from the workbook;
+        // the export stops rather than write an incomplete file.
+        if (!writer.addSheet(names.at(i))) {
+            result.error = tr("Could not create Worksheet.");
+            return result;
+        }
+        if (!writer.selectSheet(names.at(i))) {
+            result.error = tr("Could not select Worksheet.");
+            return result;
+        }
+        exportPatchbay(writer, *exported.at(i), showNotes, result.warnings);
+    }
+    if (!writer.save()) {
+        result.error = writer.errorString();
+        return result;
+    }
+    result.written = true;
+    return result;
+}
+
+void JLExcelExporter::exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes,
+                                     QStringList &warnings)
+{
+    const JLPatchbayProperties &record = *patchbay.properties();
+    const qint64 labelColumns = record.cellDetails.size();
+    // A panel without socket rows has a negative line count and no rows.
+    const qint64 labelRows = record.labelGrid ? qMax(0, record.labelGrid->rows) : 0;
+    const qint64 labelStartRow = showNotes ? kLabelStartRowWithNotes : kLabelStartRowWithoutNotes;
+
+    if (showNotes)
+        exportGrid(writer, record.topNotes.get(), kTopNotesStartRow, kLabelStartColumn, warnings);
+    // The side notes only exist on the label strip when it has room for them.
+    if (record.mmLabelStripPadLeft > 0)
+        exportGrid(writer, record.leftNotes.get(), labelStartRow, kLeftNotesStartColumn, warnings);
+    exportGrid(writer, record.labelGrid.get(), labelStartRow, kLabelStartColumn, warnings);
+    if (record.mmLabelStripPadRight > 0)
+        exportGrid(writer, record.rightNotes.get(), labelStartRow, kLabelStartColumn + labelColumns, warnings);
+    if (showNotes)
+        exportGrid(writer, record.bottomNotes.get(), labelStartRow + labelRows + 1, kLabelStartColumn, warnings);
+}
+
+void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, qint64 startRow, qint64 startColumn,
+                                 QStringList &warnings)
+{
+    if (!grid)
+        return;
+    // A failure leaves the rest of this grid out; the other grids and
+    // patchbays still go into the workbook.
+    for (int i = 0; i < grid->rows; ++i) {
+        for (int j = 0; j < grid->cols; ++j) {
+            const JLGridCell *cell = grid->cellAt(i, j);
+            if (!cell)
+                continue;
+            const JLXlsxFormat format = cellFormat(*grid, *cell, i, j);
+            const int row = sheetIndex(startRow + 1 + i);
+            const int column = sheetIndex(startColumn + 1 + j);
+            if (cell->bodyType != kImageCell) {
+                if (!writer.write(row, column, cell->body, format)) {
+                    warnings.append(tr("Could not write data into Worksheet."));
+                    return;
+                }
+            } else if (!writer.insertImage(row, column, qvariant_cast<QImage>(cell->body))) {
+                warnings.append(tr("Could not insert an image into the Worksheet."));
+                return;
+            }
+            if (cell->rowSpan <= 1 && cell->colSpan <= 1)
+                continue;
+            // Spans are kept inside their grid, as the drawing shows them: a
+            // span from a damaged file must not merge the neighbouring
+            // grids' cells or cover the whole sheet.
+            const qint64 lastRow = startRow + qMin<qint64>(qint64(i) + qMax(cell->rowSpan, 1), grid->rows);
+            const qint64 lastColumn = startColumn + qMin<qint64>(qint64(j) + qMax(cell->colSpan, 1), grid->cols);
+            if (lastRow == row && lastColumn == column)
+                continue;
+            if (!writer.mergeCells(row, column, sheetIndex(lastRow), sheetIndex(lastColumn), format)) {
+                warnings.append(tr("Could not merge Worksheet cells."));
+                return;
+            }
+        }
+    }
+}

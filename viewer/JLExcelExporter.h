@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class JLCellGrid;
+class JLPatchbay;
+class JLXlsxWriter;
+struct JLGridCell;
+struct JLXlsxFormat;
+
+// What an Excel export did. error is set when no file was written (the
+// export was abandoned or the file could not be saved); warnings name the
+// grids that were left incomplete in a workbook that was still written. Each
+// text is meant to be shown on its own.
+struct JLExcelExportResult
+{
+    bool written = false;
+    QString error;
+    QStringList warnings;
+};
+
+// Writes the label texts of patchbays into an Excel workbook, one sheet per
+// patchbay, copying the five grids of text cells with their spans, fonts,
+// wrapping, fills, borders and pictures. Holds no state and uses no widget,
+// so the main window and the command line run the very same export.
+class JLExcelExporter
+{
+public:
+    // Exports the patchbays in list order to path. showNotes adds the top and
+    // bottom notes and moves the labels down to make room for them.
+    static JLExcelExportResult exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
+                                               const QString &path);
+
+    // "<orderNumber> - <name>" with every run of characters that sheet names
+    // cannot hold (and commas) replaced by one "_".
+    static QString sheetName(int orderNumber, const QString &name);
+    // The names the sheets get: names that fit are kept as they are, even
+    // when two are equal (the second sheet then cannot be created); longer
+    // ones are shortened to fit and made unique among all of them.
+    static QStringList sheetNames(const QStringList &fullNames);
+
+    // The look of the sheet cell for grid position (row, column): centred,
+    // the cell's font, wrapping and fill, and the grid's border segments
+    // around the position.
+    static JLXlsxFormat cellFormat(const JLCellGrid &grid, const JLGridCell &cell, int row, int column);
+
+private:
+    static void exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes,
+                               QStringList &warnings);
+    static void exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, qint64 startRow, qint64 startColumn,
+                           QStringList &warnings);
+};
