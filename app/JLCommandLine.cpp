@@ -2,6 +2,7 @@
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
+#include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
 #include "JLPatchbay.h"
 #include "JLProjectJson.h"
@@ -59,7 +60,7 @@ const DrawSwitch kDrawSwitches[] = {
     {"no-gaps", "Pack the socket rows closer together.", &JLDrawOptions::noGaps, true},
 };
 
-const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", "patchbays", "dpi"};
+const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", "export-xlsx", "patchbays", "dpi"};
 
 } // namespace
 
@@ -120,6 +121,10 @@ void JLCommandLine::parse(const QStringList &arguments)
                                        tr("Draws the patchbays of PROJECT as the window shows them onto a "
                                           "one-page PDF file OUT."),
                                        QStringLiteral("OUT"));
+    const QCommandLineOption exportXlsx(QStringLiteral("export-xlsx"),
+                                        tr("Writes the labels of PROJECT into the Excel workbook OUT, one sheet per "
+                                           "patchbay (with --patchbays and --show-notes)."),
+                                        QStringLiteral("OUT"));
     const QCommandLineOption patchbays(QStringLiteral("patchbays"),
                                        tr("With an export: only these patchbays, by number (e.g. 1,3)."),
                                        QStringLiteral("LIST"));
@@ -127,7 +132,7 @@ void JLCommandLine::parse(const QStringList &arguments)
                                  tr("With an export: the resolution in dots per inch the drawing is built for "
                                     "(default: the screen's; 96 without a display)."),
                                  QStringLiteral("N"));
-    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, patchbays, dpi});
+    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, patchbays, dpi});
     QList<QCommandLineOption> switches;
     for (const DrawSwitch &s : kDrawSwitches) {
         switches.append(QCommandLineOption(QLatin1String(s.name), tr(s.description)));
@@ -156,7 +161,7 @@ void JLCommandLine::parse(const QStringList &arguments)
     }
 
     const QList<std::pair<const QCommandLineOption *, Mode>> outputs = {
-        {&dumpJson, DumpJson}, {&exportImage, ExportImage}, {&exportPdf, ExportPdf}};
+        {&dumpJson, DumpJson}, {&exportImage, ExportImage}, {&exportPdf, ExportPdf}, {&exportXlsx, ExportXlsx}};
     int outputCount = 0;
     for (const auto &[option, mode] : outputs) {
         if (parser.isSet(*option)) {
@@ -166,9 +171,9 @@ void JLCommandLine::parse(const QStringList &arguments)
         }
     }
     if (outputCount == 0)
-        return usageError(tr("Options that change the drawing go with --export-image or --export-pdf."));
+        return usageError(tr("Options that change the drawing go with --export-image, --export-pdf or --export-xlsx."));
     if (outputCount > 1)
-        return usageError(tr("Give only one of --dump-json, --export-image and --export-pdf."));
+        return usageError(tr("Give only one of --dump-json, --export-image, --export-pdf and --export-xlsx."));
     if (m_outputPath.isEmpty())
         return usageError(tr("The output file name is empty."));
 
@@ -179,17 +184,21 @@ void JLCommandLine::parse(const QStringList &arguments)
     m_projectPath = positional.first();
 
     const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
+    const bool workbook = m_mode == ExportXlsx;
     m_drawOptions = JLDrawOptions();
     for (int i = 0; i < switches.size(); ++i) {
         if (!parser.isSet(switches.at(i)))
             continue;
-        if (!drawing)
+        // The workbook holds the label grids only: of the drawing options
+        // just the notes apply to it.
+        const bool notes = kDrawSwitches[i].field == &JLDrawOptions::showNotes;
+        if (!drawing && !(workbook && notes))
             return usageError(tr("--%1 goes with --export-image or --export-pdf.").arg(QLatin1String(kDrawSwitches[i].name)));
         m_drawOptions.*(kDrawSwitches[i].field) = kDrawSwitches[i].value;
     }
     if (parser.isSet(patchbays)) {
-        if (!drawing)
-            return usageError(tr("--patchbays goes with --export-image or --export-pdf."));
+        if (!drawing && !workbook)
+            return usageError(tr("--patchbays goes with --export-image, --export-pdf or --export-xlsx."));
         const QStringList numbers = parser.value(patchbays).split(QLatin1Char(','));
         for (const QString &text : numbers) {
             bool ok = false;
@@ -205,7 +214,8 @@ void JLCommandLine::parse(const QStringList &arguments)
             return usageError(tr("--dpi goes with --export-image or --export-pdf."));
         bool ok = false;
         m_dotsPerInch = parser.value(dpi).toDouble(&ok);
-        if (!ok || m_dotsPerInch < 1 || m_dotsPerInch > kMaxDotsPerInch)
+        // Written so that "nan" fails too: every comparison with it is false.
+        if (!ok || !(m_dotsPerInch >= 1 && m_dotsPerInch <= kMaxDotsPerInch))
             return usageError(tr("--dpi takes a resolution from 1 to %1.").arg(kMaxDotsPerInch));
     }
 }
@@ -220,6 +230,8 @@ int JLCommandLine::runHeadless(JLApplicationContext &context)
     case ExportImage:
     case ExportPdf:
         return exportDrawing(context);
+    case ExportXlsx:
+        return exportWorkbook(context);
     default:
         return BadUsage;
     }
@@ -278,6 +290,31 @@ QList<JLPatchbay *> JLCommandLine::chosenPatchbays(const JLJackloomProject &proj
         }
     }
     return chosen;
+}
+
+int JLCommandLine::exportWorkbook(JLApplicationContext &context)
+{
+    int status = Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
+    if (!project)
+        return status;
+    QString error;
+    const QList<JLPatchbay *> chosen = chosenPatchbays(*project, &error);
+    if (!error.isEmpty()) {
+        printError(error);
+        return BadUsage;
+    }
+    const QList<const JLPatchbay *> patchbays(chosen.cbegin(), chosen.cend());
+    const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_drawOptions.showNotes, m_outputPath);
+    // Grids that could not be written are named but do not stop the export;
+    // a workbook that was not written is a failure.
+    for (const QString &warning : result.warnings)
+        printError(warning);
+    if (!result.written) {
+        printError(result.error);
+        return Failure;
+    }
+    return result.warnings.isEmpty() ? Success : Failure;
 }
 
 int JLCommandLine::exportDrawing(JLApplicationContext &context)

@@ -18,7 +18,7 @@ class JLPatchbay;
 class JLCommandLine
 {
 public:
-    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, UsageError };
+    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, ExportXlsx, UsageError };
 
     // Exit statuses of the headless modes.
     enum Status { Success = 0, Failure = 1, BadUsage = 2 };
@@ -52,6 +52,7 @@ private:
     std::unique_ptr<JLJackloomProject> loadProject(JLApplicationContext &context, int *status);
     int dumpJson(JLApplicationContext &context);
     int exportDrawing(JLApplicationContext &context);
+    int exportWorkbook(JLApplicationContext &context);
     // The patchbays chosen by --patchbays, or all; sets an error when one is
     // not in the project.
     QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;

@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libgl-dev
     libssl-dev libxlsxwriter-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
-    xvfb xauth poppler-utils python3 python3-openpyxl
+    xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
 )
 
 missing=()

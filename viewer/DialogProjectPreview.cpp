@@ -2,6 +2,7 @@
 
 #include "DialogAbout.h"
 #include "JLApplicationContext.h"
+#include "JLExcelExporter.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
@@ -577,6 +578,16 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
     const QString path = chooseFile(tr("Save to Excel..."), tr("Excel File (*.xlsx)"), true);
     if (path.isEmpty())
         return;
+    QList<const JLPatchbay *> patchbays;
+    for (JLPatchbay *patchbay : checkedPatchbays())
+        patchbays.append(patchbay);
+    const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path);
+    // A grid that could not be written is reported and skipped; an export
+    // that wrote no file says so.
+    for (const QString &warning : result.warnings)
+        reportError(warning);
+    if (!result.written)
+        reportError(result.error);
 }
 
 bool DialogProjectPreview::event(QEvent *event)

@@ -202,14 +202,6 @@ bool JLXlsxWriter::selectSheet(const QString &name)
     return fail(tr("There is no sheet named \"%1\".").arg(name));
 }
 
-QStringList JLXlsxWriter::sheetNames() const
-{
-    QStringList names;
-    for (const Sheet &sheet : m_sheets)
-        names.append(sheet.name);
-    return names;
-}
-
 bool JLXlsxWriter::checkCell(int row, int column)
 {
     if (!m_workbook)

@@ -5,7 +5,6 @@
 #include <QList>
 #include <QRect>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -80,7 +79,6 @@ public:
     // Makes the named sheet the one the following calls work on. Does not
     // change which sheet the spreadsheet program shows first.
     bool selectSheet(const QString &name);
-    QStringList sheetNames() const;
 
     // Writes a text as text and a number or truth value as such; an empty or
     // invalid value gives a blank cell that still carries the format.

@@ -1,0 +1,433 @@
+// The ways a file reaches the main window (open dialog, command line, the
+// operating system's file-open request, a drop) and the ways a drawing leaves
+// it (image and PDF export), plus the about box run from its Help menu.
+
+#include "JLTestSupport.h"
+
+#include "DialogAbout.h"
+#include "DialogProjectPreview.h"
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbay.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileOpenEvent>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+QString patchbay(const QString &name)
+{
+    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"8\" "
+                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
+                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
+                          "<mmHoleDiameter>8</mmHoleDiameter></Properties></Patchbay>")
+        .arg(name);
+}
+
+struct FileRequest
+{
+    QString caption;
+    QString folder;
+    QString filter;
+    bool forSaving;
+};
+
+QAction *menuAction(const QWidget &window, const QString &text)
+{
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// While alive, closes every message box and about box that opens and notes
+// what it showed, so that an unexpected modal box fails a test instead of
+// blocking it.
+class DialogCloser : public QObject
+{
+public:
+    QStringList seen;
+
+    DialogCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            const QList<QWidget *> windows = QApplication::topLevelWidgets();
+            for (QWidget *window : windows) {
+                if (!window->isVisible())
+                    continue;
+                if (auto *box = qobject_cast<QMessageBox *>(window)) {
+                    seen << box->windowTitle() + QLatin1Char('|') + box->text();
+                    box->reject();
+                } else if (auto *about = qobject_cast<DialogAbout *>(window)) {
+                    const auto *product = about->findChild<QLabel *>(QStringLiteral("labelJackloom"));
+                    seen << about->windowTitle() + QLatin1Char('|') + (product ? product->text() : QString())
+                            + (about->isModal() ? QStringLiteral("|modal") : QString());
+                    about->reject();
+                }
+            }
+        });
+        m_timer.start(20);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class TestWindowIo : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+    std::unique_ptr<JLApplicationContext> m_context;
+    QString m_desk;  // two patchbays
+    QString m_racks; // one patchbay
+    QStringList m_errors;
+    QList<FileRequest> m_requests;
+    QString m_answer; // what the file chooser returns
+
+    void installHooks(DialogProjectPreview &window)
+    {
+        window.setErrorReporter([this, &window](QWidget *parent, const QString &title, const QString &text) {
+            QCOMPARE(parent, &window);
+            m_errors << title + QLatin1Char('|') + text;
+        });
+        window.setFileChooser([this](QWidget *, const QString &caption, const QString &folder, const QString &filter,
+                                     bool forSaving) {
+            m_requests.append({caption, folder, filter, forSaving});
+            return m_answer;
+        });
+    }
+
+    std::unique_ptr<DialogProjectPreview> newWindow(const QList<QByteArray> &arguments = {"jackloom-viewer"})
+    {
+        QList<QByteArray> storage = arguments;
+        QList<char *> argv;
+        for (QByteArray &argument : storage)
+            argv << argument.data();
+        argv << nullptr;
+        auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, int(arguments.size()),
+                                                             argv.data());
+        installHooks(*window);
+        return window;
+    }
+
+    std::unique_ptr<DialogProjectPreview> windowWithDesk()
+    {
+        auto window = newWindow();
+        window->openProjectFile(m_desk);
+        if (!window->project())
+            qWarning() << "fixture did not open";
+        return window;
+    }
+
+    static QStringList drawnNames(const DialogProjectPreview &window)
+    {
+        QStringList names;
+        for (const JLGraphicsItemPatchbay *item : window.items())
+            names << item->patchbay()->name();
+        return names;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_files.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = JLTest::makeContext();
+        m_desk = JLTest::writeProjectFile(
+            m_files, QStringLiteral("Desk.jlx"),
+            JLTest::projectXml(QString(), patchbay(QStringLiteral("Inputs")) + patchbay(QStringLiteral("Outputs")))
+                .toUtf8());
+        m_racks = JLTest::writeProjectFile(m_files, QStringLiteral("Racks.jlx"),
+                                           JLTest::projectXml(QString(), patchbay(QStringLiteral("Rack"))).toUtf8());
+        QVERIFY(!m_desk.isEmpty() && !m_racks.isEmpty());
+    }
+
+    void init()
+    {
+        m_errors.clear();
+        m_requests.clear();
+        m_answer.clear();
+    }
+
+    // --- opening ---
+
+    void openDialog_data()
+    {
+        QTest::addColumn<bool>("cancel");
+        QTest::newRow("chosen") << false;
+        QTest::newRow("cancelled") << true;
+    }
+
+    // The open dialog starts in the documents folder every time and only
+    // offers project files; cancelling leaves the window as it was.
+    void openDialog()
+    {
+        QFETCH(bool, cancel);
+
+        auto window = newWindow();
+        m_answer = cancel ? QString() : m_desk;
+        QAction *open = menuAction(*window, QStringLiteral("&Open..."));
+        QVERIFY(open);
+        open->trigger();
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().caption, QStringLiteral("Open Jackloom Project"));
+        QCOMPARE(m_requests.first().folder, m_context->documentsFolder());
+        QCOMPARE(m_requests.first().filter, QStringLiteral("Jackloom Project File (*.jlx)"));
+        QVERIFY(!m_requests.first().forSaving);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(window->project() != nullptr, !cancel);
+        QCOMPARE(window->windowTitle(),
+                 cancel ? QStringLiteral("Jackloom Viewer") : QStringLiteral("Desk - Jackloom Viewer"));
+    }
+
+    void commandLine_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("arguments");
+        QTest::addColumn<QString>("title");
+
+        const QByteArray program("jackloom-viewer");
+        const QByteArray desk = QFile::encodeName(m_desk);
+        const QByteArray racks = QFile::encodeName(m_racks);
+        QTest::newRow("no argument") << QList<QByteArray>{program} << "Jackloom Viewer";
+        QTest::newRow("project file") << QList<QByteArray>{program, desk} << "Desk - Jackloom Viewer";
+        QTest::newRow("only the first of several") << QList<QByteArray>{program, desk, racks}
+                                                   << "Desk - Jackloom Viewer";
+        QTest::newRow("missing file, silently") << QList<QByteArray>{program, QFile::encodeName(m_files.filePath(
+                                                                                  QStringLiteral("gone.jlx")))}
+                                                << "Jackloom Viewer";
+        QTest::newRow("missing first, existing second")
+            << QList<QByteArray>{program, QFile::encodeName(m_files.filePath(QStringLiteral("gone.jlx"))), desk}
+            << "Jackloom Viewer";
+        QTest::newRow("folder, silently") << QList<QByteArray>{program, QFile::encodeName(m_files.path())}
+                                          << "Jackloom Viewer";
+    }
+
+    // The path is opened while the window is built, before a test could set
+    // its error reporter: a box shown then is caught by the closer.
+    void commandLine()
+    {
+        QFETCH(QList<QByteArray>, arguments);
+        QFETCH(QString, title);
+
+        DialogCloser closer;
+        auto window = newWindow(arguments);
+        QCoreApplication::processEvents();
+        QVERIFY2(closer.seen.isEmpty(), qPrintable(closer.seen.join(QLatin1Char('\n'))));
+        QCOMPARE(window->windowTitle(), title);
+        QCOMPARE(window->project() != nullptr, title != QLatin1String("Jackloom Viewer"));
+    }
+
+    // The operating system's request to open a file is handled like the
+    // open dialog and goes no further.
+    void fileOpenEvent()
+    {
+        auto window = windowWithDesk();
+        QFileOpenEvent event(m_racks);
+        QVERIFY(QCoreApplication::sendEvent(window.get(), &event));
+        QCOMPARE(window->windowTitle(), QStringLiteral("Racks - Jackloom Viewer"));
+        QCOMPARE(drawnNames(*window), QStringList{QStringLiteral("Rack")});
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void dragEnter_data()
+    {
+        QTest::addColumn<bool>("urls");
+        QTest::newRow("files") << true;
+        QTest::newRow("text only") << false;
+    }
+
+    void dragEnter()
+    {
+        QFETCH(bool, urls);
+
+        auto window = newWindow();
+        QMimeData data;
+        if (urls)
+            data.setUrls({QUrl::fromLocalFile(m_desk)});
+        else
+            data.setText(m_desk);
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        enter.ignore();
+        // Straight to the window: the application's own delivery of drag
+        // events expects a drag in progress, which a test cannot start.
+        QObject *receiver = window.get();
+        receiver->event(&enter);
+        QCOMPARE(enter.isAccepted(), urls);
+        QDragMoveEvent move(QPoint(12, 12), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        move.ignore();
+        receiver->event(&move);
+        QCOMPARE(move.isAccepted(), urls);
+    }
+
+    void drop_data()
+    {
+        QTest::addColumn<bool>("urls");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("several files") << true << "Racks - Jackloom Viewer";
+        QTest::newRow("text only") << false << "Desk - Jackloom Viewer";
+    }
+
+    // Of several dropped files only the first is opened; a drop without
+    // files changes nothing.
+    void drop()
+    {
+        QFETCH(bool, urls);
+        QFETCH(QString, title);
+
+        auto window = windowWithDesk();
+        QMimeData data;
+        if (urls)
+            data.setUrls({QUrl::fromLocalFile(m_racks), QUrl::fromLocalFile(m_desk)});
+        else
+            data.setText(m_racks);
+        QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        // Straight to the window, as in dragEnter().
+        static_cast<QObject *>(window.get())->event(&event);
+        QCOMPARE(window->windowTitle(), title);
+        QVERIFY(window->project());
+        QVERIFY(m_errors.isEmpty());
+        if (urls)
+            QVERIFY(event.isAccepted());
+    }
+
+    // --- exports ---
+
+    void exportImage_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QByteArray>("format"); // empty: nothing may be written
+        QTest::addColumn<bool>("viaMenu");
+
+        QTest::newRow("png from the button") << "drawing.png" << QByteArray("png") << false;
+        QTest::newRow("jpg from the menu") << "drawing.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("no suffix") << "drawing" << QByteArray() << false;
+        QTest::newRow("not an image suffix") << "drawing.txt" << QByteArray() << false;
+    }
+
+    // The image is the scene at the screen's resolution; a name that names
+    // no image format is reported rather than silently ignored.
+    void exportImage()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QByteArray, format);
+        QFETCH(bool, viaMenu);
+
+        auto window = windowWithDesk();
+        m_answer = m_files.filePath(fileName);
+        QFile::remove(m_answer);
+        if (viaMenu) {
+            QAction *exportImage = menuAction(*window, QStringLiteral("Export to &Image..."));
+            QVERIFY(exportImage);
+            exportImage->trigger();
+        } else {
+            window->findChild<QToolButton *>(QStringLiteral("toolButtonExportImage"))->click();
+        }
+
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().caption, QStringLiteral("Save to Image..."));
+        QCOMPARE(m_requests.first().folder, m_context->documentsFolder());
+        QCOMPARE(m_requests.first().filter, QStringLiteral("Image File (*.png *.jpg *.gif *.bmp)"));
+        QVERIFY(m_requests.first().forSaving);
+        if (format.isEmpty()) {
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY(m_errors.first().startsWith(QStringLiteral("Error|")));
+            QVERIFY(!QFile::exists(m_answer));
+            return;
+        }
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+        QImage image;
+        QVERIFY(image.load(m_answer, format.constData()));
+        const QSize expected = window->scene()->sceneRect().toRect().size() * qApp->devicePixelRatio();
+        QCOMPARE(image.size(), expected);
+        // The empty margin around the drawings stays white.
+        QCOMPARE(QColor(image.pixel(1, 1)).lightness(), 255);
+    }
+
+    void exportImageCancelled()
+    {
+        auto window = windowWithDesk();
+        window->findChild<QToolButton *>(QStringLiteral("toolButtonExportImage"))->click();
+        QCOMPARE(m_requests.size(), 1);
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void exportPdf_data()
+    {
+        QTest::addColumn<bool>("withProject");
+        QTest::addColumn<bool>("writable");
+
+        QTest::newRow("drawing") << true << true;
+        QTest::newRow("no project: an empty page") << false << true;
+        QTest::newRow("folder does not exist") << true << false;
+    }
+
+    void exportPdf()
+    {
+        QFETCH(bool, withProject);
+        QFETCH(bool, writable);
+
+        auto window = withProject ? windowWithDesk() : newWindow();
+        m_answer = writable ? m_files.filePath(QStringLiteral("drawing.pdf"))
+                            : m_files.filePath(QStringLiteral("no such folder/drawing.pdf"));
+        QFile::remove(m_answer);
+        window->findChild<QToolButton *>(QStringLiteral("toolButtonExportPDF"))->click();
+
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().caption, QStringLiteral("Save to PDF..."));
+        QCOMPARE(m_requests.first().filter, QStringLiteral("PDF File (*.pdf)"));
+        QVERIFY(m_requests.first().forSaving);
+        if (!writable) {
+            QCOMPARE(m_errors, QStringList{QStringLiteral("Error|Error exporting to PDF.")});
+            return;
+        }
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+        QFile pdf(m_answer);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // --- about ---
+
+    void aboutFromHelpMenu()
+    {
+        auto window = newWindow();
+        QAction *about = menuAction(*window, QStringLiteral("&About Jackloom Viewer..."));
+        QVERIFY(about);
+        DialogCloser closer;
+        about->trigger();
+        QCOMPARE(closer.seen,
+                 QStringList{QStringLiteral("About Jackloom Viewer|Jackloom Viewer v1.2.0|modal")});
+    }
+
+    void aboutEscapeRejects()
+    {
+        DialogAbout about(m_context.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QTest::keyClick(&about, Qt::Key_Escape);
+        QVERIFY(!about.isVisible());
+        QCOMPARE(about.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestWindowIo)
+#include "tst_window_io.moc"
