@@ -352,7 +352,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
     painter->save();
     painter->setFont(m_holeNumberFont);
     painter->setPen(QPen(m_holePen.color()));
-    painter->drawText(numberRect, Qt::AlignCenter, number);
+    painter->drawText(numberRect, Qt::AlignCenter | Qt::TextDontClip, number);
     painter->restore();
 }
 
@@ -370,8 +370,8 @@ void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &o
             const JLGridCell *cell = p.labelGrid->cellAt(p.rowSplitInto, c);
             const QString text = cell ? cell->body.toString() : QString();
             if (!text.isEmpty())
-                painter->drawText(px(QRectF(x, y, width, p.mmFromLabelStripToHole + m_normallingGap)), Qt::AlignCenter,
-                                  text);
+                painter->drawText(px(QRectF(x, y, width, p.mmFromLabelStripToHole + m_normallingGap)),
+                                  Qt::AlignCenter | Qt::TextDontClip, text);
         }
         x += width;
     }

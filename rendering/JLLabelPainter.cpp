@@ -209,7 +209,9 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
     painter->setPen(textPen);
 
     if (!text.isEmpty() && !drawConnector(painter, text, textRect)) {
-        int flags = Qt::AlignCenter;
+        // A text that does not fit runs past its cell rather than being cut
+        // at the cell's edge.
+        int flags = Qt::AlignCenter | Qt::TextDontClip;
         if (cell.wordWrap)
             flags |= Qt::TextWordWrap;
         if (cell.autoFitText)

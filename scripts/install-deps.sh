@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libgl-dev
-    libssl-dev libxlsxwriter-dev
+    libssl-dev libxlsxwriter-dev libgif-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
 )

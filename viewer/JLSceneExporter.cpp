@@ -1,5 +1,7 @@
 #include "JLSceneExporter.h"
 
+#include "JLGifWriter.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -31,7 +33,9 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
                                   double devicePixelRatio, QString *error)
 {
     const QString format = QFileInfo(path).suffix();
-    if (format.isEmpty() || !QImageWriter::supportedImageFormats().contains(format.toLatin1().toLower()))
+    const QByteArray lowerFormat = format.toLatin1().toLower();
+    const bool gif = lowerFormat == "gif";
+    if (format.isEmpty() || !(gif || QImageWriter::supportedImageFormats().contains(lowerFormat)))
         return fail(error, tr("\"%1\" does not name an image format; use .png, .jpg, .gif or .bmp.").arg(path));
     const QSize sceneSize = scene.sceneRect().toRect().size();
     const QSize size(int(std::round(sceneSize.width() * devicePixelRatio)),
@@ -52,12 +56,13 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
     painter.end();
 
+    if (gif)
+        return JLGifWriter::write(image, path, error);
     QImageWriter writer(path, format.toLatin1());
     // Best quality for lossy formats. For PNG the writer reads "quality" as
     // the inverse of compression, and 100 would store the pixels
     // uncompressed: lossless formats keep the writer's own setting.
-    const QByteArray lower = format.toLatin1().toLower();
-    if (lower == "jpg" || lower == "jpeg")
+    if (lowerFormat == "jpg" || lowerFormat == "jpeg")
         writer.setQuality(100);
     if (!writer.write(image))
         return fail(error, tr("Could not save the image to %1: %2").arg(path, writer.errorString()));
@@ -74,7 +79,11 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
     // The drawing starts at the page's corner: no margin may cut its edges.
     printer.setFullPage(true);
     printer.setPageOrientation(QPageLayout::Portrait);
-    printer.setPageSize(QPageSize(sceneRect.size(), QPageSize::Point, QString(), QPageSize::FuzzyMatch));
+    // The page is the scene rectangle taken as points, which leaves room to
+    // spare at screen resolutions; below 72 dots per inch that would be
+    // smaller than the drawing, so the page never shrinks below its true size.
+    const double scale = qMax(1.0, 72.0 / dotsPerInch);
+    printer.setPageSize(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
     QPainter painter;
     if (!painter.begin(&printer))
         return fail(error, tr("Error exporting to PDF."));

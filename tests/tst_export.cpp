@@ -1,0 +1,279 @@
+// Image and PDF export of a scene of patchbay drawings: the image's size,
+// resolution, format and white background, where the drawing lands on the
+// image and on the PDF page, and the failures that must be reported rather
+// than passed off as a written file.
+
+#include "JLTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLSceneComposer.h"
+#include "JLSceneExporter.h"
+
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+QString panel()
+{
+    return QStringLiteral("<Patchbay PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\">"
+                          "<Properties><mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
+                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>"
+                          "</Properties></Patchbay>");
+}
+
+bool reddish(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+// The bounding box of the red pixels of an image; empty when there are none.
+QRect redArea(const QImage &image)
+{
+    QRect area;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (reddish(image.pixel(x, y)))
+                area |= QRect(x, y, 1, 1);
+        }
+    }
+    return area;
+}
+
+QString tool(const char *name)
+{
+    return QStandardPaths::findExecutable(QLatin1String(name));
+}
+
+} // namespace
+
+class TestExport : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_out;
+    std::unique_ptr<JLApplicationContext> m_context;
+    std::unique_ptr<JLJackloomProject> m_project;
+
+    // The project's drawing at the given resolution, its second cell of the
+    // first line painted red: 10 to 20 mm from the strip's left edge, the
+    // top 5 mm of the strip.
+    void compose(QGraphicsScene &scene, double dpi)
+    {
+        QString error;
+        m_project = JLTest::projectFromXml(*m_context, JLTest::projectXml(QString(), panel()), &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        m_project->patchbays().first()->properties()->labelGrid->cellAt(0, 1)->backgroundColor = Qt::red;
+        JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(),
+                                 JLDrawOptions::mainWindowDefaults(), dpi);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_out.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = JLTest::makeContext();
+    }
+
+    // --- images ---
+
+    void imageSizeAndResolution_data()
+    {
+        QTest::addColumn<QRectF>("sceneRect");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("ratio");
+        QTest::addColumn<QSize>("expectedSize");
+        QTest::addColumn<int>("expectedDotsPerMeter");
+
+        QTest::newRow("ratio 1.5, halves rounded up") << QRectF(0, 0, 800, 301) << 96.0 << 1.5 << QSize(1200, 452)
+                                                      << 5669;
+        QTest::newRow("corners rounded to whole pixels") << QRectF(-10.4, 2.6, 100.2, 50.3) << 300.0 << 1.0
+                                                         << QSize(100, 50) << 11811;
+    }
+
+    void imageSizeAndResolution()
+    {
+        QFETCH(QRectF, sceneRect);
+        QFETCH(double, dpi);
+        QFETCH(double, ratio);
+        QFETCH(QSize, expectedSize);
+        QFETCH(int, expectedDotsPerMeter);
+
+        QGraphicsScene scene;
+        scene.setSceneRect(sceneRect);
+        const QString path = m_out.filePath(QStringLiteral("size.png"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportImage(scene, path, dpi, ratio, &error), qPrintable(error));
+        const QImage image(path);
+        QCOMPARE(image.size(), expectedSize);
+        QCOMPARE(image.dotsPerMeterX(), expectedDotsPerMeter);
+        QCOMPARE(image.dotsPerMeterY(), expectedDotsPerMeter);
+    }
+
+    void imageFormats_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+
+        QTest::newRow("png") << "drawing.png" << QByteArray("png");
+        QTest::newRow("upper-case PNG") << "drawing.PNG" << QByteArray("png");
+        QTest::newRow("jpg") << "drawing.jpg" << QByteArray("jpeg");
+        QTest::newRow("jpeg") << "drawing.jpeg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << "drawing.bmp" << QByteArray("bmp");
+    }
+
+    // The suffix chooses the format; the file keeps the drawing's resolution,
+    // its white background and the cell colours.
+    void imageFormats()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+
+        QGraphicsScene scene;
+        compose(scene, 254.0);
+        const QString path = m_out.filePath(name);
+        QString error;
+        QVERIFY2(JLSceneExporter::exportImage(scene, path, 254.0, 1.0, &error), qPrintable(error));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.dotsPerMeterX(), 10000);
+
+        // The scene starts 10 pixels before the item's guides (10 mm) and 10
+        // pixels above the item, which sits 2 pixels from the top: the image
+        // shows scene point (-110, -8) at its corner, and the red cell at 210
+        // to 310 by 10 to 60.
+        QVERIFY(reddish(image.pixel(212, 12)));
+        QVERIFY(reddish(image.pixel(307, 57)));
+        QVERIFY(!reddish(image.pixel(207, 35)));
+        QVERIFY(!reddish(image.pixel(260, 63)));
+        // White where nothing is drawn and in the white cells.
+        QVERIFY(QColor(image.pixel(2, 2)).lightness() > 250);
+        QVERIFY(QColor(image.pixel(160, 35)).lightness() > 250);
+        QFile::remove(path);
+    }
+
+    void imageFailures_data()
+    {
+        QTest::addColumn<QString>("path");
+
+        QTest::newRow("no suffix") << "drawing";
+        QTest::newRow("not an image suffix") << "drawing.txt";
+        QTest::newRow("folder that does not exist") << "missing/drawing.png";
+    }
+
+    void imageFailures()
+    {
+        QFETCH(QString, path);
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QString target = m_out.filePath(path);
+        QString error;
+        QVERIFY(!JLSceneExporter::exportImage(scene, target, 96.0, 1.0, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // Without items there is nothing to draw and no image is written.
+    void emptySceneWritesNoImage()
+    {
+        QGraphicsScene scene;
+        const QString path = m_out.filePath(QStringLiteral("empty.png"));
+        QString error;
+        QVERIFY(!JLSceneExporter::exportImage(scene, path, 96.0, 1.0, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // --- PDF ---
+
+    // One page as large as the scene rectangle taken in points.
+    void pdfPage()
+    {
+        const QString pdfinfo = tool("pdfinfo");
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo is not installed");
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QRectF rect = scene.sceneRect();
+        const QString path = m_out.filePath(QStringLiteral("drawing.pdf"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportPdf(scene, rect, path, 96.0, &error), qPrintable(error));
+
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished(60000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
+        QVERIFY2(size.hasMatch(), qPrintable(text));
+        QVERIFY2(qAbs(size.captured(1).toDouble() - rect.width()) < 1.0, qPrintable(text));
+        QVERIFY2(qAbs(size.captured(2).toDouble() - rect.height()) < 1.0, qPrintable(text));
+    }
+
+    // The drawing starts at the page's corner, one scene pixel to one device
+    // pixel: rendered at the scene's resolution it matches the image export.
+    void pdfDrawingMatchesImage()
+    {
+        const QString pdftoppm = tool("pdftoppm");
+        if (pdftoppm.isEmpty())
+            QSKIP("pdftoppm is not installed");
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QString pdf = m_out.filePath(QStringLiteral("place.pdf"));
+        const QString png = m_out.filePath(QStringLiteral("place.png"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportPdf(scene, scene.sceneRect(), pdf, 96.0, &error), qPrintable(error));
+        QVERIFY2(JLSceneExporter::exportImage(scene, png, 96.0, 1.0, &error), qPrintable(error));
+
+        QProcess raster;
+        raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                QStringLiteral("-singlefile"), pdf, m_out.filePath(QStringLiteral("page"))});
+        QVERIFY(raster.waitForFinished(60000));
+        const QImage page(m_out.filePath(QStringLiteral("page.png")));
+        QVERIFY(!page.isNull());
+        const QRect expected = redArea(QImage(png));
+        const QRect found = redArea(page);
+        QVERIFY(!expected.isEmpty());
+        QVERIFY2(qAbs(found.left() - expected.left()) <= 2 && qAbs(found.top() - expected.top()) <= 2
+                     && qAbs(found.right() - expected.right()) <= 2 && qAbs(found.bottom() - expected.bottom()) <= 2,
+                 qPrintable(QStringLiteral("(%1, %2, %3 x %4) instead of (%5, %6, %7 x %8)")
+                                .arg(found.x())
+                                .arg(found.y())
+                                .arg(found.width())
+                                .arg(found.height())
+                                .arg(expected.x())
+                                .arg(expected.y())
+                                .arg(expected.width())
+                                .arg(expected.height())));
+    }
+
+    void pdfToFolderThatDoesNotExist()
+    {
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QString path = m_out.filePath(QStringLiteral("missing/drawing.pdf"));
+        QString error;
+        QVERIFY(!JLSceneExporter::exportPdf(scene, scene.sceneRect(), path, 96.0, &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestExport)
+#include "tst_export.moc"

@@ -1,0 +1,399 @@
+// The program's headless exports, run as a separate process the way a user
+// or a script runs them: images and PDF files written at the chosen
+// resolution, the options that change the drawing, and the exit statuses and
+// messages of everything that goes wrong.
+
+#include "JLTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+// A Bantam panel of the given rows: four 10 mm sockets, a 10 mm strip, 8 mm
+// holes 5 mm below it, two text lines per row with a border between them.
+QString panel(int rows, const QString &name)
+{
+    const QString grid = JLTest::escaped(QStringLiteral(
+        "<grid><h-borders><h-border row=\"1\" col=\"0\" cols=\"4\" style=\"BoldSolid\"/></h-borders></grid>"));
+    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"4\" "
+                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
+                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
+                          "<mmHoleDiameter>8</mmHoleDiameter></Properties>%3</Patchbay>")
+        .arg(name)
+        .arg(rows)
+        .arg(grid);
+}
+
+struct Run
+{
+    int status = -1;
+    QString errors;
+};
+
+// The size of an image in millimetres at the resolution it records.
+QSizeF sizeMm(const QImage &image)
+{
+    return QSizeF(image.width() * 1000.0 / image.dotsPerMeterX(), image.height() * 1000.0 / image.dotsPerMeterY());
+}
+
+} // namespace
+
+class TestExportCommandLine : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_project;      // two patchbays: 2 rows, then 1 row
+    QString m_emptyProject; // no patchbays
+    double m_normallingGap = 0; // mm, of the drawings the program makes
+
+    Run run(const QStringList &arguments)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QString::fromLatin1(JLTest::kTestKeyText));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        for (const char *variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
+            environment.insert(QLatin1String(variable), qEnvironmentVariable(variable));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
+        Run result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
+        return result;
+    }
+
+    QString out(const QString &name) const { return m_dir.filePath(QStringLiteral("out/") + name); }
+
+    // Exports patchbay 1 at 254 dpi with the given options and returns the
+    // image's size in millimetres.
+    QSizeF exportedSize(const QStringList &options)
+    {
+        const QString path = out(QStringLiteral("size.png"));
+        QFile::remove(path);
+        const Run result = run(QStringList{QStringLiteral("--export-image"), path, QStringLiteral("--dpi"),
+                                           QStringLiteral("254"), QStringLiteral("--patchbays"), QStringLiteral("1")}
+                               + options + QStringList{m_project});
+        if (result.status != 0) {
+            qWarning() << options << result.status << result.errors;
+            return QSizeF();
+        }
+        return sizeMm(QImage(path));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        JLTest::isolateUserFolders(m_dir);
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
+        m_project = JLTest::writeProjectFile(
+            m_dir, QStringLiteral("project.jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), panel(2, QStringLiteral("Desk")) + panel(1, QStringLiteral("FX")))
+                .toUtf8());
+        m_emptyProject = JLTest::writeProjectFile(m_dir, QStringLiteral("empty.jlx"),
+                                                  JLTest::projectXml(QStringLiteral("3.0"), QString()).toUtf8());
+        QVERIFY(!m_project.isEmpty());
+        QVERIFY(!m_emptyProject.isEmpty());
+
+        // The height the normalling text reserves, measured the way the
+        // program's own drawings measure it.
+        const std::unique_ptr<JLApplicationContext> context = JLTest::makeContext();
+        const std::unique_ptr<JLJackloomProject> project =
+            JLTest::projectFromXml(*context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, QStringLiteral("Desk"))));
+        QCOMPARE(project->patchbays().size(), 1);
+        const JLGraphicsItemPatchbay item(context.get(), project->patchbays().first(),
+                                          JLDrawOptions::mainWindowDefaults(), 254.0, 0);
+        m_normallingGap = item.normallingGap();
+        QVERIFY(m_normallingGap > 1.0);
+    }
+
+    // --- what is written ---
+
+    void imageAtChosenResolution_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("format");
+
+        QTest::newRow("png") << "drawing.png" << QByteArray("png");
+        QTest::newRow("jpeg") << "drawing.jpg" << QByteArray("jpeg");
+    }
+
+    // The image records its resolution and shows the drawing at true size:
+    // the strips with their guides, 60 mm wide, and 20 pixels of margin.
+    void imageAtChosenResolution()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, format);
+
+        const QString path = out(name);
+        const Run result = run({QStringLiteral("--export-image"), path, QStringLiteral("--dpi"), QStringLiteral("300"),
+                                m_project});
+        QVERIFY2(result.status == 0, qPrintable(result.errors));
+        QImageReader reader(path);
+        reader.setDecideFormatFromContent(true);
+        QCOMPARE(reader.format(), format);
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.dotsPerMeterX(), 11811);
+        QCOMPARE(image.dotsPerMeterY(), 11811);
+        const double marginMm = 20 * 25.4 / 300;
+        QVERIFY2(qAbs(sizeMm(image).width() - (60 + marginMm)) < 0.2, qPrintable(QString::number(image.width())));
+    }
+
+    void pdfHasOnePage()
+    {
+        const QString path = out(QStringLiteral("drawing.pdf"));
+        const Run result = run({QStringLiteral("--export-pdf"), path, m_project});
+        QVERIFY2(result.status == 0, qPrintable(result.errors));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray data = file.readAll();
+        QVERIFY(data.startsWith("%PDF-"));
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty()) {
+            // Page objects, not the page tree ("/Pages").
+            QCOMPARE(QString::fromLatin1(data).count(QRegularExpression(QStringLiteral("/Type\\s*/Page(?!s)"))), 1);
+            return;
+        }
+        QProcess info;
+        info.start(pdfinfo, {path});
+        QVERIFY(info.waitForFinished(60000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
+    }
+
+    // Whatever the resolution, the page is large enough for the drawing: the
+    // image export of the same drawing shows its size in pixels.
+    void pdfPageHoldsTheDrawing_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::newRow("50 dpi") << 50;
+        QTest::newRow("96 dpi") << 96;
+        QTest::newRow("300 dpi") << 300;
+    }
+
+    void pdfPageHoldsTheDrawing()
+    {
+        QFETCH(int, dpi);
+        const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        if (pdfinfo.isEmpty())
+            QSKIP("pdfinfo is not installed");
+        const QString pdf = out(QStringLiteral("page.pdf"));
+        const QString png = out(QStringLiteral("page.png"));
+        const QString resolution = QString::number(dpi);
+        QCOMPARE(run({QStringLiteral("--export-pdf"), pdf, QStringLiteral("--dpi"), resolution, m_project}).status, 0);
+        QCOMPARE(run({QStringLiteral("--export-image"), png, QStringLiteral("--dpi"), resolution, m_project}).status, 0);
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+
+        QProcess info;
+        info.start(pdfinfo, {pdf});
+        QVERIFY(info.waitForFinished(60000));
+        const QString text = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
+        QVERIFY2(size.hasMatch(), qPrintable(text));
+        const double drawingWidth = image.width() * 72.0 / dpi;
+        const double drawingHeight = image.height() * 72.0 / dpi;
+        QVERIFY2(size.captured(1).toDouble() >= drawingWidth - 1 && size.captured(2).toDouble() >= drawingHeight - 1,
+                 qPrintable(QStringLiteral("page %1 x %2 pt, drawing %3 x %4 pt")
+                                .arg(size.captured(1), size.captured(2))
+                                .arg(drawingWidth)
+                                .arg(drawingHeight)));
+    }
+
+    // Choosing one patchbay draws that one only.
+    void chosenPatchbaysOnly()
+    {
+        const QString all = out(QStringLiteral("all.png"));
+        const QString second = out(QStringLiteral("second.png"));
+        const QString both = out(QStringLiteral("both.png"));
+        QCOMPARE(run({QStringLiteral("--export-image"), all, m_project}).status, 0);
+        QCOMPARE(run({QStringLiteral("--export-image"), second, QStringLiteral("--patchbays"), QStringLiteral("2"),
+                      m_project})
+                     .status,
+                 0);
+        QCOMPARE(run({QStringLiteral("--export-image"), both, QStringLiteral("--patchbays"), QStringLiteral("2,1"),
+                      m_project})
+                     .status,
+                 0);
+        const QImage allImage(all);
+        const QImage secondImage(second);
+        QCOMPARE(secondImage.width(), allImage.width());
+        QVERIFY2(secondImage.height() < allImage.height(),
+                 qPrintable(QStringLiteral("%1 vs %2").arg(secondImage.height()).arg(allImage.height())));
+        QCOMPARE(QImage(both), allImage);
+    }
+
+    // --- options that change the drawing ---
+
+    void drawingOptions_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<double>("widthChange"); // mm
+        // The height changes by heightMm + heightGaps normalling gaps; only
+        // its sign is checked when it is not exact.
+        QTest::addColumn<double>("heightMm");
+        QTest::addColumn<double>("heightGaps");
+        QTest::addColumn<bool>("exact");
+
+        // Patchbay 1: two rows of a 10 mm strip, 5 mm to the 8 mm holes.
+        QTest::newRow("no main guides") << "--no-main-guides" << -20.0 << 0.0 << 0.0 << true;
+        QTest::newRow("socket guides") << "--socket-guides" << 0.0 << 20.0 << 0.0 << true;
+        QTest::newRow("notes") << "--show-notes" << 0.0 << 30.0 << 0.0 << true;
+        QTest::newRow("no sockets") << "--no-sockets" << 0.0 << -26.0 << 0.0 << true;
+        QTest::newRow("no normalling") << "--no-normalling" << 0.0 << 0.0 << -1.0 << true;
+        QTest::newRow("no gaps") << "--no-gaps" << 0.0 << -10.0 << 2.0 << true;
+        QTest::newRow("titles") << "--show-titles" << 0.0 << 1.0 << 0.0 << false;
+    }
+
+    void drawingOptions()
+    {
+        QFETCH(QString, option);
+        QFETCH(double, widthChange);
+        QFETCH(double, heightMm);
+        QFETCH(double, heightGaps);
+        QFETCH(bool, exact);
+
+        const QSizeF plain = exportedSize({});
+        const QSizeF changed = exportedSize({option});
+        QVERIFY(!plain.isEmpty());
+        QVERIFY(!changed.isEmpty());
+        const QString sizes = QStringLiteral("%1 x %2 -> %3 x %4 (gap %5)")
+                                  .arg(plain.width())
+                                  .arg(plain.height())
+                                  .arg(changed.width())
+                                  .arg(changed.height())
+                                  .arg(m_normallingGap);
+        QVERIFY2(qAbs(changed.width() - plain.width() - widthChange) < 0.2, qPrintable(sizes));
+        const double heightChange = heightMm + heightGaps * m_normallingGap;
+        if (exact)
+            QVERIFY2(qAbs(changed.height() - plain.height() - heightChange) < 0.2, qPrintable(sizes));
+        else
+            QVERIFY2((changed.height() - plain.height()) * heightChange > 0.1, qPrintable(sizes));
+    }
+
+    // Options that keep the size still change what is drawn.
+    void drawingOptionsThatKeepTheSize_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("no borders") << "--no-borders";
+        QTest::newRow("no empty frame") << "--no-empty-frame";
+    }
+
+    void drawingOptionsThatKeepTheSize()
+    {
+        QFETCH(QString, option);
+        const QString plain = out(QStringLiteral("plain.png"));
+        const QString changed = out(QStringLiteral("changed.png"));
+        QCOMPARE(run({QStringLiteral("--export-image"), plain, m_project}).status, 0);
+        QCOMPARE(run({QStringLiteral("--export-image"), changed, option, m_project}).status, 0);
+        const QImage before(plain);
+        const QImage after(changed);
+        QCOMPARE(after.size(), before.size());
+        QVERIFY(after != before);
+    }
+
+    // --- failures ---
+
+    // The output cannot be written: status 1, a message, and no file.
+    void outputFailures_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+
+        QTest::newRow("image without suffix") << "--export-image" << "drawing";
+        QTest::newRow("image with an unknown suffix") << "--export-image" << "drawing.xyz";
+        QTest::newRow("image in a missing folder") << "--export-image" << "missing/drawing.png";
+        QTest::newRow("PDF in a missing folder") << "--export-pdf" << "missing/drawing.pdf";
+    }
+
+    void outputFailures()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        const QString path = out(name);
+        const Run result = run({mode, path, m_project});
+        QVERIFY2(result.status == 1, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
+        QVERIFY(result.errors.contains(QStringLiteral("jackloom-viewer: ")));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void unreadableProject_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << "--export-image" << "x.png";
+        QTest::newRow("PDF") << "--export-pdf" << "x.pdf";
+    }
+
+    void unreadableProject()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        const QString path = out(name);
+        const Run result = run({mode, path, m_dir.filePath(QStringLiteral("no such project.jlx"))});
+        QCOMPARE(result.status, 1);
+        QVERIFY(!result.errors.trimmed().isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // A project without patchbays gives nothing to draw: no image.
+    void emptyProjectWritesNoImage()
+    {
+        const QString path = out(QStringLiteral("empty.png"));
+        const Run result = run({QStringLiteral("--export-image"), path, m_emptyProject});
+        QCOMPARE(result.status, 1);
+        QVERIFY(!result.errors.trimmed().isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
+    // Bad option values are usage errors: status 2, a message, no file.
+    void usageErrors_data()
+    {
+        QTest::addColumn<QStringList>("options");
+
+        QTest::newRow("patchbays: not a number") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("one")};
+        QTest::newRow("patchbays: zero") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("0")};
+        QTest::newRow("patchbays: empty") << QStringList{QStringLiteral("--patchbays"), QString()};
+        QTest::newRow("patchbays: empty item") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("1,,2")};
+        QTest::newRow("patchbays: beyond the project")
+            << QStringList{QStringLiteral("--patchbays"), QStringLiteral("1,3")};
+        QTest::newRow("dpi: not a number") << QStringList{QStringLiteral("--dpi"), QStringLiteral("fine")};
+        QTest::newRow("dpi: zero") << QStringList{QStringLiteral("--dpi"), QStringLiteral("0")};
+        QTest::newRow("dpi: negative") << QStringList{QStringLiteral("--dpi"), QStringLiteral("-96")};
+        QTest::newRow("dpi: too high") << QStringList{QStringLiteral("--dpi"), QStringLiteral("100000")};
+        QTest::newRow("dpi: not a number at all") << QStringList{QStringLiteral("--dpi"), QStringLiteral("nan")};
+        QTest::newRow("dpi: infinite") << QStringList{QStringLiteral("--dpi"), QStringLiteral("inf")};
+    }
+
+    void usageErrors()
+    {
+        QFETCH(QStringList, options);
+        const QString path = out(QStringLiteral("usage.png"));
+        const Run result = run(QStringList{QStringLiteral("--export-image"), path} + options + QStringList{m_project});
+        QVERIFY2(result.status == 2, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
+        QVERIFY(result.errors.contains(QStringLiteral("jackloom-viewer: ")));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestExportCommandLine)
+#include "tst_exportcommandline.moc"

@@ -1,0 +1,575 @@
+// Painting of one label cell, checked on pixels: the background and the
+// colour that is left unfilled, picture cells, the box-drawing connectors,
+// the sideways adjustment of texts in stereo-spaced rows, and automatic
+// fitting of the text.
+
+#include "JLTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLLabelPainter.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QtMath>
+
+#include <functional>
+
+namespace {
+
+// Ten pixels per millimetre.
+constexpr double kDpi = 254.0;
+const QColor kCanvas(128, 128, 128);
+
+bool close(QRgb pixel, const QColor &color, int tolerance = 60)
+{
+    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
+        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+}
+
+bool reddish(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+QImage newImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(kDpi / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+struct Rendered
+{
+    QImage image;
+    QPoint origin;
+    double k = 0;
+
+    QPoint at(double xMm, double yMm) const
+    {
+        return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
+    }
+    QRgb pixel(double xMm, double yMm) const { return image.pixel(at(xMm, yMm)); }
+    bool any(const QRectF &mm, const std::function<bool(QRgb)> &test) const
+    {
+        const QPoint from = at(mm.left(), mm.top());
+        const QPoint to = at(mm.right(), mm.bottom());
+        for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
+            for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
+                if (test(image.pixel(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    }
+    bool anyRed(const QRectF &mm) const { return any(mm, reddish); }
+    // The first and last red pixel of the pixel row at yMm, in mm; -1000 when
+    // the row has none.
+    QPair<double, double> redExtent(double yMm) const
+    {
+        const int y = at(0, yMm).y();
+        int first = -1;
+        int last = -1;
+        for (int x = 0; x < image.width(); ++x) {
+            if (reddish(image.pixel(x, y))) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+        }
+        if (first < 0)
+            return {-1000, -1000};
+        return {(first - origin.x()) / k, (last + 1 - origin.x()) / k};
+    }
+};
+
+Rendered render(JLGraphicsItemPatchbay &item, const QColor &canvas = Qt::white)
+{
+    Rendered r;
+    r.k = item.pixelsPerMm();
+    const QRectF rect = item.boundingRect();
+    const int margin = qRound(10 * r.k);
+    r.image = newImage(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin);
+    r.image.fill(canvas);
+    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
+    QPainter painter(&r.image);
+    painter.translate(r.origin);
+    item.paint(&painter, nullptr, nullptr);
+    return r;
+}
+
+QRectF around(double xMm, double yMm, double half = 0.15)
+{
+    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
+}
+
+QString argb(const QColor &color)
+{
+    return QString::number(qint32(color.rgba()));
+}
+
+// One socket row of four 10 mm sockets (or the given widths) under a 10 mm
+// strip of one text line.
+QString panel(const QString &extraProperties = QString(), int lines = 1)
+{
+    return QStringLiteral("<Patchbay PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"%1\">"
+                          "<Properties><mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
+                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%2"
+                          "</Properties></Patchbay>")
+        .arg(lines)
+        .arg(extraProperties);
+}
+
+QString columnsOf(double width)
+{
+    QString columns;
+    for (int i = 0; i < 4; ++i)
+        columns += QStringLiteral("<CellDetails Type=\"Socket\" Width=\"%1\"/>").arg(width);
+    return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
+        .arg(JLTest::escaped(QStringLiteral("<LayoutDetails>%1</LayoutDetails>").arg(columns)));
+}
+
+const QString kStereo = QStringLiteral("<Layout>1</Layout><mmSocketsPairDistance>3</mmSocketsPairDistance>");
+const QString kPads = QStringLiteral("<mmLabelStripPadLeft>10</mmLabelStripPadLeft>"
+                                     "<mmLabelStripPadRight>10</mmLabelStripPadRight>");
+
+void cover(const JLCellGrid &grid, int row, int column, int span)
+{
+    grid.cellAt(row, column)->colSpan = span;
+    for (int c = column + 1; c < column + span; ++c)
+        grid.cellAt(row, c)->visible = false;
+}
+
+} // namespace
+
+class TestRenderingCells : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<JLApplicationContext> m_context;
+    std::unique_ptr<JLJackloomProject> m_project;
+
+    const JLPatchbayProperties *load(const QString &patchbay, const JLApplicationContext *context = nullptr)
+    {
+        QString error;
+        m_project =
+            JLTest::projectFromXml(context ? *context : *m_context, JLTest::projectXml(QString(), patchbay), &error);
+        if (!error.isNull() || m_project->patchbays().isEmpty()) {
+            qWarning() << "fixture did not load:" << error;
+            return nullptr;
+        }
+        return m_project->patchbays().first()->properties();
+    }
+
+    std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
+    {
+        const QString path = m_context->settingsFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
+        file.close();
+        auto context = JLTest::makeContext();
+        QFile::remove(path);
+        return context;
+    }
+
+    // Labels only: no holes, numbers or guides to get in the way.
+    Rendered draw(const QColor &canvas = Qt::white, const JLApplicationContext *context = nullptr)
+    {
+        JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+        options.showSockets = false;
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay item(context ? context : m_context.get(), m_project->patchbays().first(), options, kDpi,
+                                    0);
+        return render(item, canvas);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = JLTest::makeContext();
+    }
+
+    // --- backgrounds ---
+
+    void cellBackground_data()
+    {
+        QTest::addColumn<QColor>("previewBackground"); // invalid: no settings file
+        QTest::addColumn<QColor>("cellColor");
+        QTest::addColumn<bool>("filled");
+
+        QTest::newRow("white under the default setting") << QColor() << QColor(Qt::white) << false;
+        QTest::newRow("red under the default setting") << QColor() << QColor(Qt::red) << true;
+        QTest::newRow("the set colour is left unfilled") << QColor(Qt::yellow) << QColor(Qt::yellow) << false;
+        QTest::newRow("white is filled when another colour is set") << QColor(Qt::yellow) << QColor(Qt::white) << true;
+        QTest::newRow("unreadable colour") << QColor() << QColor() << false;
+    }
+
+    void cellBackground()
+    {
+        QFETCH(QColor, previewBackground);
+        QFETCH(QColor, cellColor);
+        QFETCH(bool, filled);
+
+        const std::unique_ptr<JLApplicationContext> context =
+            previewBackground.isValid()
+            ? contextWithSettings(QStringLiteral("colorPreviewBackground=\"%1\"").arg(argb(previewBackground)))
+            : JLTest::makeContext();
+        QVERIFY(context);
+        const JLPatchbayProperties *p = load(panel(), context.get());
+        QVERIFY(p);
+        p->labelGrid->cellAt(0, 1)->backgroundColor = cellColor;
+        const Rendered r = draw(kCanvas, context.get());
+        // What lies below shows through an unfilled cell.
+        QCOMPARE(QColor(r.pixel(15, 5)), filled ? cellColor : kCanvas);
+        QCOMPARE(QColor(r.pixel(11, 1)), filled ? cellColor : kCanvas);
+        // The neighbour keeps the default white background.
+        QCOMPARE(QColor(r.pixel(5, 5)), previewBackground.isValid() ? QColor(Qt::white) : kCanvas);
+    }
+
+    // Side cells are painted even where the grid marks them covered.
+    void coveredSideCellIsPainted()
+    {
+        const JLPatchbayProperties *p = load(panel(kPads));
+        QVERIFY(p);
+        p->leftNotes->cellAt(0, 0)->backgroundColor = Qt::red;
+        p->leftNotes->cellAt(0, 0)->visible = false;
+        const Rendered r = draw();
+        QCOMPARE(QColor(r.pixel(5, 5)), QColor(Qt::red));
+    }
+
+    // --- pictures ---
+
+    void pictureCell_data()
+    {
+        QTest::addColumn<QSize>("pictureSize");
+        QTest::addColumn<QRect>("expected"); // pixels, relative to the 150 x 100 cell
+
+        QTest::newRow("wide picture is scaled down") << QSize(300, 100) << QRect(0, 25, 150, 50);
+        QTest::newRow("tall picture is scaled down") << QSize(100, 300) << QRect(59, 0, 33, 100);
+        QTest::newRow("small picture keeps its size") << QSize(40, 20) << QRect(55, 40, 40, 20);
+        QTest::newRow("picture of the cell's size") << QSize(150, 100) << QRect(0, 0, 150, 100);
+    }
+
+    void pictureCell()
+    {
+        QFETCH(QSize, pictureSize);
+        QFETCH(QRect, expected);
+
+        // 15 mm columns: the second cell is 150 x 100 pixels at (150, 0).
+        const JLPatchbayProperties *p = load(panel(columnsOf(15)));
+        QVERIFY(p);
+        QImage picture(pictureSize, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->bodyType = QStringLiteral("ImageCell");
+        cell->body = picture;
+        const Rendered r = draw();
+
+        const QPoint cellOrigin = r.at(15, 0);
+        const QRect inner = expected.adjusted(2, 2, -2, -2).translated(cellOrigin);
+        const QRect outer = expected.adjusted(-2, -2, 2, 2).translated(cellOrigin);
+        const QRect cellRect(cellOrigin, QSize(150, 100));
+        for (int y = cellRect.top() + 3; y <= cellRect.bottom() - 3; ++y) {
+            for (int x = cellRect.left() + 3; x <= cellRect.right() - 3; ++x) {
+                const bool red = reddish(r.image.pixel(x, y));
+                if (inner.contains(x, y))
+                    QVERIFY2(red, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                else if (!outer.contains(x, y))
+                    QVERIFY2(!red, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // Scaling picks pixels rather than blending them.
+    void pictureIsScaledWithoutSmoothing()
+    {
+        const JLPatchbayProperties *p = load(panel(columnsOf(15)));
+        QVERIFY(p);
+        QImage stripes(300, 100, QImage::Format_ARGB32);
+        for (int x = 0; x < stripes.width(); ++x) {
+            for (int y = 0; y < stripes.height(); ++y)
+                stripes.setPixel(x, y, x % 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255));
+        }
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->bodyType = QStringLiteral("ImageCell");
+        cell->body = stripes;
+        const Rendered r = draw();
+        const QRect drawn = QRect(2, 27, 146, 46).translated(r.at(15, 0));
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
+            for (int x = drawn.left(); x <= drawn.right(); ++x) {
+                const QRgb pixel = r.image.pixel(x, y);
+                QVERIFY2(pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255),
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // A picture cell whose body is no picture draws its background only.
+    void pictureCellWithoutPicture()
+    {
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->bodyType = QStringLiteral("ImageCell");
+        cell->body = QStringLiteral("not a picture");
+        cell->backgroundColor = QColor(0, 200, 0);
+        const Rendered r = draw();
+        QVERIFY(!r.any(QRectF(10.3, 0.3, 9.4, 9.4), [](QRgb p) { return !close(p, QColor(0, 200, 0), 10); }));
+    }
+
+    // --- connectors ---
+
+    void connectorCell_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("left");
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<bool>("up");
+        QTest::addColumn<bool>("down");
+
+        QTest::newRow("corner down right") << QStringLiteral("\u250C") << false << true << false << true;
+        QTest::newRow("corner up right") << QStringLiteral("\u2514") << false << true << true << false;
+        QTest::newRow("tee down") << QStringLiteral("\u252C") << true << true << false << true;
+        QTest::newRow("tee up") << QStringLiteral("\u2534") << true << true << true << false;
+        QTest::newRow("corner down left") << QStringLiteral("\u2510") << true << false << false << true;
+        QTest::newRow("corner up left") << QStringLiteral("\u2518") << true << false << true << false;
+        QTest::newRow("ordinary text") << QStringLiteral("x") << false << false << false << false;
+    }
+
+    void connectorCell()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, left);
+        QFETCH(bool, right);
+        QFETCH(bool, up);
+        QFETCH(bool, down);
+
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->body = text;
+        cell->textColor = Qt::red;
+        const Rendered r = draw();
+        // The cell spans 10 to 20 mm, its centre is at (15, 5).
+        QCOMPARE(r.anyRed(around(11, 5)), left);
+        QCOMPARE(r.anyRed(around(19, 5)), right);
+        QCOMPARE(r.anyRed(around(15, 1)), up);
+        QCOMPARE(r.anyRed(around(15, 9)), down);
+        QVERIFY(!r.anyRed(around(8, 5)));
+        QVERIFY(!r.anyRed(around(22, 5)));
+    }
+
+    // Neighbouring connectors join into one bracket from the first cell's
+    // centre to the last one's, with a stub down from each.
+    void connectorsJoinIntoABracket()
+    {
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        const QString texts[3] = {QStringLiteral("\u250C"), QStringLiteral("\u252C"), QStringLiteral("\u2510")};
+        for (int c = 0; c < 3; ++c) {
+            p->labelGrid->cellAt(0, c)->body = texts[c];
+            p->labelGrid->cellAt(0, c)->textColor = Qt::red;
+        }
+        const Rendered r = draw();
+        const QPair<double, double> extent = r.redExtent(5);
+        QVERIFY2(qAbs(extent.first - 5) < 0.2 && qAbs(extent.second - 25) < 0.2,
+                 qPrintable(QStringLiteral("%1 to %2").arg(extent.first).arg(extent.second)));
+        for (double x = 5.5; x < 25; x += 0.5)
+            QVERIFY2(r.anyRed(around(x, 5, 0.1)), qPrintable(QString::number(x)));
+        for (const double x : {5.0, 15.0, 25.0}) {
+            QVERIFY(r.anyRed(around(x, 8)));
+            QVERIFY(!r.anyRed(around(x, 2)));
+        }
+    }
+
+    // --- stereo text rectangles ---
+
+    // A tee connector draws across its whole text rectangle, so its line
+    // shows where the text of that cell would be centred.
+    void stereoTextRectangles_data()
+    {
+        QTest::addColumn<QString>("layout");
+        QTest::addColumn<bool>("twoColumnFirst"); // cells 0 and 1 joined, covering one position
+        QTest::addColumn<QString>("grid");         // "label", "left" or "right"
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("span");
+        QTest::addColumn<double>("left");
+        QTest::addColumn<double>("right");
+
+        // Left pad 0-10, columns 10-20, 20-30, 30-40, 40-50, right pad 50-60.
+        QTest::newRow("mono: the cell itself") << QString() << false << "label" << 1 << 1 << 20.0 << 30.0;
+        QTest::newRow("stereo, odd parity: narrowed") << kStereo << false << "label" << 1 << 1 << 22.0 << 28.0;
+        QTest::newRow("stereo, even parity: widened") << kStereo << true << "label" << 2 << 1 << 28.0 << 42.0;
+        QTest::newRow("stereo, even parity, two columns: narrowed")
+            << kStereo << true << "label" << 2 << 2 << 32.0 << 48.0;
+        QTest::newRow("stereo, pair cell") << kStereo << false << "label" << 0 << 2 << 12.0 << 28.0;
+        QTest::newRow("stereo, left side cell: narrowed") << kStereo << true << "left" << 0 << 1 << 2.0 << 8.0;
+        QTest::newRow("stereo, right side cell: narrowed") << kStereo << false << "right" << 0 << 1 << 52.0 << 58.0;
+        QTest::newRow("stereo, right side cell after a covered position: widened")
+            << kStereo << true << "right" << 0 << 1 << 48.0 << 62.0;
+    }
+
+    void stereoTextRectangles()
+    {
+        QFETCH(QString, layout);
+        QFETCH(bool, twoColumnFirst);
+        QFETCH(QString, grid);
+        QFETCH(int, column);
+        QFETCH(int, span);
+        QFETCH(double, left);
+        QFETCH(double, right);
+
+        const JLPatchbayProperties *p = load(panel(layout + kPads));
+        QVERIFY(p);
+        if (twoColumnFirst)
+            cover(*p->labelGrid, 0, 0, 2);
+        const JLCellGrid &target = grid == QLatin1String("left") ? *p->leftNotes
+            : grid == QLatin1String("right")                      ? *p->rightNotes
+                                                                  : *p->labelGrid;
+        if (span > 1)
+            cover(target, 0, column, span);
+        JLGridCell *cell = target.cellAt(0, column);
+        cell->body = QStringLiteral("\u252C");
+        cell->textColor = Qt::red;
+        const Rendered r = draw();
+        const QPair<double, double> extent = r.redExtent(5);
+        QVERIFY2(qAbs(extent.first - left) < 0.2 && qAbs(extent.second - right) < 0.2,
+                 qPrintable(QStringLiteral("%1 to %2").arg(extent.first).arg(extent.second)));
+    }
+
+    // --- text ---
+
+    // Fitting shrinks a long text into its cell; without it the text runs
+    // over the neighbours. A blank text draws nothing either way.
+    void autoFitText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("autoFit");
+        QTest::addColumn<bool>("inside");
+        QTest::addColumn<bool>("outside");
+
+        QTest::newRow("long text, fitted") << "MMMMMMMM" << true << true << false;
+        QTest::newRow("long text, not fitted") << "MMMMMMMM" << false << true << true;
+        QTest::newRow("blank text, fitted") << "   " << true << false << false;
+        QTest::newRow("empty text, fitted") << "" << true << false << false;
+    }
+
+    void autoFitText()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, autoFit);
+        QFETCH(bool, inside);
+        QFETCH(bool, outside);
+
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->body = text;
+        cell->textColor = Qt::red;
+        cell->autoFitText = autoFit;
+        const Rendered r = draw();
+        QCOMPARE(r.anyRed(QRectF(10.2, 0.2, 9.6, 9.6)), inside);
+        QCOMPARE(r.anyRed(QRectF(0, 0, 9.8, 10)) || r.anyRed(QRectF(20.2, 0, 9.8, 10)), outside);
+    }
+
+    // Fitting also grows a short text.
+    void autoFitGrowsShortText()
+    {
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->body = QStringLiteral("H");
+        cell->textColor = Qt::red;
+        // At 8 points the letter is about 2 mm high, around the cell's middle.
+        QCOMPARE(draw().anyRed(QRectF(10.2, 2.8, 9.6, 0.8)), false);
+        cell->autoFitText = true;
+        QCOMPARE(draw().anyRed(QRectF(10.2, 2.8, 9.6, 0.8)), true);
+    }
+
+    // Only horizontal text is drawn.
+    void otherOrientationDrawsNothing()
+    {
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        JLGridCell *cell = p->labelGrid->cellAt(0, 1);
+        cell->body = QStringLiteral("Text");
+        cell->textColor = Qt::red;
+        cell->textOrientation = 1;
+        QVERIFY(!draw().anyRed(QRectF(0, 0, 40, 10)));
+    }
+
+    void fitFontSize_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<double>("fitsUpTo"); // the rectangle holds the text at this size
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<double>("expected");
+
+        // Glyphs are laid out at whole pixel sizes (3.53 pixels per point at
+        // this resolution), so the limits keep clear of the sizes measured.
+        QTest::newRow("grows a little") << 8.0 << 9.6 << false << 9.0;
+        QTest::newRow("shrinks a lot") << 8.0 << 1.5 << false << 1.0;
+        QTest::newRow("grows from a small size") << 1.0 << 5.2 << false << 5.0;
+        QTest::newRow("exact start size") << 8.0 << 8.2 << false << 8.0;
+    }
+
+    void fitFontSize()
+    {
+        QFETCH(double, start);
+        QFETCH(double, fitsUpTo);
+        QFETCH(bool, wrap);
+        QFETCH(double, expected);
+
+        QImage device = newImage(10, 10);
+        QPainter painter(&device);
+        const QString text = QStringLiteral("Send 12");
+        QFont font = JLGridCell::defaultFont();
+        font.setPointSizeF(fitsUpTo);
+        const QRectF bounds = QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, 1000, 1000), 0, text);
+        font.setPointSizeF(start);
+        QCOMPARE(JLLabelPainter::fitFontSize(&painter, QRectF(QPointF(5, 5), bounds.size()), font, text, wrap), expected);
+    }
+
+    // With word wrap a text may use several lines, so it fits larger.
+    void fitFontSizeWithWordWrap()
+    {
+        QImage device = newImage(10, 10);
+        QPainter painter(&device);
+        QFont font = JLGridCell::defaultFont();
+        font.setPointSizeF(9.6);
+        const QFontMetricsF metrics(font, &device);
+        const QString text = QStringLiteral("Kick Snare");
+        const QRectF rect(0, 0, metrics.horizontalAdvance(QStringLiteral("Snare")) + 1,
+                         metrics.height() + metrics.lineSpacing() + 1);
+        font.setPointSizeF(8);
+        QCOMPARE(JLLabelPainter::fitFontSize(&painter, rect, font, text, true), 9.0);
+        QVERIFY(JLLabelPainter::fitFontSize(&painter, rect, font, text, false) < 8.0);
+    }
+
+    void fitFontSizeKeepsSizeOfBlankText()
+    {
+        QImage device = newImage(10, 10);
+        QPainter painter(&device);
+        QFont font = JLGridCell::defaultFont();
+        font.setPointSizeF(7.5);
+        QCOMPARE(JLLabelPainter::fitFontSize(&painter, QRectF(0, 0, 1, 1), font, QStringLiteral(" \t "), false), 7.5);
+    }
+};
+
+QTEST_MAIN(TestRenderingCells)
+#include "tst_renderingcells.moc"

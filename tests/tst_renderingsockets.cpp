@@ -1,0 +1,557 @@
+// What a patchbay drawing puts on the page outside the text cells, checked on
+// the pixels of an image it is painted into: the hole outlines and pictures
+// of every panel type, the socket label boxes, stereo pairs, divided rows, the
+// strip frame, the cutting guides, the normalling text, single-row drawings
+// and the stacking of title, notes and body.
+
+#include "JLTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QtMath>
+
+#include <functional>
+
+namespace {
+
+// 254 dots per inch: ten pixels per millimetre.
+constexpr double kDpi = 254.0;
+
+const QColor kStripColor(0, 160, 0);
+const QColor kHoleColor(220, 0, 0);
+const QColor kGuideColor(0, 0, 255);
+const QColor kTitleColor(200, 0, 200);
+
+QString argb(const QColor &color)
+{
+    return QString::number(qint32(color.rgba()));
+}
+
+QString panelProperties(const QString &extra = QString())
+{
+    return QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
+                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%1")
+        .arg(extra);
+}
+
+QString patchbayElement(const QString &attributes, const QString &properties = panelProperties())
+{
+    return QStringLiteral("<Patchbay %1><Properties>%2</Properties></Patchbay>").arg(attributes, properties);
+}
+
+QString panel(const QString &type, int rows, int holes, const QString &extraAttributes = QString(),
+              const QString &extraProperties = QString())
+{
+    return patchbayElement(QStringLiteral("PatchType=\"%1\" RowsCount=\"%2\" HolesPerRow=\"%3\" RowSplitInto=\"2\" %4")
+                               .arg(type)
+                               .arg(rows)
+                               .arg(holes)
+                               .arg(extraAttributes),
+                           panelProperties(extraProperties));
+}
+
+// The socket types of row 0, stored the way project files nest them.
+QString socketTypes(const QStringList &types)
+{
+    QString sockets;
+    for (const QString &type : types)
+        sockets += QStringLiteral("<SocketDetails SocketType=\"%1\"/>").arg(type);
+    return QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
+        .arg(JLTest::escaped(
+            QStringLiteral("<SocketsDetails><RowDetails num=\"0\">%1</RowDetails></SocketsDetails>").arg(sockets)));
+}
+
+bool close(QRgb pixel, const QColor &color, int tolerance = 60)
+{
+    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
+        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+}
+
+bool ink(QRgb pixel)
+{
+    return !close(pixel, Qt::white, 40);
+}
+
+// An item painted into an image with room around it; positions are given in
+// the item's millimetres.
+struct Rendered
+{
+    QImage image;
+    QPoint origin;
+    double k = 0;
+
+    QPoint at(double xMm, double yMm) const
+    {
+        return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
+    }
+
+    // Whether any pixel of the rectangle (in mm, edges included) matches.
+    bool any(const QRectF &mm, const std::function<bool(QRgb)> &test) const
+    {
+        const QPoint from = at(mm.left(), mm.top());
+        const QPoint to = at(mm.right(), mm.bottom());
+        for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
+            for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
+                if (test(image.pixel(x, y)))
+                    return true;
+            }
+        }
+        return false;
+    }
+    bool anyInk(const QRectF &mm) const { return any(mm, ink); }
+    bool anyOf(const QRectF &mm, const QColor &color) const
+    {
+        return any(mm, [&color](QRgb p) { return close(p, color); });
+    }
+};
+
+Rendered render(JLGraphicsItemPatchbay &item)
+{
+    Rendered r;
+    r.k = item.pixelsPerMm();
+    const QRectF rect = item.boundingRect();
+    const int margin = qRound(15 * r.k);
+    r.image = QImage(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(kDpi / 0.0254);
+    r.image.setDotsPerMeterX(dotsPerMeter);
+    r.image.setDotsPerMeterY(dotsPerMeter);
+    r.image.fill(Qt::white);
+    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
+    QPainter painter(&r.image);
+    painter.translate(r.origin);
+    item.paint(&painter, nullptr, nullptr);
+    return r;
+}
+
+// A band around a point, for lines that may fall on either side of a pixel
+// boundary.
+QRectF around(double xMm, double yMm, double half = 0.15)
+{
+    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
+}
+
+} // namespace
+
+class TestRenderingSockets : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<JLApplicationContext> m_context; // distinct drawing colours
+    std::unique_ptr<JLJackloomProject> m_project;
+
+    JLPatchbay *load(const QString &patchbays, const JLApplicationContext *context = nullptr)
+    {
+        QString error;
+        m_project = JLTest::projectFromXml(context ? *context : *m_context, JLTest::projectXml(QString(), patchbays),
+                                           &error);
+        if (!error.isNull() || m_project->patchbays().isEmpty()) {
+            qWarning() << "fixture did not load:" << error;
+            return nullptr;
+        }
+        return m_project->patchbays().first();
+    }
+
+    std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
+    {
+        const QString path = JLTest::makeContext()->settingsFilePath();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return nullptr;
+        file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
+        file.close();
+        auto context = JLTest::makeContext();
+        QFile::remove(path);
+        return context;
+    }
+
+    std::unique_ptr<JLGraphicsItemPatchbay> item(JLPatchbay *patchbay, const JLDrawOptions &options,
+                                                 const JLApplicationContext *context = nullptr)
+    {
+        return std::make_unique<JLGraphicsItemPatchbay>(context ? context : m_context.get(), patchbay, options, kDpi, 0);
+    }
+
+    static JLDrawOptions defaults()
+    {
+        return JLDrawOptions::mainWindowDefaults();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = contextWithSettings(QStringLiteral("colorPatchbayStripBorder=\"%1\" colorPatchbayHoles=\"%2\" "
+                                                       "colorPrintGuides=\"%3\" colorPrintTitles=\"%4\" "
+                                                       "thicknessPrintGuides=\"0.3\"")
+                                            .arg(argb(kStripColor), argb(kHoleColor), argb(kGuideColor),
+                                                 argb(kTitleColor)));
+        QVERIFY(m_context);
+        QCOMPARE(m_context->colorPatchbayHoles(), kHoleColor);
+    }
+
+    // --- holes ---
+
+    void holeOutlines_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<bool>("socketLabels");
+        QTest::addColumn<bool>("squareCorner");
+        QTest::addColumn<bool>("numberInHole");
+        QTest::addColumn<bool>("labelBox");
+
+        QTest::newRow("Bantam: round hole, number") << "Bantam" << true << false << true << false;
+        QTest::newRow("TT: round hole, number") << "TT" << true << false << true << false;
+        QTest::newRow("Data: square hole, number") << "Data" << true << true << true << false;
+        QTest::newRow("termination panel: round, label box") << "Termination Panel" << true << false << false << true;
+        QTest::newRow("termination panel without labels") << "Termination Panel" << false << false << false << false;
+    }
+
+    void holeOutlines()
+    {
+        QFETCH(QString, type);
+        QFETCH(bool, socketLabels);
+        QFETCH(bool, squareCorner);
+        QFETCH(bool, numberInHole);
+        QFETCH(bool, labelBox);
+
+        JLPatchbay *patchbay = load(panel(type, 1, 4));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showSocketLabels = socketLabels;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        // First hole: 8 mm, centred in the first 10 mm column, 5 mm below the
+        // 10 mm strip, so its box is (1, 15) to (9, 23).
+        QVERIFY(r.anyOf(around(1, 19), kHoleColor));
+        QVERIFY(r.anyOf(around(9, 19), kHoleColor));
+        QVERIFY(r.anyOf(around(5, 15), kHoleColor));
+        QCOMPARE(r.anyOf(around(1.05, 15.05, 0.2), kHoleColor), squareCorner);
+        QCOMPARE(r.anyInk(QRectF(3.5, 17.5, 3, 3)), numberInHole);
+        if (numberInHole)
+            QVERIFY(r.anyOf(QRectF(3.5, 17.5, 3, 3), kHoleColor));
+        QCOMPARE(r.anyInk(QRectF(1, 24, 8, 7)), labelBox);
+    }
+
+    // A generic socket is a circle in the hole colour and so is its label; a
+    // socket with a picture shows the picture and a label in the painter's
+    // own pen.
+    void terminationPanelSockets_data()
+    {
+        QTest::addColumn<QString>("socketType");
+        QTest::addColumn<bool>("generic");
+
+        QTest::newRow("generic") << "Generic" << true;
+        QTest::newRow("XLR female") << "XLR Female" << false;
+        QTest::newRow("TRS jack") << "JackTRS" << false;
+    }
+
+    void terminationPanelSockets()
+    {
+        QFETCH(QString, socketType);
+        QFETCH(bool, generic);
+
+        // One wide column, so the label text has room.
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
+                                          QStringLiteral("<LayoutDetails>%1</LayoutDetails>%2")
+                                              .arg(JLTest::escaped(QStringLiteral(
+                                                       "<LayoutDetails><CellDetails Type=\"Socket\" Width=\"30\"/>"
+                                                       "</LayoutDetails>")),
+                                                   socketTypes({socketType}))));
+        QVERIFY(patchbay);
+        QCOMPARE(patchbay->properties()->cellDetails.size(), 1);
+        auto drawing = item(patchbay, defaults());
+        const Rendered r = render(*drawing);
+
+        const QRectF hole(11, 15, 8, 8);
+        const QRectF label(0, 24, 30, 8);
+        QVERIFY(r.anyInk(hole));
+        QCOMPARE(r.anyOf(hole, kHoleColor), generic);
+        QCOMPARE(r.anyOf(label, kHoleColor), generic);
+        if (!generic)
+            QVERIFY(r.any(label, [](QRgb p) { return qRed(p) < 90 && qGreen(p) < 90 && qBlue(p) < 90; }));
+    }
+
+    // Rotating the pictures by 180 degrees turns them about the hole's centre.
+    void socketPictureRotation()
+    {
+        QImage holes[2];
+        const int degrees[2] = {0, 180};
+        for (int i = 0; i < 2; ++i) {
+            JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
+                                              QStringLiteral("<SocketsRotateDegree>%1</SocketsRotateDegree>%2")
+                                                  .arg(degrees[i])
+                                                  .arg(socketTypes({QStringLiteral("XLR Female")}))));
+            QVERIFY(patchbay);
+            auto drawing = item(patchbay, defaults());
+            const Rendered r = render(*drawing);
+            holes[i] = r.image.copy(QRect(r.at(1, 15), r.at(9, 23) - QPoint(1, 1)));
+        }
+        const QImage turned = holes[0].mirrored(true, true);
+        QVERIFY2(turned != holes[0], "the picture must not look the same upside down");
+        for (int y = 0; y < turned.height(); ++y) {
+            for (int x = 0; x < turned.width(); ++x) {
+                QVERIFY2(close(holes[1].pixel(x, y), QColor::fromRgb(turned.pixel(x, y)), 80),
+                         qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+            }
+        }
+    }
+
+    // Stereo pairs move towards each other: odd sockets right, even ones left.
+    void stereoPairsMoveTogether_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QList<double>>("centres");
+
+        QTest::newRow("stereo spaced") << 1 << QList<double>{7, 13, 27, 33};
+        QTest::newRow("mono spaced") << 0 << QList<double>{5, 15, 25, 35};
+    }
+
+    void stereoPairsMoveTogether()
+    {
+        QFETCH(int, layout);
+        QFETCH(QList<double>, centres);
+
+        JLPatchbay *patchbay =
+            load(panel(QStringLiteral("Bantam"), 1, 4, QString(),
+                       QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>3</mmSocketsPairDistance>").arg(layout)));
+        QVERIFY(patchbay);
+        auto drawing = item(patchbay, defaults());
+        const Rendered r = render(*drawing);
+        for (double centre : centres) {
+            QVERIFY2(r.anyOf(around(centre - 4, 19), kHoleColor), qPrintable(QString::number(centre)));
+            QVERIFY2(r.anyOf(around(centre + 4, 19), kHoleColor), qPrintable(QString::number(centre)));
+            QVERIFY2(!r.anyInk(around(centre - 4.6, 19, 0.1)), qPrintable(QString::number(centre)));
+        }
+    }
+
+    // A divided row: the gap column has no hole and does not count, so the
+    // socket after it takes the third socket's details.
+    void gapColumnIsSkipped()
+    {
+        JLPatchbay *patchbay =
+            load(panel(QStringLiteral("Termination Panel"), 1, 4, QStringLiteral("Divided=\"true\""),
+                       QStringLiteral("<mmDividerGap>6</mmDividerGap>%1")
+                           .arg(socketTypes({QStringLiteral("Generic"), QStringLiteral("Generic"),
+                                             QStringLiteral("XLR Female"), QStringLiteral("Generic")}))));
+        QVERIFY(patchbay);
+        QCOMPARE(patchbay->properties()->cellDetails.at(2).kind, int(JLCellDetails::Gap));
+        JLDrawOptions options = defaults();
+        options.showSocketLabels = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+        // Columns: 0-10, 10-20, gap 20-26, 26-36, 36-46.
+        QVERIFY(r.anyOf(QRectF(1, 15, 8, 8), kHoleColor));
+        QVERIFY(!r.anyInk(QRectF(20.3, 12, 5.4, 18)));
+        QVERIFY(r.anyInk(QRectF(27, 15, 8, 8)));
+        QVERIFY(!r.anyOf(QRectF(27, 15, 8, 8), kHoleColor));
+        QVERIFY(r.anyOf(QRectF(37, 15, 8, 8), kHoleColor));
+    }
+
+    // --- strip frame and guides ---
+
+    void stripFrame_data()
+    {
+        QTest::addColumn<bool>("emptyFrame");
+        QTest::newRow("full outline") << true;
+        QTest::newRow("ends only") << false;
+    }
+
+    void stripFrame()
+    {
+        QFETCH(bool, emptyFrame);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 2, 4));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showEmptyFrame = emptyFrame;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        for (const double top : {0.0, drawing->rowOffset(1)}) {
+            QCOMPARE(r.anyOf(around(20, top), kStripColor), emptyFrame);
+            QCOMPARE(r.anyOf(around(20, top + 10), kStripColor), emptyFrame);
+            QCOMPARE(r.anyInk(around(20, top)), emptyFrame);
+            for (const double x : {0.0, 40.0}) {
+                const QRectF end(x - 0.1, top + 0.5, 0.1, 9);
+                QCOMPARE(r.anyOf(end, kStripColor), emptyFrame);
+                // Without the outline the ends are dashed in the guide colour.
+                QCOMPARE(r.anyOf(end, kGuideColor), !emptyFrame);
+                QCOMPARE(r.any(end, [](QRgb p) { return !ink(p); }), !emptyFrame);
+            }
+        }
+    }
+
+    void mainGuides_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("shown") << true;
+        QTest::newRow("hidden") << false;
+    }
+
+    void mainGuides()
+    {
+        QFETCH(bool, shown);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 2, 4));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = shown;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        for (const double top : {0.0, drawing->rowOffset(1)}) {
+            for (const double y : {top, top + 10}) {
+                QCOMPARE(r.anyOf(QRectF(-10, y - 0.1, 7, 0.2), kGuideColor), shown);
+                QCOMPARE(r.anyOf(QRectF(43, y - 0.1, 7, 0.2), kGuideColor), shown);
+                QVERIFY(!r.anyInk(QRectF(-2.7, y - 0.3, 2.4, 0.6)));
+                QVERIFY(!r.anyInk(QRectF(40.3, y - 0.3, 2.4, 0.6)));
+                QVERIFY(!r.anyInk(QRectF(-12, y - 0.3, 1.7, 0.6)));
+                QVERIFY(!r.anyInk(QRectF(50.3, y - 0.3, 1.7, 0.6)));
+            }
+        }
+        // No ticks beside the space between the strips.
+        QVERIFY(!r.anyInk(QRectF(-12, 12, 8, drawing->rowOffset(1) - 14)));
+    }
+
+    // Ticks above and below the body at the left pad's edge and at every
+    // column boundary, the gap's included.
+    void socketGuides()
+    {
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 2, 4, QStringLiteral("Divided=\"true\""),
+                                          QStringLiteral("<mmDividerGap>6</mmDividerGap>"
+                                                         "<mmLabelStripPadLeft>3</mmLabelStripPadLeft>")));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showSocketGuides = true;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+        const double body = drawing->bodyHeight();
+
+        for (const double x : {3.0, 13.0, 23.0, 29.0, 39.0, 49.0}) {
+            QVERIFY2(r.anyOf(QRectF(x - 0.1, -10, 0.2, 7), kGuideColor), qPrintable(QString::number(x)));
+            QVERIFY2(r.anyOf(QRectF(x - 0.1, body + 3, 0.2, 7), kGuideColor), qPrintable(QString::number(x)));
+        }
+        QVERIFY(!r.anyInk(QRectF(7, -11, 2, 10.5)));
+        QVERIFY(!r.anyInk(QRectF(7, body + 0.5, 2, 10.5)));
+        QVERIFY(!r.anyInk(QRectF(0, -2.7, 52, 2.4)));
+        QVERIFY(!r.anyInk(QRectF(-1, -12, 52, 1.7)));
+    }
+
+    // --- normalling ---
+
+    void normallingText_data()
+    {
+        QTest::addColumn<bool>("normalling");
+        QTest::addColumn<bool>("sockets");
+        QTest::newRow("below the holes") << true << true;
+        QTest::newRow("below the strip without sockets") << true << false;
+        QTest::newRow("hidden") << false << true;
+    }
+
+    void normallingText()
+    {
+        QFETCH(bool, normalling);
+        QFETCH(bool, sockets);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 3, 4));
+        QVERIFY(patchbay);
+        const JLPatchbayProperties &p = *patchbay->properties();
+        // The lines between rows 0 and 1 (grid row 2) and rows 1 and 2 (row 5).
+        for (const int line : {2, 5}) {
+            p.labelGrid->cellAt(line, 0)->body = QStringLiteral("NN");
+            p.labelGrid->cellAt(line, 2)->body = QStringLiteral("NN");
+        }
+        JLDrawOptions options = defaults();
+        options.showNormalling = normalling;
+        options.showSockets = sockets;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        const double g = drawing->normallingGap();
+        const double top = sockets ? 23.0 : 10.0;
+        const double height = 5.0 + g;
+        QCOMPARE(r.anyInk(QRectF(0.5, top + 0.3, 9, height - 0.6)), normalling);
+        QCOMPARE(r.anyInk(QRectF(20.5, top + 0.3, 9, height - 0.6)), normalling);
+        QVERIFY(!r.anyInk(QRectF(10.5, top + 0.3, 9, height - 0.6)));
+        // Only the first line between rows is shown.
+        const double second = drawing->rowOffset(1) + top;
+        QVERIFY(!r.anyInk(QRectF(0.5, second + 0.3, 39, height - 0.6)));
+    }
+
+    // --- what an item draws ---
+
+    // A single-row drawing shows that row at the top, numbered from 1 when
+    // sockets are counted across rows.
+    void singleRowDrawing()
+    {
+        const std::unique_ptr<JLApplicationContext> context =
+            contextWithSettings(QStringLiteral("NumberSocketsByRow=\"false\""));
+        QVERIFY(context);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 3, 4), context.get());
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = false;
+        QImage rows[2];
+        for (int row = 0; row < 2; ++row) {
+            options.row = row;
+            auto drawing = item(patchbay, options, context.get());
+            rows[row] = render(*drawing).image;
+        }
+        QCOMPARE(rows[1].size(), rows[0].size());
+        QVERIFY2(rows[1] == rows[0], "row 1 alone must look like row 0 alone");
+
+        // Drawn together, row 1 carries other numbers than row 0.
+        options.row = -1;
+        auto all = item(patchbay, options, context.get());
+        const Rendered r = render(*all);
+        const QRect firstHoles(r.at(0, 14), r.at(40, 24));
+        const QRect secondHoles = firstHoles.translated(0, r.at(0, all->rowOffset(1)).y() - r.at(0, 0).y());
+        QVERIFY(r.image.copy(firstHoles) != r.image.copy(secondHoles));
+    }
+
+    // Title, 5 mm, top notes, 5 mm, body, 5 mm, bottom notes: the item's
+    // rectangle ends where the bottom notes end.
+    void titleNotesAndBodyStack()
+    {
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 2, 4));
+        QVERIFY(patchbay);
+        const JLPatchbayProperties &p = *patchbay->properties();
+        p.topNotes->cellAt(0, 0)->backgroundColor = Qt::cyan;
+        p.bottomNotes->cellAt(1, 0)->backgroundColor = Qt::yellow;
+        JLDrawOptions options = defaults();
+        options.showTitles = true;
+        options.showNotes = true;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        const double height = drawing->boundingRect().height() / r.k;
+        const double title = height - 2 * (10 + 5) - drawing->bodyHeight() - 5;
+        QVERIFY2(title > 4, qPrintable(QString::number(title)));
+        QVERIFY(r.anyOf(QRectF(0, 0, 40, title), kTitleColor));
+        QVERIFY(!r.anyInk(QRectF(0, title + 0.5, 40, 4)));
+        const double topNotes = title + 5;
+        QVERIFY(r.anyOf(around(5, topNotes + 0.5), Qt::cyan));
+        QVERIFY(!r.anyOf(around(5, topNotes - 0.5), Qt::cyan));
+        const double body = topNotes + 10 + 5;
+        QVERIFY(r.anyOf(around(20, body), kStripColor));
+        QVERIFY(!r.anyInk(QRectF(0.5, body - 4.5, 39, 4)));
+        QVERIFY(r.anyOf(around(5, height - 0.5), Qt::yellow));
+        QVERIFY(!r.anyInk(QRectF(0, height + 0.3, 40, 5)));
+    }
+};
+
+QTEST_MAIN(TestRenderingSockets)
+#include "tst_renderingsockets.moc"
