@@ -126,12 +126,15 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<bool>("recordsResolution");
 
-        QTest::newRow("png") << "drawing.png" << QByteArray("png");
-        QTest::newRow("upper-case PNG") << "drawing.PNG" << QByteArray("png");
-        QTest::newRow("jpg") << "drawing.jpg" << QByteArray("jpeg");
-        QTest::newRow("jpeg") << "drawing.jpeg" << QByteArray("jpeg");
-        QTest::newRow("bmp") << "drawing.bmp" << QByteArray("bmp");
+        QTest::newRow("png") << "drawing.png" << QByteArray("png") << true;
+        QTest::newRow("upper-case PNG") << "drawing.PNG" << QByteArray("png") << true;
+        QTest::newRow("jpg") << "drawing.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("jpeg") << "drawing.jpeg" << QByteArray("jpeg") << true;
+        QTest::newRow("bmp") << "drawing.bmp" << QByteArray("bmp") << true;
+        // GIF files have no field for a resolution.
+        QTest::newRow("gif") << "drawing.gif" << QByteArray("gif") << false;
     }
 
     // The suffix chooses the format; the file keeps the drawing's resolution,
@@ -140,6 +143,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, format);
+        QFETCH(bool, recordsResolution);
 
         QGraphicsScene scene;
         compose(scene, 254.0);
@@ -151,7 +155,8 @@ private slots:
         QCOMPARE(reader.format(), format);
         const QImage image = reader.read();
         QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(image.dotsPerMeterX(), 10000);
+        if (recordsResolution)
+            QCOMPARE(image.dotsPerMeterX(), 10000);
 
         // The scene starts 10 pixels before the item's guides (10 mm) and 10
         // pixels above the item, which sits 2 pixels from the top: the image
@@ -174,6 +179,7 @@ private slots:
         QTest::newRow("no suffix") << "drawing";
         QTest::newRow("not an image suffix") << "drawing.txt";
         QTest::newRow("folder that does not exist") << "missing/drawing.png";
+        QTest::newRow("gif in a folder that does not exist") << "missing/drawing.gif";
     }
 
     void imageFailures()
