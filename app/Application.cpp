@@ -2,9 +2,11 @@
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
+#include "JLJackloomServer.h"
 #include "JLStyleSheet.h"
 
 #include <QFileOpenEvent>
+#include <QNetworkReply>
 #include <QSslSocket>
 
 #ifdef Q_OS_WIN
@@ -20,6 +22,10 @@ Application::Application(int &argc, char **argv, JLApplicationContext *context)
     , m_context(context)
 {
     registerFileAssociation();
+    // The update check's answer reaches the main window from the check's
+    // own thread, by a queued signal that carries these types.
+    qRegisterMetaType<JLJackloomServer::JackloomCurrentVersion>("JackloomCurrentVersion");
+    qRegisterMetaType<QNetworkReply *>();
     JLApplicationFonts::registerEmbeddedFonts();
     context->setFontFamilies(JLApplicationFonts::installedFamilies());
     setStyleSheet(JLStyleSheet::build(context->interfaceFontFamily(), context->interfaceFontSize()));

@@ -44,6 +44,8 @@ public:
     QUrl websiteUrl() const { return m_websiteUrl; }
     QUrl versionDocumentUrl() const { return m_versionDocumentUrl; }
     QUrl probeUrl() const { return m_probeUrl; }
+    // The PEM file that downloaded updates are checked against; may be empty.
+    QString updatePublicKeyFile() const { return m_updatePublicKeyFile; }
 
     // The 16 bytes that decrypt project files; empty when none is configured.
     QByteArray projectKey() const { return m_projectKey; }
@@ -89,6 +91,7 @@ private:
     QUrl m_websiteUrl;
     QUrl m_versionDocumentUrl;
     QUrl m_probeUrl;
+    QString m_updatePublicKeyFile;
     QByteArray m_projectKey;
     QString m_projectKeyProblem;
     QString m_applicationDataFolder;

@@ -96,6 +96,18 @@ JLConfiguration JLConfiguration::fromFile(const QString &path, const QProcessEnv
     config.m_websiteUrl = urlSetting(file.get(), "Endpoints/WebsiteUrl", environment, "JACKLOOM_WEBSITE_URL");
     config.m_versionDocumentUrl = urlSetting(file.get(), "Endpoints/VersionUrl", environment, "JACKLOOM_VERSION_URL");
     config.m_probeUrl = urlSetting(file.get(), "Endpoints/ProbeUrl", environment, "JACKLOOM_PROBE_URL");
+
+    // A relative key path in the file counts from the file's own folder, so
+    // the key can be installed beside it.
+    QString publicKey;
+    if (file)
+        publicKey = file->value(QStringLiteral("Updates/PublicKeyFile")).toString().trimmed();
+    if (!publicKey.isEmpty())
+        publicKey = QDir::cleanPath(QFileInfo(path).absoluteDir().absoluteFilePath(publicKey));
+    const QString publicKeyOverride = environment.value(QStringLiteral("JACKLOOM_UPDATE_PUBLIC_KEY")).trimmed();
+    if (!publicKeyOverride.isEmpty())
+        publicKey = QFileInfo(publicKeyOverride).absoluteFilePath();
+    config.m_updatePublicKeyFile = publicKey;
     return config;
 }
 

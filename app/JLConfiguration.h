@@ -50,6 +50,9 @@ public:
     QUrl websiteUrl() const { return m_websiteUrl; }
     QUrl versionDocumentUrl() const { return m_versionDocumentUrl; }
     QUrl probeUrl() const { return m_probeUrl; }
+    // The PEM file of the public key that downloaded updates must be signed
+    // for; empty when none is configured, and then no update is started.
+    QString updatePublicKeyFile() const { return m_updatePublicKeyFile; }
     // The file that was read, or empty when none was found.
     QString sourceFile() const { return m_sourceFile; }
 
@@ -65,5 +68,6 @@ private:
     QUrl m_websiteUrl;
     QUrl m_versionDocumentUrl;
     QUrl m_probeUrl;
+    QString m_updatePublicKeyFile;
     QString m_sourceFile;
 };

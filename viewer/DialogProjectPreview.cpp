@@ -6,6 +6,7 @@
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
+#include "JLJackloomUpdatesController.h"
 #include "JLPatchbay.h"
 #include "JLProjectFile.h"
 #include "JLSceneComposer.h"
@@ -166,8 +167,14 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     updateActions();
     applyZoom();
 
-    // The update check is started here once the update service is part of
-    // the program.
+    // Ask the maker's web service for a newer version, in the background.
+    // Without a configured address there is no one to ask.
+    if (!context->versionDocumentUrl().isEmpty()) {
+        m_updatesController = new JLJackloomUpdatesController(context, this);
+        connect(m_updatesController, &JLJackloomUpdatesController::resultReady, this,
+                &DialogProjectPreview::handleUpdatesAvailable);
+        emit m_updatesController->checkForUpdates();
+    }
 
     if (argc > 1 && argv && QFileInfo(QString::fromLocal8Bit(argv[1])).isFile())
         openProjectFile(QString::fromLocal8Bit(argv[1]));
@@ -485,6 +492,17 @@ void DialogProjectPreview::actionAbout_clicked()
 {
     DialogAbout about(m_context, this);
     about.exec();
+}
+
+void DialogProjectPreview::handleUpdatesAvailable(bool isUpdateAvailable,
+                                                  const JLJackloomServer::JackloomCurrentVersion &currentVersion,
+                                                  const QString &message)
+{
+    // Errors of the download show the way the window's other errors do.
+    JLUpdateReaction reaction = m_updateReaction;
+    reaction.reportError = m_reportError;
+    if (reaction.handle(this, m_context, isUpdateAvailable, currentVersion, message))
+        QCoreApplication::quit();
 }
 
 void DialogProjectPreview::on_checkBoxShowSockets_clicked()

@@ -2,6 +2,7 @@
 
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
+#include "JLUpdateReaction.h"
 
 #include <QDialog>
 #include <QList>
@@ -12,6 +13,7 @@
 class JLApplicationContext;
 class JLGraphicsItemPatchbay;
 class JLGraphicsView;
+class JLJackloomUpdatesController;
 class QAction;
 class QCheckBox;
 class QDialogButtonBox;
@@ -39,6 +41,11 @@ public:
                                               const QString &filter, bool forSaving)>;
     // Shows an error to the user. Tests replace it.
     using ErrorReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+    // Asks whether to download an update (true for Yes) and starts a
+    // downloaded installer that passed the authenticity check. Tests replace
+    // them, and the reporter of the update check's other answers.
+    using QuestionAsker = JLUpdateReaction::QuestionAsker;
+    using InstallerStarter = JLUpdateReaction::InstallerStarter;
 
     DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc, char **argv,
                          QWidget *parent = nullptr);
@@ -58,11 +65,18 @@ public:
 
     void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
     void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    void setQuestionAsker(QuestionAsker asker) { m_updateReaction.askQuestion = std::move(asker); }
+    void setInformationReporter(ErrorReporter reporter) { m_updateReaction.reportInformation = std::move(reporter); }
+    void setInstallerStarter(InstallerStarter starter) { m_updateReaction.startInstaller = std::move(starter); }
+    // The update check; none when no version document address is configured.
+    JLJackloomUpdatesController *updatesController() const { return m_updatesController; }
 
 public slots:
     void actionOpen_clicked();
     void actionPrint_clicked();
     void actionAbout_clicked();
+    void handleUpdatesAvailable(bool isUpdateAvailable, const JLJackloomServer::JackloomCurrentVersion &currentVersion,
+                                const QString &message);
     void on_checkBoxShowSockets_clicked();
     void on_checkBoxShowSocketsLabels_clicked();
     void on_checkBoxShowNormalling_clicked();
@@ -130,4 +144,6 @@ private:
 
     FileChooser m_chooseFile;
     ErrorReporter m_reportError;
+    JLJackloomUpdatesController *m_updatesController = nullptr;
+    JLUpdateReaction m_updateReaction;
 };

@@ -1,0 +1,390 @@
+#include "DialogJackloomDownload.h"
+
+#include "JLApplicationContext.h"
+#include "JLUpdateAuthenticity.h"
+#include "JLUpdateNetwork.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <limits>
+
+namespace {
+
+const char kStyleSheet[] = R"(
+QDialog#DialogJackloomDownload { background-color: #555555; }
+QLabel { color: #cccbcc; }
+QPushButton { background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636; border-radius: 5px; padding: 4px 16px; }
+QProgressBar { background-color: #4c4c4c; border: 1px solid #363636; border-radius: 5px; }
+QProgressBar::chunk { background-color: #366fac; border-radius: 5px; }
+)";
+
+QLabel *newLabel(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    return label;
+}
+
+QProgressBar *newProgressBar(const QString &objectName, int maximum, QWidget *parent)
+{
+    auto *bar = new QProgressBar(parent);
+    bar->setObjectName(objectName);
+    bar->setRange(0, maximum);
+    bar->setValue(0);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(12);
+    return bar;
+}
+
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty()
+        && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http"));
+}
+
+} // namespace
+
+DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *context,
+                                               const JLJackloomServer::JackloomCurrentVersion &version, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_version(version)
+{
+    m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
+        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+    };
+    buildForm();
+
+    m_labelStatus->setText(tr("Checking internet connection..."));
+    m_progressBar->setValue(1);
+
+    m_manager = new QNetworkAccessManager(this);
+    JLUpdateNetwork::prepare(m_manager);
+    m_probeConnection = connect(m_manager, &QNetworkAccessManager::finished, this,
+                                &DialogJackloomDownload::resultCheckForInternet);
+    m_probeReply = m_manager->get(JLUpdateNetwork::request(context->probeUrl()));
+    // Only whether the probe succeeds matters; its page is never large.
+    JLUpdateNetwork::limitSize(m_probeReply, JLJackloomServer::kMaxVersionDocumentBytes);
+}
+
+DialogJackloomDownload::~DialogJackloomDownload()
+{
+    // Deleted while a transfer still runs: nothing of it may call back into a
+    // half-destroyed dialog, and nothing partial may stay on disk.
+    disconnect(m_manager, nullptr, this, nullptr);
+    for (QNetworkReply *reply : {m_probeReply.data(), m_reply.data(), m_signatureReply.data()}) {
+        if (reply) {
+            disconnect(reply, nullptr, this, nullptr);
+            if (reply->error() == QNetworkReply::NoError)
+                reply->abort();
+        }
+    }
+    if (m_reply || m_signatureReply)
+        removeDownloadedFiles();
+}
+
+void DialogJackloomDownload::buildForm()
+{
+    setObjectName(QStringLiteral("DialogJackloomDownload"));
+    setFixedSize(400, 220);
+    setWindowModality(Qt::ApplicationModal);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setStyleSheet(QLatin1String(kStyleSheet));
+
+    auto *layout = new QVBoxLayout(this);
+    m_label = newLabel(QStringLiteral("label"), tr("Please wait while downloading installer..."), this);
+    layout->addWidget(m_label);
+    m_labelWaiting = newLabel(QStringLiteral("labelWaiting"), QString(), this);
+    m_labelWaiting->setAlignment(Qt::AlignCenter);
+    layout->addWidget(m_labelWaiting);
+    m_labelStatus = newLabel(QStringLiteral("labelStatus"), tr("..."), this);
+    layout->addWidget(m_labelStatus);
+    // The phase: 1 while checking the connection, 3 while downloading.
+    m_progressBar = newProgressBar(QStringLiteral("progressBar"), 3, this);
+    layout->addWidget(m_progressBar);
+    m_labelStatusDownloadProgress = newLabel(QStringLiteral("labelStatusDownloadProgress"), tr("..."), this);
+    layout->addWidget(m_labelStatusDownloadProgress);
+    m_progressBarDownloadProgress = newProgressBar(QStringLiteral("progressBarDownloadProgress"), 100, this);
+    layout->addWidget(m_progressBarDownloadProgress);
+    layout->addStretch(1);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    m_pushButtonCancel = new QPushButton(tr("Cancel"), this);
+    m_pushButtonCancel->setObjectName(QStringLiteral("pushButtonCancel"));
+    m_pushButtonCancel->setAutoDefault(false);
+    buttons->addWidget(m_pushButtonCancel);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    setWindowTitle(tr("Jackloom - Downloading Templates"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString DialogJackloomDownload::formatSize(qint64 size)
+{
+    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    constexpr int lastUnit = int(sizeof(units) / sizeof(units[0])) - 1;
+    // Single precision on purpose: the text shows two decimals at most.
+    float value = float(size);
+    int unit = 0;
+    while (value >= 1024.0f && unit < lastUnit) {
+        value /= 1024.0f;
+        ++unit;
+    }
+    return QString::number(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+}
+
+void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)
+{
+    disconnect(m_probeConnection);
+    m_probeReply = nullptr;
+    reply->deleteLater();
+    if (m_cancelled)
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        m_cancelled = true;
+        m_reportError(this, tr("Error"), tr("No Internet connection detected."));
+        reject();
+        return;
+    }
+    startDownload();
+}
+
+void DialogJackloomDownload::startDownload()
+{
+    m_progressBar->setValue(3);
+    m_labelStatus->setText(tr("Downloading Jackloom v%1...").arg(m_version.latestVersion.toString()));
+    m_progressBarDownloadProgress->setValue(0);
+    if (m_reply) {
+        m_reply->deleteLater();
+        m_reply = nullptr;
+    }
+
+    // Both the address and the file name come from the server. The address
+    // must be a web address; the name must be a plain file name, so that the
+    // download lands inside the downloads folder and nowhere else.
+    m_installerUrl = JLJackloomServer::installerUrl(m_version);
+    if (!isWebAddress(m_installerUrl)) {
+        m_cancelled = true;
+        m_reportError(this, tr("Download Error"), tr("The update server named an invalid download address."));
+        reject();
+        return;
+    }
+    const QString createError = tr("Could not create local file.");
+    if (!JLJackloomServer::isPlainFileName(m_version.fileName)) {
+        m_cancelled = true;
+        m_reportError(this, tr("Error"),
+                      createError + QLatin1Char('\n') + tr("The update server named an invalid installer file name."));
+        reject();
+        return;
+    }
+    const QString folder = m_context->downloadsFolder();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        m_cancelled = true;
+        m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + tr("There is no downloads folder."));
+        reject();
+        return;
+    }
+
+    const QString path = folder + QLatin1Char('/') + m_version.fileName;
+    // An earlier download of the same installer is replaced, and its old
+    // signature must not be taken for the new one's.
+    const QFileInfo existing(path);
+    if (existing.exists() || existing.isSymLink())
+        QFile::remove(path);
+    QFile::remove(JLUpdateAuthenticity::signaturePath(path));
+
+    m_file = new QFile(path, this);
+    // A new file only: whatever still stands at the path (a folder, a link
+    // made since) is refused rather than written through.
+    if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        m_cancelled = true;
+        const QString error = m_file->errorString();
+        m_file->deleteLater();
+        m_file = nullptr;
+        m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + error);
+        reject();
+        return;
+    }
+
+    m_cancelled = false;
+    m_reply = m_manager->get(JLUpdateNetwork::request(m_installerUrl));
+    connect(m_reply, &QNetworkReply::downloadProgress, this, &DialogJackloomDownload::downloadProgress);
+    connect(m_reply, &QNetworkReply::errorOccurred, this, &DialogJackloomDownload::networkError);
+    connect(m_reply, &QNetworkReply::finished, this, &DialogJackloomDownload::downloadFinished);
+    connect(m_reply, &QNetworkReply::readyRead, this, &DialogJackloomDownload::downloadReadyRead);
+}
+
+void DialogJackloomDownload::downloadReadyRead()
+{
+    if (!m_file || !m_reply || m_cancelled)
+        return;
+    // The announced length is checked here too: the toolkit reports progress
+    // at most every tenth of a second, and a fast first piece reports none.
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const QByteArray data = m_reply->readAll();
+    if (announced > kMaxInstallerBytes || m_file->size() + data.size() > kMaxInstallerBytes) {
+        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+        return;
+    }
+    if (m_file->write(data) != data.size())
+        abandon(tr("Download Error"), tr("Could not write the installer.") + QLatin1Char('\n') + m_file->errorString());
+}
+
+void DialogJackloomDownload::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
+{
+    if (m_cancelled)
+        return;
+    if (bytesTotal > kMaxInstallerBytes) {
+        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+        return;
+    }
+    m_labelStatusDownloadProgress->setText(formatSize(bytesReceived) + QStringLiteral(" / ") + formatSize(bytesTotal));
+    if (bytesTotal <= 0) {
+        // Unknown length: the bar only shows that something is happening.
+        m_progressBarDownloadProgress->setRange(0, 0);
+        return;
+    }
+    // The bar counts in int; larger sizes are scaled down together.
+    while (bytesTotal > std::numeric_limits<int>::max()) {
+        bytesTotal >>= 10;
+        bytesReceived >>= 10;
+    }
+    m_progressBarDownloadProgress->setRange(0, int(bytesTotal));
+    m_progressBarDownloadProgress->setValue(int(qMin(bytesReceived, bytesTotal)));
+}
+
+void DialogJackloomDownload::networkError(QNetworkReply::NetworkError)
+{
+    if (m_cancelled || !m_reply)
+        return;
+    abandon(tr("Download Error"), m_reply->errorString());
+}
+
+void DialogJackloomDownload::downloadFinished()
+{
+    QNetworkReply *reply = m_reply;
+    if (!reply || sender() != reply)
+        return;
+    if (!m_cancelled && reply->error() != QNetworkReply::NoError) {
+        // An error that came without its own signal is still an error.
+        abandon(tr("Download Error"), reply->errorString());
+        return;
+    }
+    m_reply = nullptr;
+    reply->deleteLater();
+    if (m_cancelled) {
+        if (m_file) {
+            m_file->close();
+            m_file->remove();
+            m_file->deleteLater();
+            m_file = nullptr;
+        }
+        return;
+    }
+
+    if (m_file && reply->bytesAvailable() > 0) {
+        m_reply = reply;
+        downloadReadyRead();
+        m_reply = nullptr;
+        if (m_cancelled)
+            return;
+    }
+    m_progressBarDownloadProgress->setRange(0, 100);
+    m_progressBarDownloadProgress->setValue(100);
+    if (m_file) {
+        m_file->flush();
+        m_file->close();
+    }
+    if (JLUpdateAuthenticity::usesDetachedSignature() && m_file)
+        startSignatureDownload();
+    else
+        accept();
+}
+
+void DialogJackloomDownload::startSignatureDownload()
+{
+    m_signatureReply =
+        m_manager->get(JLUpdateNetwork::request(QUrl(m_installerUrl.toString() + QStringLiteral(".sig"))));
+    JLUpdateNetwork::limitSize(m_signatureReply, JLUpdateAuthenticity::kMaxSignatureBytes);
+    connect(m_signatureReply, &QNetworkReply::finished, this, &DialogJackloomDownload::signatureFinished);
+}
+
+void DialogJackloomDownload::signatureFinished()
+{
+    QNetworkReply *reply = m_signatureReply;
+    if (!reply || sender() != reply)
+        return;
+    m_signatureReply = nullptr;
+    reply->deleteLater();
+    if (m_cancelled)
+        return;
+    // A signature that cannot be had is not an error of the download: the
+    // installer is kept, and the authenticity check refuses it and says why.
+    if (reply->error() == QNetworkReply::NoError && m_file) {
+        QFile signature(JLUpdateAuthenticity::signaturePath(m_file->fileName()));
+        if (signature.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const QByteArray data = reply->readAll();
+            if (signature.write(data) != data.size() || !signature.flush()) {
+                signature.close();
+                signature.remove();
+            }
+        }
+    }
+    accept();
+}
+
+void DialogJackloomDownload::on_pushButtonCancel_clicked()
+{
+    reject();
+}
+
+void DialogJackloomDownload::reject()
+{
+    stopTransfers();
+    QDialog::reject();
+}
+
+void DialogJackloomDownload::stopTransfers()
+{
+    const bool downloading = m_reply || m_signatureReply;
+    m_cancelled = true;
+    // Each reply's finish sees the flag: the probe's answer is ignored, and
+    // the installer's deletes the partial file. A reply that already failed
+    // finishes by itself.
+    for (QNetworkReply *reply : {m_probeReply.data(), m_reply.data(), m_signatureReply.data()}) {
+        if (reply && reply->error() == QNetworkReply::NoError)
+            reply->abort();
+    }
+    // Cancelled while its signature was on the way, an installer that
+    // cannot be checked is of no use and must not be run by accident later.
+    if (downloading)
+        removeDownloadedFiles();
+}
+
+void DialogJackloomDownload::removeDownloadedFiles()
+{
+    if (!m_file)
+        return;
+    const QString path = m_file->fileName();
+    m_file->close();
+    m_file->deleteLater();
+    m_file = nullptr;
+    JLUpdateAuthenticity::discard(path);
+}
+
+void DialogJackloomDownload::abandon(const QString &title, const QString &text)
+{
+    stopTransfers();
+    m_reportError(this, title, text);
+    QDialog::reject();
+}

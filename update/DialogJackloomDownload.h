@@ -1,0 +1,94 @@
+#pragma once
+
+#include "JLJackloomServer.h"
+
+#include <QDialog>
+#include <QMetaObject>
+#include <QNetworkReply>
+#include <QPointer>
+
+#include <functional>
+
+class JLApplicationContext;
+class QFile;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QPushButton;
+
+// Downloads the installer of a newer version into the user's downloads folder
+// while showing progress: first a check that the network is reachable, then
+// the installer, then (where updates are checked that way) its detached
+// signature beside it. Ends accepted only when everything arrived and was
+// written; a partial download is deleted whenever it is cancelled or fails.
+class DialogJackloomDownload : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Shows an error to the user. Tests replace it; the main window hands in
+    // its own.
+    using MessageReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+
+    // No installer is larger than this; a server that announces or sends
+    // more is cut off.
+    static constexpr qint64 kMaxInstallerBytes = qint64(1) << 30;
+
+    // Starts the connectivity check at once.
+    DialogJackloomDownload(const JLApplicationContext *context, const JLJackloomServer::JackloomCurrentVersion &version,
+                           QWidget *parent = nullptr);
+    ~DialogJackloomDownload() override;
+
+    // The downloaded installer, closed, once the dialog ended accepted; null
+    // when nothing was kept.
+    QFile *file() const { return m_file; }
+
+    void setMessageReporter(MessageReporter reporter) { m_reportError = std::move(reporter); }
+
+    // A byte count for the progress text: 1536 gives "1.50 KB".
+    static QString formatSize(qint64 size);
+
+public slots:
+    void on_pushButtonCancel_clicked();
+    void resultCheckForInternet(QNetworkReply *reply);
+    void downloadProgress(qint64 bytesReceived, qint64 bytesTotal);
+    void downloadReadyRead();
+    void networkError(QNetworkReply::NetworkError code);
+    void downloadFinished();
+    // Cancels whatever is in flight, deletes what was partly written, and
+    // closes rejected. Escape and the Cancel button both end up here.
+    void reject() override;
+
+private slots:
+    void signatureFinished();
+
+private:
+    void buildForm();
+    void startDownload();
+    void startSignatureDownload();
+    void stopTransfers();
+    void removeDownloadedFiles();
+    // Stops the download, deletes the partial file, tells the user and
+    // closes rejected.
+    void abandon(const QString &title, const QString &text);
+
+    const JLApplicationContext *m_context;
+    JLJackloomServer::JackloomCurrentVersion m_version;
+    bool m_cancelled = false;
+    QNetworkAccessManager *m_manager = nullptr;
+    QMetaObject::Connection m_probeConnection;
+    QPointer<QNetworkReply> m_probeReply;
+    QPointer<QNetworkReply> m_reply;
+    QPointer<QNetworkReply> m_signatureReply;
+    QFile *m_file = nullptr;
+    QUrl m_installerUrl;
+    MessageReporter m_reportError;
+
+    QLabel *m_label = nullptr;
+    QLabel *m_labelWaiting = nullptr;
+    QLabel *m_labelStatus = nullptr;
+    QProgressBar *m_progressBar = nullptr;
+    QLabel *m_labelStatusDownloadProgress = nullptr;
+    QProgressBar *m_progressBarDownloadProgress = nullptr;
+    QPushButton *m_pushButtonCancel = nullptr;
+};

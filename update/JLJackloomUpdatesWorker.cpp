@@ -1,0 +1,98 @@
+#include "JLJackloomUpdatesWorker.h"
+
+#include "JLApplicationContext.h"
+#include "JLUpdateNetwork.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+
+JLJackloomUpdatesWorker::JLJackloomUpdatesWorker(const JLApplicationContext *context)
+    : QObject(nullptr)
+    , m_context(context)
+{
+}
+
+JLJackloomUpdatesWorker::~JLJackloomUpdatesWorker() = default;
+
+QNetworkAccessManager *JLJackloomUpdatesWorker::manager()
+{
+    // Made on first use, which is on the worker's thread: the manager then
+    // belongs to that thread from the start instead of being moved there.
+    if (!m_manager) {
+        m_manager = new QNetworkAccessManager(this);
+        JLUpdateNetwork::prepare(m_manager);
+    }
+    return m_manager;
+}
+
+QNetworkReply *JLJackloomUpdatesWorker::send(const QUrl &url)
+{
+    QNetworkReply *reply = manager()->get(JLUpdateNetwork::request(url));
+    // Neither the probe's page nor the version document is ever large.
+    JLUpdateNetwork::limitSize(reply, JLJackloomServer::kMaxVersionDocumentBytes);
+    m_pending = reply;
+    return reply;
+}
+
+void JLJackloomUpdatesWorker::checkForUpdates()
+{
+    if (m_stopped)
+        return;
+    m_finishedConnection = connect(manager(), &QNetworkAccessManager::finished, this,
+                                   &JLJackloomUpdatesWorker::resultCheckForInternet);
+    send(m_context->probeUrl());
+}
+
+void JLJackloomUpdatesWorker::resultCheckForInternet(QNetworkReply *reply)
+{
+    disconnect(m_finishedConnection);
+    m_pending = nullptr;
+    reply->deleteLater();
+    if (m_stopped)
+        return;
+    if (reply->error() != QNetworkReply::NoError) {
+        m_message = tr("Could not check for updates. No Internet connection detected. Error %1")
+                        .arg(int(reply->error()));
+        answer();
+        return;
+    }
+    m_finishedConnection = connect(manager(), &QNetworkAccessManager::finished, this,
+                                   &JLJackloomUpdatesWorker::resultCheckForJackloomUpdate);
+    send(m_context->versionDocumentUrl());
+}
+
+void JLJackloomUpdatesWorker::resultCheckForJackloomUpdate(QNetworkReply *reply)
+{
+    disconnect(m_finishedConnection);
+    m_pending = nullptr;
+    reply->deleteLater();
+    if (m_stopped)
+        return;
+    if (reply->error() != QNetworkReply::NoError || JLUpdateNetwork::exceededLimit(reply)) {
+        m_message = tr("Could not retrieve latest version information from the server.");
+    } else {
+        m_currentVersion = JLJackloomServer::parseVersionDocument(reply->readAll());
+        // Numerically, segment by segment: 1.10 is newer than 1.9.
+        if (QVersionNumber::compare(m_currentVersion.latestVersion, m_context->programVersion()) > 0)
+            m_isUpdateAvailable = true;
+    }
+    answer();
+}
+
+void JLJackloomUpdatesWorker::abortPending()
+{
+    m_stopped = true;
+    disconnect(m_finishedConnection);
+    if (m_pending) {
+        QNetworkReply *reply = m_pending;
+        m_pending = nullptr;
+        reply->abort();
+        // Deleted here, on its own thread, before the thread's loop ends.
+        delete reply;
+    }
+}
+
+void JLJackloomUpdatesWorker::answer()
+{
+    emit resultReady(m_isUpdateAvailable, m_currentVersion, m_message);
+}

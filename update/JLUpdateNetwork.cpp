@@ -1,0 +1,70 @@
+#include "JLUpdateNetwork.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QUrl>
+
+#include <atomic>
+
+namespace JLUpdateNetwork {
+
+namespace {
+
+// Read on the update worker's thread, written by tests on the GUI thread.
+std::atomic<int> s_transferTimeout{kDefaultTransferTimeout};
+
+const char kExceededProperty[] = "jlExceededLimit";
+
+} // namespace
+
+int transferTimeout()
+{
+    return s_transferTimeout.load();
+}
+
+void setTransferTimeout(int milliseconds)
+{
+    s_transferTimeout.store(milliseconds > 0 ? milliseconds : kDefaultTransferTimeout);
+}
+
+QNetworkRequest request(const QUrl &url)
+{
+    QNetworkRequest request(url);
+    // Redirects are followed, but never from HTTPS to plain HTTP, where
+    // anyone on the way could change the answer.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(transferTimeout());
+    return request;
+}
+
+void prepare(QNetworkAccessManager *manager)
+{
+    manager->setRedirectPolicy(QNetworkRequest::NoLessSafeRedirectPolicy);
+    manager->setTransferTimeout(transferTimeout());
+}
+
+void limitSize(QNetworkReply *reply, qint64 maxBytes)
+{
+    // The reply stops taking more from the server than the limit and a byte,
+    // however fast it comes; that byte is what shows the limit was passed.
+    reply->setReadBufferSize(maxBytes + 1);
+    auto check = [reply, maxBytes](qint64 received) {
+        const qint64 announced = reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+        if ((received > maxBytes || announced > maxBytes) && !reply->property(kExceededProperty).toBool()) {
+            reply->setProperty(kExceededProperty, true);
+            reply->abort();
+        }
+    };
+    // Progress is reported at most every tenth of a second, so the headers
+    // and each arrival of data are looked at too.
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] { check(reply->bytesAvailable()); });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, check] { check(reply->bytesAvailable()); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [check](qint64 received, qint64) { check(received); });
+}
+
+bool exceededLimit(const QNetworkReply *reply)
+{
+    return reply && reply->property(kExceededProperty).toBool();
+}
+
+} // namespace JLUpdateNetwork

@@ -1,0 +1,98 @@
+#include "JLUpdateReaction.h"
+
+#include "DialogJackloomDownload.h"
+#include "JLApplicationContext.h"
+#include "JLUpdateAuthenticity.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProcess>
+
+namespace {
+
+// The texts belong to the main window, which shows them.
+QString text(const char *source)
+{
+    return QCoreApplication::translate("DialogProjectPreview", source);
+}
+
+} // namespace
+
+JLUpdateReaction::JLUpdateReaction()
+    : askQuestion([](QWidget *parent, const QString &title, const QString &question) {
+        return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No)
+            == QMessageBox::Yes;
+    })
+    , reportInformation([](QWidget *parent, const QString &title, const QString &message) {
+        QMessageBox::information(parent, title, message, QMessageBox::Ok);
+    })
+    , reportError([](QWidget *parent, const QString &title, const QString &message) {
+        QMessageBox::critical(parent, title, message, QMessageBox::Ok);
+    })
+    , startInstaller(&JLUpdateReaction::startDetached)
+{
+}
+
+bool JLUpdateReaction::startDetached(const QString &program, const QString &workingDirectory)
+{
+#ifndef Q_OS_WIN
+    // A download arrives without the permission to run; it is given only to
+    // a file that passed the authenticity check, and only for its owner.
+    QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner);
+#endif
+    return QProcess::startDetached(program, QStringList(), workingDirectory);
+}
+
+bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
+                              const JLJackloomServer::JackloomCurrentVersion &currentVersion,
+                              const QString &message) const
+{
+    if (!isUpdateAvailable) {
+        // An empty message means the program is up to date: nothing to say.
+        if (!message.isEmpty())
+            reportInformation(window, text("Check for Updates"), message);
+        return false;
+    }
+    if (!askQuestion(window, text("Jackloom Update"),
+                     text("New version of Jackloom is available. Would you like to download it now?")))
+        return false;
+
+    QPointer<DialogJackloomDownload> download = new DialogJackloomDownload(context, currentVersion, window);
+    download->setMessageReporter(reportError);
+    const bool accepted = download->exec() == QDialog::Accepted;
+    if (!download)
+        return false; // the window went away meanwhile
+    const QString installer = download->file() ? download->file()->fileName() : QString();
+    download->deleteLater();
+    if (!accepted)
+        return false;
+
+    if (installer.isEmpty() || !QFileInfo(installer).isFile()) {
+        reportError(window, text("Error"),
+                    text("Error downloading update. Download process finished but local file could not be found."));
+        return false;
+    }
+
+    // Nothing that came from the network runs before it proved to come from
+    // the maker.
+    const JLUpdateAuthenticity::Verdict verdict = JLUpdateAuthenticity::check(installer, context->updatePublicKeyFile());
+    if (!verdict.genuine) {
+        JLUpdateAuthenticity::discard(installer);
+        reportError(window, text("Error"),
+                    text("The downloaded update could not be verified as genuine, so it was deleted and not started.")
+                        + QLatin1Char('\n') + verdict.problem);
+        return false;
+    }
+    QFile::remove(JLUpdateAuthenticity::signaturePath(installer));
+    if (!startInstaller(installer, QFileInfo(installer).absolutePath())) {
+        reportError(window, text("Error"),
+                    text("The downloaded update could not be started.") + QLatin1Char('\n')
+                        + QDir::toNativeSeparators(installer));
+        return false;
+    }
+    return true;
+}

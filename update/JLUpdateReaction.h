@@ -1,0 +1,38 @@
+#pragma once
+
+#include "JLJackloomServer.h"
+
+#include <QString>
+
+#include <functional>
+
+class JLApplicationContext;
+class QWidget;
+
+// What the main window does with the answer of the update check: report a
+// problem, or offer a newer version, download it, check that it is genuine
+// and start it. The user-facing steps are replaceable so that tests can
+// answer the questions and see the reports without any box appearing.
+struct JLUpdateReaction
+{
+    // Asks a yes/no question; true for Yes.
+    using QuestionAsker = std::function<bool(QWidget *parent, const QString &title, const QString &text)>;
+    using MessageReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+    // Starts a program as a separate process; true when it started.
+    using InstallerStarter = std::function<bool(const QString &program, const QString &workingDirectory)>;
+
+    JLUpdateReaction();
+
+    QuestionAsker askQuestion;
+    MessageReporter reportInformation;
+    MessageReporter reportError;
+    InstallerStarter startInstaller;
+
+    // Returns true when a verified installer was started, after which the
+    // program is to quit.
+    bool handle(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
+                const JLJackloomServer::JackloomCurrentVersion &currentVersion, const QString &message) const;
+
+    // Starts program detached, without arguments, in workingDirectory.
+    static bool startDetached(const QString &program, const QString &workingDirectory);
+};
