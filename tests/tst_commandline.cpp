@@ -2,26 +2,20 @@
 // the JSON dump that scripts rely on, and the exit status and one-line
 // message of every way a run can fail. Fixtures are packed by the fixture tool.
 
-#include "JLTestSupport.h"
+#include "JLProcessTestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
 
-struct Run
-{
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
+using Run = JLTest::ProgramRun;
 
 QSet<QString> keysOf(const QJsonObject &object)
 {
@@ -70,7 +64,6 @@ private:
             const QString &standardOutputFile = QString());
 
     QTemporaryDir m_dir;
-    QProcessEnvironment m_environment;
     QString m_project;
     QString m_minimal;
     QString m_damaged;
@@ -80,12 +73,6 @@ void TestCommandLine::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     JLTest::isolateUserFolders(m_dir);
-    m_environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : m_environment.keys()) {
-        if (name.startsWith(QLatin1String("JACKLOOM_")))
-            m_environment.remove(name);
-    }
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
 
     const QString patchbays =
         QStringLiteral("<Patchbay OrderNumber=\"7\" PatchName=\"Bay A\" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\">"
@@ -112,33 +99,15 @@ QString TestCommandLine::pack(const QString &name, const QString &xml)
         return QString();
     file.write(xml.toUtf8());
     file.close();
-    QProcess tool;
-    QProcessEnvironment environment = m_environment;
-    environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QString::fromLatin1(JLTest::kTestKeyText));
-    tool.setProcessEnvironment(environment);
-    tool.start(QStringLiteral(JL_FIXTURE_TOOL), {QStringLiteral("encrypt"), plain, packed});
-    if (!tool.waitForFinished(60000) || tool.exitCode() != 0)
+    if (JLTest::runProgram(QStringLiteral(JL_FIXTURE_TOOL), {QStringLiteral("encrypt"), plain, packed}).exitCode != 0)
         return QString();
     return packed;
 }
 
 Run TestCommandLine::run(const QStringList &arguments, const QString &keyText, const QString &standardOutputFile)
 {
-    QProcess viewer;
-    QProcessEnvironment environment = m_environment;
-    if (!keyText.isNull())
-        environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), keyText);
-    viewer.setProcessEnvironment(environment);
-    if (!standardOutputFile.isEmpty())
-        viewer.setStandardOutputFile(standardOutputFile);
-    viewer.start(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
-    Run result;
-    if (!viewer.waitForFinished(60000) || viewer.exitStatus() != QProcess::NormalExit)
-        return result;
-    result.exitCode = viewer.exitCode();
-    result.out = viewer.readAllStandardOutput();
-    result.err = viewer.readAllStandardError();
-    return result;
+    return JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments, JLTest::programEnvironment(keyText),
+                              standardOutputFile);
 }
 
 void TestCommandLine::helpAndVersion_data()

@@ -3,7 +3,7 @@
 // image and on the PDF page, and the failures that must be reported rather
 // than passed off as a written file.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLPatchbay.h"
@@ -22,17 +22,11 @@
 
 namespace {
 
+using JLTest::reddish;
+
 QString panel()
 {
-    return QStringLiteral("<Patchbay PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\">"
-                          "<Properties><mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
-                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>"
-                          "</Properties></Patchbay>");
-}
-
-bool reddish(QRgb pixel)
-{
-    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+    return JLTest::panel(QStringLiteral("Bantam"), 2, 4, 2);
 }
 
 // The bounding box of the red pixels of an image; empty when there are none.

@@ -3,7 +3,8 @@
 // resolution, the options that change the drawing, and the exit statuses and
 // messages of everything that goes wrong.
 
-#include "JLTestSupport.h"
+#include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -25,13 +25,11 @@ QString panel(int rows, const QString &name)
 {
     const QString grid = JLTest::escaped(QStringLiteral(
         "<grid><h-borders><h-border row=\"1\" col=\"0\" cols=\"4\" style=\"BoldSolid\"/></h-borders></grid>"));
-    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"4\" "
-                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
-                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
-                          "<mmHoleDiameter>8</mmHoleDiameter></Properties>%3</Patchbay>")
-        .arg(name)
-        .arg(rows)
-        .arg(grid);
+    return JLTest::patchbayElement(
+        QStringLiteral("PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"4\" RowSplitInto=\"2\"")
+            .arg(name)
+            .arg(rows),
+        JLTest::panelProperties(), grid);
 }
 
 struct Run
@@ -60,23 +58,8 @@ private:
 
     Run run(const QStringList &arguments)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QString::fromLatin1(JLTest::kTestKeyText));
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        for (const char *variable : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
-            environment.insert(QLatin1String(variable), qEnvironmentVariable(variable));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
-        Run result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.errors = QString::fromLocal8Bit(process.readAllStandardError());
-        return result;
+        const JLTest::ProgramRun result = JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
+        return {result.exitCode, QString::fromLocal8Bit(result.err)};
     }
 
     QString out(const QString &name) const { return m_dir.filePath(QStringLiteral("out/") + name); }

@@ -2,7 +2,7 @@
 // each "h-border" and "v-border" lands on, their colour, weight and dash,
 // and the grey lines that older files stored but never meant to draw.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -47,18 +47,7 @@ private:
     // sockets: 5 rows × 4 columns.
     const JLCellGrid *loadGrid(const QString &gridContent, const QString &version = QStringLiteral("3.0"))
     {
-        QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context,
-            JLTest::projectXml(version, QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
-                                                       "<Properties/>%1</Patchbay>")
-                                            .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(gridContent)))),
-            &error);
-        if (!error.isNull() || m_project->patchbays().size() != 1) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties()->labelGrid.get();
+        return JLTest::loadLabelGrid(m_project, *m_context, QStringLiteral("<grid>%1</grid>").arg(gridContent), version);
     }
 
 private slots:

@@ -2,7 +2,7 @@
 // grid's default style, each cell's format, text and picture bodies, and the
 // repair of the doubly encoded text of older files.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGridReader.h"
 #include "JLPatchbay.h"
@@ -86,18 +86,7 @@ private:
     // sockets: 5 rows × 4 columns. gridText is the whole grid document.
     const JLCellGrid *loadGridText(const QString &gridText, const QString &version = QStringLiteral("3.0"))
     {
-        QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context,
-            JLTest::projectXml(version, QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
-                                                       "<Properties/>%1</Patchbay>")
-                                            .arg(JLTest::escaped(gridText))),
-            &error);
-        if (!error.isNull() || m_project->patchbays().size() != 1) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties()->labelGrid.get();
+        return JLTest::loadLabelGrid(m_project, *m_context, gridText, version);
     }
 
     const JLCellGrid *loadGrid(const QString &gridContent, const QString &version = QStringLiteral("3.0"))

@@ -2,7 +2,7 @@
 // before version 3.0 and their conversion into the side grids, and the
 // per-cell metadata (text orientation, bracket line) of all five grids.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -75,18 +75,13 @@ private:
     const JLPatchbayProperties *load(const QString &version, const QString &children,
                                      const QString &attributes = QStringLiteral("RowsCount=\"2\""))
     {
-        QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context,
+        const JLPatchbay *patchbay = JLTest::loadPatchbay(
+            m_project, *m_context,
             JLTest::projectXml(version, QStringLiteral("<Patchbay %1 RowSplitInto=\"2\" HolesPerRow=\"3\"><Properties/>"
                                                        "%2</Patchbay>")
                                             .arg(attributes, children)),
-            &error);
-        if (!error.isNull() || m_project->patchbays().size() != 1) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties();
+            JLTest::PatchbayCount::ExactlyOne);
+        return patchbay ? patchbay->properties() : nullptr;
     }
 
     const JLPatchbayProperties *loadNotes(const QString &version, const QString &notes)

@@ -2,7 +2,7 @@
 // and their numbering, and each patchbay's properties record with the
 // defaults and grid sizes derived from the panel's size.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -96,15 +96,15 @@ private:
 
     const JLPatchbayProperties *loadPatchbay(const QString &patchbayXml)
     {
-        if (!load(JLTest::projectXml(QStringLiteral("3.0"), patchbayXml)))
-            return nullptr;
-        const QList<JLPatchbay *> patchbays = m_project->patchbays();
-        return patchbays.size() == 1 ? patchbays.first()->properties() : nullptr;
+        const JLPatchbay *patchbay =
+            JLTest::loadPatchbay(m_project, *m_context, JLTest::projectXml(QStringLiteral("3.0"), patchbayXml),
+                                 JLTest::PatchbayCount::ExactlyOne);
+        return patchbay ? patchbay->properties() : nullptr;
     }
 
     const JLPatchbayProperties *loadProperties(const QString &attributes, const QString &properties)
     {
-        return loadPatchbay(QStringLiteral("<Patchbay %1><Properties>%2</Properties></Patchbay>").arg(attributes, properties));
+        return loadPatchbay(JLTest::patchbayElement(attributes, properties));
     }
 
 private slots:

@@ -2,94 +2,24 @@
 // line and its end ticks, the border lines of the label grid, of the side
 // cells and of the notes grids, with their styles and weights.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QTest>
-#include <QtMath>
-
-#include <functional>
 
 namespace {
 
-// Ten pixels per millimetre.
-constexpr double kDpi = 254.0;
-
-bool reddish(QRgb pixel)
-{
-    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
-}
-
-struct Rendered
-{
-    QImage image;
-    QPoint origin;
-    double k = 0;
-
-    QPoint at(double xMm, double yMm) const
-    {
-        return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
-    }
-    bool anyRed(const QRectF &mm) const
-    {
-        const QPoint from = at(mm.left(), mm.top());
-        const QPoint to = at(mm.right(), mm.bottom());
-        for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
-            for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
-                if (reddish(image.pixel(x, y)))
-                    return true;
-            }
-        }
-        return false;
-    }
-};
-
-Rendered render(JLGraphicsItemPatchbay &item)
-{
-    Rendered r;
-    r.k = item.pixelsPerMm();
-    const QRectF rect = item.boundingRect();
-    const int margin = qRound(10 * r.k);
-    r.image = QImage(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin, QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(kDpi / 0.0254);
-    r.image.setDotsPerMeterX(dotsPerMeter);
-    r.image.setDotsPerMeterY(dotsPerMeter);
-    r.image.fill(Qt::white);
-    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
-    QPainter painter(&r.image);
-    painter.translate(r.origin);
-    item.paint(&painter, nullptr, nullptr);
-    return r;
-}
-
-QRectF around(double xMm, double yMm, double half = 0.15)
-{
-    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
-}
+using JLTest::around;
+using JLTest::reddish;
+using JLTest::Rendered;
 
 // One socket row of four sockets (10 mm unless given) under a 10 mm strip.
 QString panel(int lines, const QString &extraProperties = QString())
 {
-    return QStringLiteral("<Patchbay PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"%1\">"
-                          "<Properties><mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
-                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%2"
-                          "</Properties></Patchbay>")
-        .arg(lines)
-        .arg(extraProperties);
-}
-
-QString wideColumns()
-{
-    QString columns;
-    for (int i = 0; i < 4; ++i)
-        columns += QStringLiteral("<CellDetails Type=\"Socket\" Width=\"30\"/>");
-    return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
-        .arg(JLTest::escaped(QStringLiteral("<LayoutDetails>%1</LayoutDetails>").arg(columns)));
+    return JLTest::panel(QStringLiteral("Bantam"), 1, 4, lines, QString(), extraProperties);
 }
 
 JLGridBorder redBorder(int style = Qt::SolidLine, double width = 1.0)
@@ -115,13 +45,9 @@ private:
 
     const JLPatchbayProperties *load(const QString &patchbay)
     {
-        QString error;
-        m_project = JLTest::projectFromXml(*m_context, JLTest::projectXml(QString(), patchbay), &error);
-        if (!error.isNull() || m_project->patchbays().isEmpty()) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties();
+        const JLPatchbay *loaded =
+            JLTest::loadPatchbay(m_project, *m_context, JLTest::projectXml(QString(), patchbay));
+        return loaded ? loaded->properties() : nullptr;
     }
 
     Rendered draw(bool borders = true, bool notes = false)
@@ -131,17 +57,15 @@ private:
         options.showMainGuides = false;
         options.showBorders = borders;
         options.showNotes = notes;
-        JLGraphicsItemPatchbay item(m_context.get(), m_project->patchbays().first(), options, kDpi, 0);
-        return render(item);
+        JLGraphicsItemPatchbay item(m_context.get(), m_project->patchbays().first(), options, JLTest::kRenderDpi, 0);
+        return JLTest::render(item);
     }
 
     // A text with a bracket line in the given cell, drawn in red.
     JLGridCell *bracketCell(const JLPatchbayProperties &p, int column, int span, const QString &text, int style)
     {
+        JLTest::cover(*p.labelGrid, 0, column, span);
         JLGridCell *cell = p.labelGrid->cellAt(0, column);
-        cell->colSpan = span;
-        for (int c = column + 1; c < column + span; ++c)
-            p.labelGrid->cellAt(0, c)->visible = false;
         cell->body = text;
         cell->textColor = Qt::red;
         cell->bracketLine = true;
@@ -226,7 +150,7 @@ private slots:
         QFETCH(double, start);
         QFETCH(double, end);
 
-        const JLPatchbayProperties *p = load(panel(1, wide ? wideColumns() : QString()));
+        const JLPatchbayProperties *p = load(panel(1, wide ? JLTest::socketColumns(4, 30) : QString()));
         QVERIFY(p);
         bracketCell(*p, 0, 1, text, JLGridCell::BracketUpDown);
         const Rendered r = draw();

@@ -3,150 +3,37 @@
 // the sideways adjustment of texts in stereo-spaced rows, and automatic
 // fitting of the text.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLLabelPainter.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
-#include <QtMath>
-
-#include <functional>
 
 namespace {
 
-// Ten pixels per millimetre.
-constexpr double kDpi = 254.0;
+using JLTest::around;
+using JLTest::cover;
+using JLTest::reddish;
+using JLTest::Rendered;
+
 const QColor kCanvas(128, 128, 128);
-
-bool close(QRgb pixel, const QColor &color, int tolerance = 60)
-{
-    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
-        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
-}
-
-bool reddish(QRgb pixel)
-{
-    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
-}
-
-QImage newImage(int width, int height)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(kDpi / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
-    return image;
-}
-
-struct Rendered
-{
-    QImage image;
-    QPoint origin;
-    double k = 0;
-
-    QPoint at(double xMm, double yMm) const
-    {
-        return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
-    }
-    QRgb pixel(double xMm, double yMm) const { return image.pixel(at(xMm, yMm)); }
-    bool any(const QRectF &mm, const std::function<bool(QRgb)> &test) const
-    {
-        const QPoint from = at(mm.left(), mm.top());
-        const QPoint to = at(mm.right(), mm.bottom());
-        for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
-            for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
-                if (test(image.pixel(x, y)))
-                    return true;
-            }
-        }
-        return false;
-    }
-    bool anyRed(const QRectF &mm) const { return any(mm, reddish); }
-    // The first and last red pixel of the pixel row at yMm, in mm; -1000 when
-    // the row has none.
-    QPair<double, double> redExtent(double yMm) const
-    {
-        const int y = at(0, yMm).y();
-        int first = -1;
-        int last = -1;
-        for (int x = 0; x < image.width(); ++x) {
-            if (reddish(image.pixel(x, y))) {
-                if (first < 0)
-                    first = x;
-                last = x;
-            }
-        }
-        if (first < 0)
-            return {-1000, -1000};
-        return {(first - origin.x()) / k, (last + 1 - origin.x()) / k};
-    }
-};
-
-Rendered render(JLGraphicsItemPatchbay &item, const QColor &canvas = Qt::white)
-{
-    Rendered r;
-    r.k = item.pixelsPerMm();
-    const QRectF rect = item.boundingRect();
-    const int margin = qRound(10 * r.k);
-    r.image = newImage(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin);
-    r.image.fill(canvas);
-    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
-    QPainter painter(&r.image);
-    painter.translate(r.origin);
-    item.paint(&painter, nullptr, nullptr);
-    return r;
-}
-
-QRectF around(double xMm, double yMm, double half = 0.15)
-{
-    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
-}
-
-QString argb(const QColor &color)
-{
-    return QString::number(qint32(color.rgba()));
-}
 
 // One socket row of four 10 mm sockets (or the given widths) under a 10 mm
 // strip of one text line.
 QString panel(const QString &extraProperties = QString(), int lines = 1)
 {
-    return QStringLiteral("<Patchbay PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"%1\">"
-                          "<Properties><mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
-                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%2"
-                          "</Properties></Patchbay>")
-        .arg(lines)
-        .arg(extraProperties);
-}
-
-QString columnsOf(double width)
-{
-    QString columns;
-    for (int i = 0; i < 4; ++i)
-        columns += QStringLiteral("<CellDetails Type=\"Socket\" Width=\"%1\"/>").arg(width);
-    return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
-        .arg(JLTest::escaped(QStringLiteral("<LayoutDetails>%1</LayoutDetails>").arg(columns)));
+    return JLTest::panel(QStringLiteral("Bantam"), 1, 4, lines, QString(), extraProperties);
 }
 
 const QString kStereo = QStringLiteral("<Layout>1</Layout><mmSocketsPairDistance>3</mmSocketsPairDistance>");
 const QString kPads = QStringLiteral("<mmLabelStripPadLeft>10</mmLabelStripPadLeft>"
                                      "<mmLabelStripPadRight>10</mmLabelStripPadRight>");
-
-void cover(const JLCellGrid &grid, int row, int column, int span)
-{
-    grid.cellAt(row, column)->colSpan = span;
-    for (int c = column + 1; c < column + span; ++c)
-        grid.cellAt(row, c)->visible = false;
-}
 
 } // namespace
 
@@ -161,28 +48,9 @@ private:
 
     const JLPatchbayProperties *load(const QString &patchbay, const JLApplicationContext *context = nullptr)
     {
-        QString error;
-        m_project =
-            JLTest::projectFromXml(context ? *context : *m_context, JLTest::projectXml(QString(), patchbay), &error);
-        if (!error.isNull() || m_project->patchbays().isEmpty()) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties();
-    }
-
-    std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
-    {
-        const QString path = m_context->settingsFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
-        file.close();
-        auto context = JLTest::makeContext();
-        QFile::remove(path);
-        return context;
+        const JLPatchbay *loaded = JLTest::loadPatchbay(m_project, context ? *context : *m_context,
+                                                        JLTest::projectXml(QString(), patchbay));
+        return loaded ? loaded->properties() : nullptr;
     }
 
     // Labels only: no holes, numbers or guides to get in the way.
@@ -191,9 +59,9 @@ private:
         JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
         options.showSockets = false;
         options.showMainGuides = false;
-        JLGraphicsItemPatchbay item(context ? context : m_context.get(), m_project->patchbays().first(), options, kDpi,
-                                    0);
-        return render(item, canvas);
+        JLGraphicsItemPatchbay item(context ? context : m_context.get(), m_project->patchbays().first(), options,
+                                    JLTest::kRenderDpi, 0);
+        return JLTest::render(item, 10, canvas);
     }
 
 private slots:
@@ -227,7 +95,8 @@ private slots:
 
         const std::unique_ptr<JLApplicationContext> context =
             previewBackground.isValid()
-            ? contextWithSettings(QStringLiteral("colorPreviewBackground=\"%1\"").arg(argb(previewBackground)))
+            ? JLTest::contextWithSettings(
+                  QStringLiteral("colorPreviewBackground=\"%1\"").arg(JLTest::argb(previewBackground)))
             : JLTest::makeContext();
         QVERIFY(context);
         const JLPatchbayProperties *p = load(panel(), context.get());
@@ -271,7 +140,7 @@ private slots:
         QFETCH(QRect, expected);
 
         // 15 mm columns: the second cell is 150 x 100 pixels at (150, 0).
-        const JLPatchbayProperties *p = load(panel(columnsOf(15)));
+        const JLPatchbayProperties *p = load(panel(JLTest::socketColumns(4, 15)));
         QVERIFY(p);
         QImage picture(pictureSize, QImage::Format_ARGB32);
         picture.fill(Qt::red);
@@ -298,7 +167,7 @@ private slots:
     // Scaling picks pixels rather than blending them.
     void pictureIsScaledWithoutSmoothing()
     {
-        const JLPatchbayProperties *p = load(panel(columnsOf(15)));
+        const JLPatchbayProperties *p = load(panel(JLTest::socketColumns(4, 15)));
         QVERIFY(p);
         QImage stripes(300, 100, QImage::Format_ARGB32);
         for (int x = 0; x < stripes.width(); ++x) {
@@ -329,7 +198,7 @@ private slots:
         cell->body = QStringLiteral("not a picture");
         cell->backgroundColor = QColor(0, 200, 0);
         const Rendered r = draw();
-        QVERIFY(!r.any(QRectF(10.3, 0.3, 9.4, 9.4), [](QRgb p) { return !close(p, QColor(0, 200, 0), 10); }));
+        QVERIFY(!r.any(QRectF(10.3, 0.3, 9.4, 9.4), [](QRgb p) { return !JLTest::closeTo(p, QColor(0, 200, 0), 10); }));
     }
 
     // --- connectors ---
@@ -535,7 +404,7 @@ private slots:
         QFETCH(bool, wrap);
         QFETCH(double, expected);
 
-        QImage device = newImage(10, 10);
+        QImage device = JLTest::imageAt(10, 10);
         QPainter painter(&device);
         const QString text = QStringLiteral("Send 12");
         QFont font = JLGridCell::defaultFont();
@@ -548,7 +417,7 @@ private slots:
     // With word wrap a text may use several lines, so it fits larger.
     void fitFontSizeWithWordWrap()
     {
-        QImage device = newImage(10, 10);
+        QImage device = JLTest::imageAt(10, 10);
         QPainter painter(&device);
         QFont font = JLGridCell::defaultFont();
         font.setPointSizeF(9.6);
@@ -563,7 +432,7 @@ private slots:
 
     void fitFontSizeKeepsSizeOfBlankText()
     {
-        QImage device = newImage(10, 10);
+        QImage device = JLTest::imageAt(10, 10);
         QPainter painter(&device);
         QFont font = JLGridCell::defaultFont();
         font.setPointSizeF(7.5);

@@ -3,7 +3,7 @@
 // guides, the stereo pair offset, the title and socket number texts, the cell
 // rectangles of the label lines, and how the scene stacks the drawings.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLLabelPainter.h"
@@ -11,9 +11,6 @@
 #include "JLPatchbayProperties.h"
 #include "JLSceneComposer.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QTest>
 
@@ -21,22 +18,9 @@ namespace {
 
 // The panel most cases start from: label strips 10 mm high, holes of 8 mm
 // 5 mm below them, four sockets of 10 mm, two text lines per socket row.
-QString panelProperties(const QString &extra = QString())
-{
-    return QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
-                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%1")
-        .arg(extra);
-}
-
-QString patchbayElement(const QString &attributes, const QString &properties = panelProperties())
-{
-    return QStringLiteral("<Patchbay %1><Properties>%2</Properties></Patchbay>").arg(attributes, properties);
-}
-
 QString bantam(int rows)
 {
-    return patchbayElement(
-        QStringLiteral("PatchType=\"Bantam\" RowsCount=\"%1\" HolesPerRow=\"4\" RowSplitInto=\"2\"").arg(rows));
+    return JLTest::panel(QStringLiteral("Bantam"), rows, 4, 2);
 }
 
 } // namespace
@@ -52,29 +36,8 @@ private:
 
     JLPatchbay *load(const QString &patchbays, const JLApplicationContext *context = nullptr)
     {
-        QString error;
-        m_project = JLTest::projectFromXml(context ? *context : *m_context, JLTest::projectXml(QString(), patchbays),
-                                           &error);
-        if (!error.isNull() || m_project->patchbays().isEmpty()) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first();
-    }
-
-    // A context that read the given attributes from its settings file.
-    std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
-    {
-        const QString path = m_context->settingsFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
-        file.close();
-        auto context = JLTest::makeContext();
-        QFile::remove(path);
-        return context;
+        return JLTest::loadPatchbay(m_project, context ? *context : *m_context,
+                                    JLTest::projectXml(QString(), patchbays));
     }
 
     static JLDrawOptions defaults()
@@ -137,8 +100,7 @@ private slots:
         QFETCH(double, row1Mm);
         QFETCH(double, row1Gaps);
 
-        JLPatchbay *patchbay = load(patchbayElement(
-            QStringLiteral("PatchType=\"%1\" RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\"").arg(type)));
+        JLPatchbay *patchbay = load(JLTest::panel(type, 2, 4, 2));
         QVERIFY(patchbay);
         JLDrawOptions options = defaults();
         options.showNormalling = normalling;
@@ -243,10 +205,10 @@ private slots:
 
     void stripWidthCountsColumnsGapAndPads()
     {
-        JLPatchbay *patchbay = load(patchbayElement(
-            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\" Divided=\"true\""),
-            panelProperties(QStringLiteral("<mmDividerGap>6</mmDividerGap><mmLabelStripPadLeft>3</mmLabelStripPadLeft>"
-                                           "<mmLabelStripPadRight>4</mmLabelStripPadRight>"))));
+        JLPatchbay *patchbay = load(JLTest::panel(QStringLiteral("Bantam"), 1, 4, 1, QStringLiteral("Divided=\"true\""),
+                                                  QStringLiteral("<mmDividerGap>6</mmDividerGap>"
+                                                                 "<mmLabelStripPadLeft>3</mmLabelStripPadLeft>"
+                                                                 "<mmLabelStripPadRight>4</mmLabelStripPadRight>")));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         QVERIFY(qAbs(item.stripWidth() - 53.0) < 1e-6);
@@ -270,11 +232,11 @@ private slots:
         QFETCH(double, pairDistance);
         QFETCH(double, expected);
 
-        JLPatchbay *patchbay = load(patchbayElement(
-            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\""),
-            panelProperties(QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>%2</mmSocketsPairDistance>")
-                                .arg(layout)
-                                .arg(pairDistance))));
+        JLPatchbay *patchbay = load(
+            JLTest::panel(QStringLiteral("Bantam"), 1, 4, 1, QString(),
+                          QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>%2</mmSocketsPairDistance>")
+                              .arg(layout)
+                              .arg(pairDistance)));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         QVERIFY(qAbs(item.pairOffset() - expected) < 1e-6);
@@ -300,8 +262,8 @@ private slots:
     {
         QFETCH(QString, attributes);
         QFETCH(QString, expected);
-        JLPatchbay *patchbay =
-            load(patchbayElement(attributes + QStringLiteral(" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"")));
+        JLPatchbay *patchbay = load(
+            JLTest::patchbayElement(attributes + QStringLiteral(" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"")));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         QCOMPARE(item.titleText(), expected);
@@ -370,7 +332,7 @@ private slots:
         QFETCH(QString, expected);
 
         const std::unique_ptr<JLApplicationContext> context =
-            settings.isEmpty() ? JLTest::makeContext() : contextWithSettings(settings);
+            settings.isEmpty() ? JLTest::makeContext() : JLTest::contextWithSettings(settings);
         QVERIFY(context);
         JLPatchbay *patchbay = load(bantam(9), context.get());
         QVERIFY(patchbay);
@@ -407,12 +369,11 @@ private slots:
         QFETCH(int, colSpan);
         QFETCH(QRectF, expected);
 
-        JLPatchbay *patchbay = load(patchbayElement(
-            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"2\""),
-            panelProperties(QStringLiteral("<mmLabelStripPadTop>1</mmLabelStripPadTop>"
-                                           "<mmLabelStripPadBottom>1</mmLabelStripPadBottom>"
-                                           "<mmLabelStripPadLeft>3</mmLabelStripPadLeft>"
-                                           "<mmLabelStripPadRight>4</mmLabelStripPadRight>"))));
+        JLPatchbay *patchbay = load(JLTest::panel(QStringLiteral("Bantam"), 1, 4, 2, QString(),
+                                                  QStringLiteral("<mmLabelStripPadTop>1</mmLabelStripPadTop>"
+                                                                 "<mmLabelStripPadBottom>1</mmLabelStripPadBottom>"
+                                                                 "<mmLabelStripPadLeft>3</mmLabelStripPadLeft>"
+                                                                 "<mmLabelStripPadRight>4</mmLabelStripPadRight>")));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         const QRectF rect = JLLabelPainter(item).cellRect(100, 200, line, column, rowSpan, colSpan);
@@ -471,7 +432,7 @@ private slots:
     void sceneOfChosenPatchbays()
     {
         const std::unique_ptr<JLApplicationContext> context =
-            contextWithSettings(QStringLiteral("SocketsNumberingFormat=\"ProjectLetterPrefixOneToX\""));
+            JLTest::contextWithSettings(QStringLiteral("SocketsNumberingFormat=\"ProjectLetterPrefixOneToX\""));
         QVERIFY(context);
         QVERIFY(load(bantam(2) + bantam(1), context.get()));
         QGraphicsScene scene;

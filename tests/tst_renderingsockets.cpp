@@ -4,58 +4,36 @@
 // strip frame, the cutting guides, the normalling text, single-row drawings
 // and the stacking of title, notes and body.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImage>
-#include <QPainter>
 #include <QTest>
-#include <QtMath>
-
-#include <functional>
 
 namespace {
 
-// 254 dots per inch: ten pixels per millimetre.
-constexpr double kDpi = 254.0;
+using JLTest::around;
+using JLTest::ink;
+using JLTest::Rendered;
 
 const QColor kStripColor(0, 160, 0);
 const QColor kHoleColor(220, 0, 0);
 const QColor kGuideColor(0, 0, 255);
 const QColor kTitleColor(200, 0, 200);
 
-QString argb(const QColor &color)
+// Drawings get 15 mm of room, enough for the guides and their ends.
+Rendered render(JLGraphicsItemPatchbay &item)
 {
-    return QString::number(qint32(color.rgba()));
-}
-
-QString panelProperties(const QString &extra = QString())
-{
-    return QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
-                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%1")
-        .arg(extra);
-}
-
-QString patchbayElement(const QString &attributes, const QString &properties = panelProperties())
-{
-    return QStringLiteral("<Patchbay %1><Properties>%2</Properties></Patchbay>").arg(attributes, properties);
+    return JLTest::render(item, 15);
 }
 
 QString panel(const QString &type, int rows, int holes, const QString &extraAttributes = QString(),
               const QString &extraProperties = QString())
 {
-    return patchbayElement(QStringLiteral("PatchType=\"%1\" RowsCount=\"%2\" HolesPerRow=\"%3\" RowSplitInto=\"2\" %4")
-                               .arg(type)
-                               .arg(rows)
-                               .arg(holes)
-                               .arg(extraAttributes),
-                           panelProperties(extraProperties));
+    return JLTest::panel(type, rows, holes, 2, extraAttributes, extraProperties);
 }
 
 // The socket types of row 0, stored the way project files nest them.
@@ -67,75 +45,6 @@ QString socketTypes(const QStringList &types)
     return QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
         .arg(JLTest::escaped(
             QStringLiteral("<SocketsDetails><RowDetails num=\"0\">%1</RowDetails></SocketsDetails>").arg(sockets)));
-}
-
-bool close(QRgb pixel, const QColor &color, int tolerance = 60)
-{
-    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
-        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
-}
-
-bool ink(QRgb pixel)
-{
-    return !close(pixel, Qt::white, 40);
-}
-
-// An item painted into an image with room around it; positions are given in
-// the item's millimetres.
-struct Rendered
-{
-    QImage image;
-    QPoint origin;
-    double k = 0;
-
-    QPoint at(double xMm, double yMm) const
-    {
-        return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
-    }
-
-    // Whether any pixel of the rectangle (in mm, edges included) matches.
-    bool any(const QRectF &mm, const std::function<bool(QRgb)> &test) const
-    {
-        const QPoint from = at(mm.left(), mm.top());
-        const QPoint to = at(mm.right(), mm.bottom());
-        for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
-            for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
-                if (test(image.pixel(x, y)))
-                    return true;
-            }
-        }
-        return false;
-    }
-    bool anyInk(const QRectF &mm) const { return any(mm, ink); }
-    bool anyOf(const QRectF &mm, const QColor &color) const
-    {
-        return any(mm, [&color](QRgb p) { return close(p, color); });
-    }
-};
-
-Rendered render(JLGraphicsItemPatchbay &item)
-{
-    Rendered r;
-    r.k = item.pixelsPerMm();
-    const QRectF rect = item.boundingRect();
-    const int margin = qRound(15 * r.k);
-    r.image = QImage(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin, QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(kDpi / 0.0254);
-    r.image.setDotsPerMeterX(dotsPerMeter);
-    r.image.setDotsPerMeterY(dotsPerMeter);
-    r.image.fill(Qt::white);
-    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
-    QPainter painter(&r.image);
-    painter.translate(r.origin);
-    item.paint(&painter, nullptr, nullptr);
-    return r;
-}
-
-// A band around a point, for lines that may fall on either side of a pixel
-// boundary.
-QRectF around(double xMm, double yMm, double half = 0.15)
-{
-    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
 }
 
 } // namespace
@@ -151,34 +60,15 @@ private:
 
     JLPatchbay *load(const QString &patchbays, const JLApplicationContext *context = nullptr)
     {
-        QString error;
-        m_project = JLTest::projectFromXml(context ? *context : *m_context, JLTest::projectXml(QString(), patchbays),
-                                           &error);
-        if (!error.isNull() || m_project->patchbays().isEmpty()) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first();
-    }
-
-    std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
-    {
-        const QString path = JLTest::makeContext()->settingsFilePath();
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly))
-            return nullptr;
-        file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
-        file.close();
-        auto context = JLTest::makeContext();
-        QFile::remove(path);
-        return context;
+        return JLTest::loadPatchbay(m_project, context ? *context : *m_context,
+                                    JLTest::projectXml(QString(), patchbays));
     }
 
     std::unique_ptr<JLGraphicsItemPatchbay> item(JLPatchbay *patchbay, const JLDrawOptions &options,
                                                  const JLApplicationContext *context = nullptr)
     {
-        return std::make_unique<JLGraphicsItemPatchbay>(context ? context : m_context.get(), patchbay, options, kDpi, 0);
+        return std::make_unique<JLGraphicsItemPatchbay>(context ? context : m_context.get(), patchbay, options,
+                                                         JLTest::kRenderDpi, 0);
     }
 
     static JLDrawOptions defaults()
@@ -191,11 +81,11 @@ private slots:
     {
         QVERIFY(m_home.isValid());
         JLTest::isolateUserFolders(m_home);
-        m_context = contextWithSettings(QStringLiteral("colorPatchbayStripBorder=\"%1\" colorPatchbayHoles=\"%2\" "
-                                                       "colorPrintGuides=\"%3\" colorPrintTitles=\"%4\" "
-                                                       "thicknessPrintGuides=\"0.3\"")
-                                            .arg(argb(kStripColor), argb(kHoleColor), argb(kGuideColor),
-                                                 argb(kTitleColor)));
+        m_context = JLTest::contextWithSettings(
+            QStringLiteral("colorPatchbayStripBorder=\"%1\" colorPatchbayHoles=\"%2\" colorPrintGuides=\"%3\" "
+                           "colorPrintTitles=\"%4\" thicknessPrintGuides=\"0.3\"")
+                .arg(JLTest::argb(kStripColor), JLTest::argb(kHoleColor), JLTest::argb(kGuideColor),
+                     JLTest::argb(kTitleColor)));
         QVERIFY(m_context);
         QCOMPARE(m_context->colorPatchbayHoles(), kHoleColor);
     }
@@ -264,11 +154,7 @@ private slots:
 
         // One wide column, so the label text has room.
         JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
-                                          QStringLiteral("<LayoutDetails>%1</LayoutDetails>%2")
-                                              .arg(JLTest::escaped(QStringLiteral(
-                                                       "<LayoutDetails><CellDetails Type=\"Socket\" Width=\"30\"/>"
-                                                       "</LayoutDetails>")),
-                                                   socketTypes({socketType}))));
+                                          JLTest::socketColumns(1, 30) + socketTypes({socketType})));
         QVERIFY(patchbay);
         QCOMPARE(patchbay->properties()->cellDetails.size(), 1);
         auto drawing = item(patchbay, defaults());
@@ -302,7 +188,7 @@ private slots:
         QVERIFY2(turned != holes[0], "the picture must not look the same upside down");
         for (int y = 0; y < turned.height(); ++y) {
             for (int x = 0; x < turned.width(); ++x) {
-                QVERIFY2(close(holes[1].pixel(x, y), QColor::fromRgb(turned.pixel(x, y)), 80),
+                QVERIFY2(JLTest::closeTo(holes[1].pixel(x, y), QColor::fromRgb(turned.pixel(x, y)), 80),
                          qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
             }
         }
@@ -497,7 +383,7 @@ private slots:
     void singleRowDrawing()
     {
         const std::unique_ptr<JLApplicationContext> context =
-            contextWithSettings(QStringLiteral("NumberSocketsByRow=\"false\""));
+            JLTest::contextWithSettings(QStringLiteral("NumberSocketsByRow=\"false\""));
         QVERIFY(context);
         JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 3, 4), context.get());
         QVERIFY(patchbay);

@@ -2,7 +2,7 @@
 // hardware maker's label table, and the catalogue that turns the socket ids of
 // the files into codes, display names and pictures.
 
-#include "JLTestSupport.h"
+#include "JLRenderTestSupport.h"
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -55,19 +55,14 @@ private:
     // say otherwise.
     const JLPatchbayProperties *loadProperties(const QString &properties)
     {
-        QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context,
+        const JLPatchbay *patchbay = JLTest::loadPatchbay(
+            m_project, *m_context,
             JLTest::projectXml(QStringLiteral("3.0"),
                                QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"1\" HolesPerRow=\"2\"><Properties>"
                                               "<mmLabelHoleWidth>10</mmLabelHoleWidth>%1</Properties></Patchbay>")
                                    .arg(properties)),
-            &error);
-        if (!error.isNull() || m_project->patchbays().size() != 1) {
-            qWarning() << "fixture did not load:" << error;
-            return nullptr;
-        }
-        return m_project->patchbays().first()->properties();
+            JLTest::PatchbayCount::ExactlyOne);
+        return patchbay ? patchbay->properties() : nullptr;
     }
 
 private slots:

@@ -1,0 +1,201 @@
+#include "JLRenderTestSupport.h"
+
+#include "JLCellGrid.h"
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QtMath>
+
+namespace JLTest {
+
+QString panelProperties(const QString &extra)
+{
+    return QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"
+                          "<mmFromLabelStripToHole>5</mmFromLabelStripToHole><mmHoleDiameter>8</mmHoleDiameter>%1")
+        .arg(extra);
+}
+
+QString patchbayElement(const QString &attributes, const QString &properties, const QString &children)
+{
+    return QStringLiteral("<Patchbay %1><Properties>%2</Properties>%3</Patchbay>").arg(attributes, properties, children);
+}
+
+QString panel(const QString &type, int rows, int holes, int lines, const QString &extraAttributes,
+              const QString &extraProperties)
+{
+    return patchbayElement(QStringLiteral("PatchType=\"%1\" RowsCount=\"%2\" HolesPerRow=\"%3\" RowSplitInto=\"%4\" %5")
+                               .arg(type)
+                               .arg(rows)
+                               .arg(holes)
+                               .arg(lines)
+                               .arg(extraAttributes),
+                           panelProperties(extraProperties));
+}
+
+QString socketColumns(int count, double width)
+{
+    QString columns;
+    for (int i = 0; i < count; ++i)
+        columns += QStringLiteral("<CellDetails Type=\"Socket\" Width=\"%1\"/>").arg(width);
+    return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
+        .arg(escaped(QStringLiteral("<LayoutDetails>%1</LayoutDetails>").arg(columns)));
+}
+
+void cover(const JLCellGrid &grid, int row, int column, int span)
+{
+    grid.cellAt(row, column)->colSpan = span;
+    for (int c = column + 1; c < column + span; ++c)
+        grid.cellAt(row, c)->visible = false;
+}
+
+JLPatchbay *loadPatchbay(std::unique_ptr<JLJackloomProject> &project, const JLApplicationContext &context,
+                         const QString &xml, PatchbayCount count)
+{
+    QString error;
+    project = projectFromXml(context, xml, &error);
+    const int patchbays = int(project->patchbays().size());
+    if (!error.isNull() || patchbays == 0 || (count == PatchbayCount::ExactlyOne && patchbays != 1)) {
+        qWarning() << "fixture did not load:" << error;
+        return nullptr;
+    }
+    return project->patchbays().first();
+}
+
+const JLCellGrid *loadLabelGrid(std::unique_ptr<JLJackloomProject> &project, const JLApplicationContext &context,
+                                const QString &gridText, const QString &version)
+{
+    const JLPatchbay *patchbay =
+        loadPatchbay(project, context,
+                     projectXml(version, QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
+                                                        "<Properties/>%1</Patchbay>")
+                                             .arg(escaped(gridText))),
+                     PatchbayCount::ExactlyOne);
+    return patchbay ? patchbay->properties()->labelGrid.get() : nullptr;
+}
+
+QString argb(const QColor &color)
+{
+    return QString::number(qint32(color.rgba()));
+}
+
+std::unique_ptr<JLApplicationContext> contextWithSettings(const QString &attributes)
+{
+    const QString path = makeContext()->settingsFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return nullptr;
+    file.write(QStringLiteral("<settings %1/>").arg(attributes).toUtf8());
+    file.close();
+    auto context = makeContext();
+    QFile::remove(path);
+    return context;
+}
+
+bool reddish(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 110 && qBlue(pixel) < 110;
+}
+
+bool closeTo(QRgb pixel, const QColor &color, int tolerance)
+{
+    return qAbs(qRed(pixel) - color.red()) <= tolerance && qAbs(qGreen(pixel) - color.green()) <= tolerance
+        && qAbs(qBlue(pixel) - color.blue()) <= tolerance;
+}
+
+bool ink(QRgb pixel)
+{
+    return !closeTo(pixel, Qt::white, 40);
+}
+
+QImage imageAt(int width, int height, double dotsPerInch)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    return image;
+}
+
+QRectF around(double xMm, double yMm, double half)
+{
+    return QRectF(xMm - half, yMm - half, 2 * half, 2 * half);
+}
+
+QPoint Rendered::at(double xMm, double yMm) const
+{
+    return QPoint(origin.x() + qRound(xMm * k), origin.y() + qRound(yMm * k));
+}
+
+QRgb Rendered::pixel(double xMm, double yMm) const
+{
+    return image.pixel(at(xMm, yMm));
+}
+
+bool Rendered::any(const QRectF &mm, const std::function<bool(QRgb)> &test) const
+{
+    const QPoint from = at(mm.left(), mm.top());
+    const QPoint to = at(mm.right(), mm.bottom());
+    for (int y = qMax(0, from.y()); y <= qMin(image.height() - 1, to.y()); ++y) {
+        for (int x = qMax(0, from.x()); x <= qMin(image.width() - 1, to.x()); ++x) {
+            if (test(image.pixel(x, y)))
+                return true;
+        }
+    }
+    return false;
+}
+
+bool Rendered::anyRed(const QRectF &mm) const
+{
+    return any(mm, reddish);
+}
+
+bool Rendered::anyInk(const QRectF &mm) const
+{
+    return any(mm, ink);
+}
+
+bool Rendered::anyOf(const QRectF &mm, const QColor &color) const
+{
+    return any(mm, [&color](QRgb p) { return closeTo(p, color); });
+}
+
+QPair<double, double> Rendered::redExtent(double yMm) const
+{
+    const int y = at(0, yMm).y();
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image.width(); ++x) {
+        if (reddish(image.pixel(x, y))) {
+            if (first < 0)
+                first = x;
+            last = x;
+        }
+    }
+    if (first < 0)
+        return {-1000, -1000};
+    return {(first - origin.x()) / k, (last + 1 - origin.x()) / k};
+}
+
+Rendered render(JLGraphicsItemPatchbay &item, double marginMm, const QColor &canvas)
+{
+    Rendered r;
+    r.k = item.pixelsPerMm();
+    const QRectF rect = item.boundingRect();
+    const int margin = qRound(marginMm * r.k);
+    r.image = imageAt(qCeil(rect.width()) + 2 * margin, qCeil(rect.height()) + 2 * margin, r.k * 25.4);
+    r.image.fill(canvas);
+    r.origin = QPoint(margin - qRound(rect.left()), margin - qRound(rect.top()));
+    QPainter painter(&r.image);
+    painter.translate(r.origin);
+    item.paint(&painter, nullptr, nullptr);
+    return r;
+}
+
+} // namespace JLTest

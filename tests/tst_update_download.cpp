@@ -1,0 +1,437 @@
+// The installer download dialog against a real HTTP server on the loopback
+// address: its form and size texts, complete and failed downloads, cancel,
+// untrusted file names and addresses, and what it leaves on disk.
+
+#include "tst_update_support.h"
+
+#include "DialogJackloomDownload.h"
+#include "JLJackloomServer.h"
+#include "JLUpdateNetwork.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using JLJackloomServer::JackloomCurrentVersion;
+using UpdateTest::HttpServer;
+using UpdateTest::Reply;
+
+namespace {
+
+constexpr int kWait = 30000;
+const QString kInstaller = QStringLiteral("JackloomSetup-1.3.0.exe");
+
+JackloomCurrentVersion versionAt(const QUrl &folder, const QString &fileName)
+{
+    JackloomCurrentVersion version;
+    version.latestVersion = QVersionNumber(1, 3, 0);
+    version.downloadUrl = folder;
+    version.fileName = fileName;
+    return version;
+}
+
+QString text(const QWidget &dialog, const char *name)
+{
+    const auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+}
+
+// One dialog run: the dialog, what it reported, and how it ended.
+struct Run
+{
+    std::unique_ptr<DialogJackloomDownload> dialog;
+    QStringList messages;
+    std::unique_ptr<QSignalSpy> finished;
+
+    int result() const { return finished->isEmpty() ? -1 : finished->first().at(0).toInt(); }
+    bool waitUntilFinished() { return !finished->isEmpty() || finished->wait(kWait); }
+};
+
+} // namespace
+
+class TestUpdateDownload : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    std::unique_ptr<HttpServer> m_server;
+    std::unique_ptr<JLApplicationContext> m_context;
+
+    QString downloadsFolder() const { return m_context->downloadsFolder(); }
+    QString target(const QString &name = kInstaller) const { return downloadsFolder() + QLatin1Char('/') + name; }
+
+    std::unique_ptr<Run> start(const JackloomCurrentVersion &version, const JLApplicationContext *context = nullptr)
+    {
+        auto run = std::make_unique<Run>();
+        run->dialog = std::make_unique<DialogJackloomDownload>(context ? context : m_context.get(), version);
+        Run *raw = run.get();
+        run->dialog->setMessageReporter([raw](QWidget *parent, const QString &title, const QString &message) {
+            QCOMPARE(parent, raw->dialog.get());
+            raw->messages << title + QLatin1Char('|') + message;
+        });
+        run->finished = std::make_unique<QSignalSpy>(run->dialog.get(), &QDialog::finished);
+        run->dialog->show();
+        return run;
+    }
+
+    std::unique_ptr<Run> start(const QString &fileName = kInstaller)
+    {
+        return start(versionAt(m_server->url(QStringLiteral("/files/")), fileName));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        JLTest::isolateUserFolders(m_home);
+        // Where the user's downloads folder is when the desktop names none.
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("home/Downloads"))));
+    }
+
+    void init()
+    {
+        m_server = std::make_unique<HttpServer>();
+        QVERIFY(m_server->listen());
+        m_server->route("/", Reply::ok("<html>up</html>"));
+        m_context = UpdateTest::makeContext(m_server->url(QStringLiteral("/")),
+                                            m_server->url(QStringLiteral("/versionViewer.xml")));
+        QVERIFY(!downloadsFolder().isEmpty());
+        QDir folder(downloadsFolder());
+        for (const QString &name : folder.entryList(QDir::Files))
+            QVERIFY(folder.remove(name));
+    }
+
+    void cleanup()
+    {
+        JLUpdateNetwork::setTransferTimeout(JLUpdateNetwork::kDefaultTransferTimeout);
+        m_server.reset();
+    }
+
+    void formatSize_data();
+    void formatSize();
+    void form();
+    void downloads_data();
+    void downloads();
+    void progressWithoutLength();
+    void existingFileIsReplaced();
+    void probeFails();
+    void cancelDuringProbe();
+    void cancelDuringDownload();
+    void untrustedFileNames_data();
+    void untrustedFileNames();
+    void untrustedAddress();
+    void noDownloadsFolder();
+    void neverRedirectedFromHttpsToHttp();
+};
+
+void TestUpdateDownload::formatSize_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0.00 bytes";
+    QTest::newRow("just below a kilobyte") << qint64(1023) << "1023.00 bytes";
+    QTest::newRow("a kilobyte") << qint64(1024) << "1.00 KB";
+    QTest::newRow("a kilobyte and a half") << qint64(1536) << "1.50 KB";
+    // Below 1024 KB before rounding, so not yet megabytes.
+    QTest::newRow("one byte short of a megabyte") << qint64(1048575) << "1024.00 KB";
+    QTest::newRow("five megabytes") << qint64(5242880) << "5.00 MB";
+    QTest::newRow("a gigabyte") << (qint64(1) << 30) << "1.00 GB";
+    QTest::newRow("no unit beyond terabytes") << (qint64(1) << 50) << "1024.00 TB";
+    QTest::newRow("unknown length") << qint64(-1) << "-1.00 bytes";
+}
+
+void TestUpdateDownload::formatSize()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, text);
+    QCOMPARE(DialogJackloomDownload::formatSize(size), text);
+}
+
+void TestUpdateDownload::form()
+{
+    m_server->route("/", Reply::never());
+    auto run = start();
+    const DialogJackloomDownload &dialog = *run->dialog;
+    QCOMPARE(dialog.objectName(), QStringLiteral("DialogJackloomDownload"));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Jackloom - Downloading Templates"));
+    QCOMPARE(dialog.size(), QSize(400, 220));
+    QCOMPARE(dialog.windowModality(), Qt::ApplicationModal);
+    QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
+    QCOMPARE(text(dialog, "label"), QStringLiteral("Please wait while downloading installer..."));
+    QCOMPARE(text(dialog, "labelWaiting"), QString());
+    QCOMPARE(text(dialog, "labelStatus"), QStringLiteral("Checking internet connection..."));
+    QCOMPARE(text(dialog, "labelStatusDownloadProgress"), QStringLiteral("..."));
+    const auto *phase = dialog.findChild<QProgressBar *>(QStringLiteral("progressBar"));
+    QVERIFY(phase);
+    QCOMPARE(phase->maximum(), 3);
+    QCOMPARE(phase->value(), 1);
+    QVERIFY(!phase->isTextVisible());
+    const auto *progress = dialog.findChild<QProgressBar *>(QStringLiteral("progressBarDownloadProgress"));
+    QVERIFY(progress);
+    QCOMPARE(progress->maximum(), 100);
+    QCOMPARE(progress->value(), 0);
+    const auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("pushButtonCancel"));
+    QVERIFY(cancel);
+    QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+    QVERIFY(!cancel->autoDefault());
+}
+
+void TestUpdateDownload::downloads_data()
+{
+    QTest::addColumn<Reply>("installer");
+    QTest::addColumn<Reply>("signature");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("progressText");
+    QTest::addColumn<bool>("signatureKept");
+
+    const QByteArray bytes = UpdateTest::installerBytes(300 * 1024);
+    const Reply signature = Reply::ok("signature bytes");
+    QTest::newRow("complete") << Reply::ok(bytes) << signature << true << "" << "300.00 KB / 300.00 KB" << true;
+    // The authenticity check refuses it later and says why.
+    QTest::newRow("no signature on the server") << Reply::ok(bytes) << Reply::notFound() << true << "" << "" << false;
+    QTest::newRow("installer missing")
+        << Reply::notFound() << signature << false
+        << QStringLiteral("Download Error|Error transferring %1 - server replied: Not Found")
+        << "" << false;
+    Reply huge = Reply::ok(bytes);
+    huge.announcedLength = DialogJackloomDownload::kMaxInstallerBytes + 1;
+    huge.holdAfter = 1000;
+    QTest::newRow("larger than any installer") << huge << signature << false
+                                               << "Download Error|The installer is larger than 1.00 GB." << "" << false;
+    QTest::newRow("server never answers") << Reply::never() << signature << false << "Download Error|" << "" << false;
+}
+
+void TestUpdateDownload::downloads()
+{
+    QFETCH(Reply, installer);
+    QFETCH(Reply, signature);
+    QFETCH(bool, accepted);
+    QFETCH(QString, message);
+    QFETCH(QString, progressText);
+    QFETCH(bool, signatureKept);
+
+    JLUpdateNetwork::setTransferTimeout(1000);
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", signature);
+    auto run = start();
+    QVERIFY(run->waitUntilFinished());
+
+    QCOMPARE(run->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
+    const QString expected = message.contains(QLatin1String("%1")) ? message.arg(m_server->url(QStringLiteral("/files/") + kInstaller).toString()) : message;
+    if (expected.endsWith(QLatin1Char('|'))) {
+        // The transport's own words for a timeout are not ours to fix.
+        QCOMPARE(run->messages.size(), 1);
+        QVERIFY2(run->messages.first().startsWith(expected), qPrintable(run->messages.first()));
+    } else {
+        QCOMPARE(run->messages, expected.isEmpty() ? QStringList() : QStringList{expected});
+    }
+    QCOMPARE(QFileInfo::exists(target()), accepted);
+    QCOMPARE(QFileInfo::exists(target() + QStringLiteral(".sig")), signatureKept);
+    if (accepted) {
+        QVERIFY(run->dialog->file());
+        QCOMPARE(run->dialog->file()->fileName(), target());
+        QVERIFY(!run->dialog->file()->isOpen());
+        QFile file(target());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), installer.body);
+        const auto *progress = run->dialog->findChild<QProgressBar *>(QStringLiteral("progressBarDownloadProgress"));
+        QCOMPARE(progress->value(), progress->maximum());
+        QCOMPARE(text(*run->dialog, "labelStatus"), QStringLiteral("Downloading Jackloom v1.3.0..."));
+        if (!progressText.isEmpty())
+            QCOMPARE(text(*run->dialog, "labelStatusDownloadProgress"), progressText);
+    } else {
+        QVERIFY(!run->dialog->file());
+    }
+    if (signatureKept) {
+        QFile file(target() + QStringLiteral(".sig"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), signature.body);
+    }
+}
+
+void TestUpdateDownload::progressWithoutLength()
+{
+    Reply installer = Reply::ok(UpdateTest::installerBytes(256 * 1024));
+    installer.sendLength = false;
+    installer.holdAfter = 2048;
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", Reply::ok("sig"));
+    auto run = start();
+
+    // The total stays unknown while the body streams in. Progress is
+    // reported at most every tenth of a second, so the server goes on
+    // sending small pieces until the dialog shows some.
+    QTRY_VERIFY_WITH_TIMEOUT((m_server->sendMore(100),
+                              text(*run->dialog, "labelStatusDownloadProgress").endsWith(QLatin1String(" / -1.00 bytes"))),
+                             kWait);
+    const QString progress = text(*run->dialog, "labelStatusDownloadProgress");
+    QVERIFY2(progress.endsWith(QLatin1String(" KB / -1.00 bytes")), qPrintable(progress));
+    QCOMPARE(run->dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 3);
+    m_server->release();
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Accepted));
+    QVERIFY(run->messages.isEmpty());
+    QFile file(target());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), installer.body);
+}
+
+void TestUpdateDownload::existingFileIsReplaced()
+{
+    for (const QString &path : {target(), target() + QStringLiteral(".sig")}) {
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'o'));
+    }
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("new installer"));
+    // No signature for the new one: the old must not stand in for it.
+    auto run = start();
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Accepted));
+    QFile file(target());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("new installer"));
+    QVERIFY(!QFileInfo::exists(target() + QStringLiteral(".sig")));
+}
+
+void TestUpdateDownload::probeFails()
+{
+    auto context = UpdateTest::makeContext(UpdateTest::closedPortUrl(QStringLiteral("/")),
+                                           m_server->url(QStringLiteral("/versionViewer.xml")));
+    auto run = start(versionAt(m_server->url(QStringLiteral("/files/")), kInstaller), context.get());
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages, QStringList{QStringLiteral("Error|No Internet connection detected.")});
+    QVERIFY(m_server->requests().isEmpty());
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+void TestUpdateDownload::cancelDuringProbe()
+{
+    m_server->route("/", Reply::never());
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("installer"));
+    auto run = start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_server->wasRequested("/"), kWait);
+    QTest::mouseClick(run->dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    // Whatever the probe does now is ignored.
+    QTest::qWait(200);
+    QCOMPARE(run->finished->size(), 1);
+    QVERIFY(run->messages.isEmpty());
+    QVERIFY(!m_server->wasRequested("/files/" + kInstaller.toUtf8()));
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+void TestUpdateDownload::cancelDuringDownload()
+{
+    Reply installer = Reply::ok(UpdateTest::installerBytes(64 * 1024));
+    installer.holdAfter = 16 * 1024;
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    auto run = start();
+    QTRY_VERIFY_WITH_TIMEOUT(run->dialog->file() && run->dialog->file()->size() == 16 * 1024, kWait);
+    QVERIFY(QFileInfo::exists(target()));
+
+    QTest::mouseClick(run->dialog->findChild<QPushButton *>(QStringLiteral("pushButtonCancel")), Qt::LeftButton);
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    m_server->release();
+    QTest::qWait(200);
+    QCOMPARE(run->finished->size(), 1);
+    QVERIFY(run->messages.isEmpty());
+    QVERIFY(!run->dialog->file());
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+void TestUpdateDownload::untrustedFileNames_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("parent folder") << "../evil";
+    QTest::newRow("parent itself") << "..";
+    QTest::newRow("folder itself") << ".";
+    QTest::newRow("empty") << "";
+    QTest::newRow("absolute") << "/tmp/evil";
+    QTest::newRow("backslash") << "..\\evil";
+    QTest::newRow("drive") << "C:evil";
+}
+
+void TestUpdateDownload::untrustedFileNames()
+{
+    QFETCH(QString, fileName);
+    m_server->route("/files/" + fileName.toUtf8(), Reply::ok("evil"));
+    auto run = start(fileName);
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages, QStringList{QStringLiteral("Error|Could not create local file.\n"
+                                                       "The update server named an invalid installer file name.")});
+    QCOMPARE(m_server->requests(), QList<QByteArray>{"/"});
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+    QVERIFY(!QFileInfo::exists(QFileInfo(downloadsFolder()).dir().filePath(QStringLiteral("evil"))));
+}
+
+void TestUpdateDownload::untrustedAddress()
+{
+    // A download address that is not a web address is not followed, even
+    // to a local file.
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QFile local(elsewhere.filePath(kInstaller));
+    QVERIFY(local.open(QIODevice::WriteOnly));
+    local.write("local");
+    local.close();
+    auto run = start(versionAt(QUrl::fromLocalFile(elsewhere.path() + QLatin1Char('/')), kInstaller));
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages, QStringList{QStringLiteral("Download Error|The update server named an invalid download address.")});
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+void TestUpdateDownload::noDownloadsFolder()
+{
+    const QString folder = downloadsFolder();
+    QVERIFY(QDir(folder).removeRecursively());
+    auto context = UpdateTest::makeContext(m_server->url(QStringLiteral("/")),
+                                           m_server->url(QStringLiteral("/versionViewer.xml")));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(context->downloadsFolder().isEmpty());
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("installer"));
+
+    auto run = start(versionAt(m_server->url(QStringLiteral("/files/")), kInstaller), context.get());
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages,
+             QStringList{QStringLiteral("Error|Could not create local file.\nThere is no downloads folder.")});
+    QVERIFY(!QFileInfo::exists(QStringLiteral("/") + kInstaller));
+    QVERIFY(!m_server->wasRequested("/files/" + kInstaller.toUtf8()));
+}
+
+void TestUpdateDownload::neverRedirectedFromHttpsToHttp()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QSslConfiguration tls = UpdateTest::makeTrustedTlsConfiguration(dir.path());
+    if (tls.isNull())
+        QSKIP("no TLS test server: the openssl command or TLS support is missing");
+    HttpServer secure(&tls);
+    QVERIFY(secure.listen());
+    secure.route("/", Reply::ok("up"));
+    secure.route("/files/" + kInstaller.toUtf8(), Reply::redirect(m_server->url(QStringLiteral("/files/") + kInstaller)));
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("tampered installer"));
+    auto context = UpdateTest::makeContext(secure.url(QStringLiteral("/")), secure.url(QStringLiteral("/versionViewer.xml")));
+
+    auto run = start(versionAt(secure.url(QStringLiteral("/files/")), kInstaller), context.get());
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages.size(), 1);
+    QVERIFY2(run->messages.first().startsWith(QLatin1String("Download Error|")), qPrintable(run->messages.first()));
+    QVERIFY(!m_server->wasRequested("/files/" + kInstaller.toUtf8()));
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+QTEST_MAIN(TestUpdateDownload)
+#include "tst_update_download.moc"
