@@ -4,6 +4,8 @@
 #include "JLApplicationFonts.h"
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
+#include "JLPageLayoutEngine.h"
+#include "JLPaperSizes.h"
 #include "JLPatchbay.h"
 #include "JLProjectJson.h"
 #include "JLSceneComposer.h"
@@ -11,12 +13,16 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -38,29 +44,184 @@ void printError(const QString &text)
 }
 
 // The switches that change what the export modes draw, with the option each
-// one sets and the value it sets it to.
+// one sets, the value it sets it to, and the print dialog's box for it.
 struct DrawSwitch
 {
     const char *name;
     const char *description;
     bool JLDrawOptions::*field;
     bool value;
+    JLPrintSettings::Option box;
 };
 
 const DrawSwitch kDrawSwitches[] = {
-    {"show-titles", "Draw the title line of each patchbay.", &JLDrawOptions::showTitles, true},
-    {"show-notes", "Draw the notes above and below each patchbay.", &JLDrawOptions::showNotes, true},
-    {"socket-guides", "Draw the cutting ticks at every column boundary.", &JLDrawOptions::showSocketGuides, true},
-    {"no-sockets", "Leave out socket holes, numbers and pictures.", &JLDrawOptions::showSockets, false},
-    {"no-socket-labels", "Leave out the socket labels of termination panels.", &JLDrawOptions::showSocketLabels, false},
-    {"no-normalling", "Leave out the normalling text between the first two rows.", &JLDrawOptions::showNormalling, false},
-    {"no-borders", "Leave out the border lines of the label grids.", &JLDrawOptions::showBorders, false},
-    {"no-empty-frame", "Draw only the ends of each label strip.", &JLDrawOptions::showEmptyFrame, false},
-    {"no-main-guides", "Leave out the cutting ticks beside every strip.", &JLDrawOptions::showMainGuides, false},
-    {"no-gaps", "Pack the socket rows closer together.", &JLDrawOptions::noGaps, true},
+    {"show-titles", "Draw the title line of each patchbay.", &JLDrawOptions::showTitles, true,
+     JLPrintSettings::ShowTitles},
+    {"show-notes", "Draw the notes above and below each patchbay.", &JLDrawOptions::showNotes, true,
+     JLPrintSettings::ShowNotes},
+    {"socket-guides", "Draw the cutting ticks at every column boundary.", &JLDrawOptions::showSocketGuides, true,
+     JLPrintSettings::ShowSocketGuides},
+    {"no-sockets", "Leave out socket holes, numbers and pictures.", &JLDrawOptions::showSockets, false,
+     JLPrintSettings::ShowSockets},
+    {"no-socket-labels", "Leave out the socket labels of termination panels.", &JLDrawOptions::showSocketLabels, false,
+     JLPrintSettings::ShowSocketLabels},
+    {"no-normalling", "Leave out the normalling text between the first two rows.", &JLDrawOptions::showNormalling,
+     false, JLPrintSettings::ShowNormalling},
+    {"no-borders", "Leave out the border lines of the label grids.", &JLDrawOptions::showBorders, false,
+     JLPrintSettings::ShowBorders},
+    {"no-empty-frame", "Draw only the ends of each label strip.", &JLDrawOptions::showEmptyFrame, false,
+     JLPrintSettings::ShowEmptyFrame},
+    {"no-main-guides", "Leave out the cutting ticks beside every strip.", &JLDrawOptions::showMainGuides, false,
+     JLPrintSettings::ShowMainGuides},
+    {"no-gaps", "Pack the socket rows closer together.", &JLDrawOptions::noGaps, true, JLPrintSettings::NoGaps},
 };
 
-const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", "export-xlsx", "patchbays", "dpi"};
+const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", "export-xlsx", "print-pdf", "patchbays",
+                                     "dpi",       "mode",         "paper",      "overlap",     "pages",     "margins"};
+
+// The layout switches of --print-pdf.
+const char *const kPrintSwitches[] = {"portrait", "landscape", "diagonal", "same-page"};
+
+// The options that only --print-pdf takes.
+const char *const kPrintOnlyOptions[] = {"mode",    "paper", "portrait", "landscape", "overlap",
+                                         "pages",   "diagonal", "same-page", "margins"};
+
+struct ModeName
+{
+    const char *name;
+    int mode;
+};
+
+const ModeName kModeNames[] = {
+    {"single", JLPrintSettings::SinglePatchbay},
+    {"all", JLPrintSettings::AllPatchbays},
+    {"label", JLPrintSettings::LabelPrinter},
+    {"overview", JLPrintSettings::Overview},
+};
+
+// Why the print dialog would not let a box be changed, as the option that
+// stands in the way.
+QString blockingOption(const JLPrintSettings &settings, JLPrintSettings::Option box)
+{
+    if (settings.mode() == JLPrintSettings::LabelPrinter)
+        return QStringLiteral("--mode label");
+    if (settings.isChecked(JLPrintSettings::NoGaps))
+        return QStringLiteral("--no-gaps");
+    if (box == JLPrintSettings::ShowSocketLabels)
+        return QStringLiteral("--no-sockets");
+    return QStringLiteral("the other options given");
+}
+
+// Fills settings from the options of --print-pdf the way a user would set
+// the print dialog: the mode and its preset first, then the layout, then
+// the drawing switches through the dialog's own rules. Returns the usage
+// error, or an empty text.
+QString readPrintSettings(const QCommandLineParser &parser, JLPrintSettings *settings)
+{
+    auto isSet = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
+    auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)).trimmed(); };
+
+    int mode = JLPrintSettings::AllPatchbays;
+    if (isSet("mode")) {
+        const QString text = value("mode");
+        const auto found = std::find_if(std::begin(kModeNames), std::end(kModeNames),
+                                        [&text](const ModeName &m) { return text == QLatin1String(m.name); });
+        if (found == std::end(kModeNames))
+            return tr("--mode takes single, all, label or overview, not \"%1\".").arg(text);
+        mode = found->mode;
+    }
+    settings->setMode(mode);
+    // The dialog checks Same Page when Single Patchbay is chosen; here it is
+    // what --same-page asks for, so that without it a wide patchbay is tiled
+    // across pages as in every other mode.
+    settings->setChecked(JLPrintSettings::SamePage, false);
+
+    if (isSet("diagonal")) {
+        if (mode != JLPrintSettings::SinglePatchbay && mode != JLPrintSettings::AllPatchbays)
+            return tr("--diagonal goes with --mode single or all.");
+        settings->setChecked(JLPrintSettings::Diagonal, true);
+    }
+    if (isSet("same-page")) {
+        if (mode != JLPrintSettings::SinglePatchbay)
+            return tr("--same-page goes with --mode single.");
+        if (!settings->setChecked(JLPrintSettings::SamePage, true))
+            return tr("--same-page does not go with --diagonal.");
+    }
+    // No Gaps first: its rule resets the boxes the other switches change.
+    for (const bool noGapsPass : {true, false}) {
+        for (const DrawSwitch &s : kDrawSwitches) {
+            if (!isSet(s.name) || (s.box == JLPrintSettings::NoGaps) != noGapsPass)
+                continue;
+            // Asking for what a disabled box already shows is harmless.
+            if (settings->isChecked(s.box) == s.value)
+                continue;
+            if (!settings->setChecked(s.box, s.value))
+                return tr("--%1 does not go with %2.").arg(QLatin1String(s.name), blockingOption(*settings, s.box));
+        }
+    }
+
+    if (isSet("portrait") && isSet("landscape"))
+        return tr("Give only one of --portrait and --landscape.");
+    settings->setOrientation(isSet("portrait") ? QPageLayout::Portrait : QPageLayout::Landscape);
+
+    if (isSet("paper")) {
+        const QString name = value("paper");
+        const QPageSize size = JLPaperSizes::standardSize(name);
+        if (!size.isValid())
+            return tr("Unknown paper \"%1\"; name it as the print dialog lists it, e.g. A4, \"Letter / ANSI A\" or "
+                      "\"JIS B5\".")
+                .arg(name);
+        settings->setPageSize(size);
+    }
+
+    if (isSet("overlap")) {
+        QString text = value("overlap");
+        if (text.endsWith(QLatin1Char('%')))
+            text.chop(1);
+        bool ok = false;
+        const int percent = text.toInt(&ok);
+        if (!ok || !settings->setOverlapPercent(percent))
+            return tr("--overlap takes 0 to %1 in steps of %2, not \"%3\".")
+                .arg(JLPrintSettings::kMaxOverlapPercent)
+                .arg(JLPrintSettings::kOverlapStepPercent)
+                .arg(value("overlap"));
+    }
+
+    if (isSet("pages")) {
+        if (mode == JLPrintSettings::Overview)
+            return tr("--pages does not go with --mode overview: the overview is always one page.");
+        static const QRegularExpression range(QStringLiteral("^(\\d{1,9})(?:\\s*-\\s*(\\d{1,9}))?$"));
+        const QRegularExpressionMatch match = range.match(value("pages"));
+        const int from = match.hasMatch() ? match.captured(1).toInt() : 0;
+        const int to = match.hasMatch() ? (match.captured(2).isEmpty() ? from : match.captured(2).toInt()) : 0;
+        if (!match.hasMatch() || from < 1 || !settings->setPageRange(from, to))
+            return tr("--pages takes FROM-TO with 1 <= FROM <= TO, e.g. 2-3, not \"%1\".").arg(value("pages"));
+    }
+
+    if (isSet("margins")) {
+        const QStringList parts = value("margins").split(QLatin1Char(','));
+        double mm[4] = {0, 0, 0, 0};
+        bool valid = parts.size() == 4;
+        for (int i = 0; valid && i < 4; ++i) {
+            bool ok = false;
+            mm[i] = parts.at(i).trimmed().toDouble(&ok);
+            valid = ok && std::isfinite(mm[i]) && mm[i] >= 0;
+        }
+        if (!valid)
+            return tr("--margins takes four millimetre values LEFT,TOP,RIGHT,BOTTOM, e.g. 5,5,5,5.");
+        QSizeF page = settings->pageSize().size(QPageSize::Millimeter);
+        if (settings->orientation() == QPageLayout::Landscape)
+            page.transpose();
+        const double least = JLPageLayoutEngine::kMinimumAreaMm;
+        if (mm[0] + mm[2] > page.width() - least || mm[1] + mm[3] > page.height() - least)
+            return tr("--margins %1 leave no room on a page of %2 x %3 mm.")
+                .arg(value("margins"))
+                .arg(page.width())
+                .arg(page.height());
+        settings->setOverrideMargins(true, QMarginsF(mm[0], mm[1], mm[2], mm[3]));
+    }
+    return QString();
+}
 
 } // namespace
 
@@ -81,6 +242,10 @@ bool JLCommandLine::namesOwnOption(const QString &argument)
         || name == QLatin1String("version"))
         return true;
     for (const char *option : kValueOptions) {
+        if (name == QLatin1String(option))
+            return true;
+    }
+    for (const char *option : kPrintSwitches) {
         if (name == QLatin1String(option))
             return true;
     }
@@ -125,14 +290,50 @@ void JLCommandLine::parse(const QStringList &arguments)
                                         tr("Writes the labels of PROJECT into the Excel workbook OUT, one sheet per "
                                            "patchbay (with --patchbays and --show-notes)."),
                                         QStringLiteral("OUT"));
+    const QCommandLineOption printPdf(
+        QStringLiteral("print-pdf"),
+        tr("Prints PROJECT onto the PDF file OUT as the print dialog does: on the chosen paper, true to scale, "
+           "patchbays wider than the page tiled across pages."),
+        QStringLiteral("OUT"));
     const QCommandLineOption patchbays(QStringLiteral("patchbays"),
-                                       tr("With an export: only these patchbays, by number (e.g. 1,3)."),
+                                       tr("With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); "
+                                          "with --mode single or label the first one given."),
                                        QStringLiteral("LIST"));
     const QCommandLineOption dpi(QStringLiteral("dpi"),
                                  tr("With an export: the resolution in dots per inch the drawing is built for "
                                     "(default: the screen's; 96 without a display)."),
                                  QStringLiteral("N"));
-    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, patchbays, dpi});
+    const QCommandLineOption printMode(
+        QStringLiteral("mode"),
+        tr("With --print-pdf: single (one patchbay), all (as many patchbays on a page as fit; the default), label "
+           "(each label strip on a page of its own, no margins, for label printers) or overview (the whole project "
+           "scaled onto one page). What is drawn starts from the print dialog's choice for that mode."),
+        QStringLiteral("MODE"));
+    const QCommandLineOption paper(QStringLiteral("paper"),
+                                   tr("With --print-pdf: the paper, named as the print dialog lists it (default A4)."),
+                                   QStringLiteral("NAME"));
+    const QCommandLineOption portrait(QStringLiteral("portrait"), tr("With --print-pdf: portrait pages."));
+    const QCommandLineOption landscape(QStringLiteral("landscape"),
+                                       tr("With --print-pdf: landscape pages (the default)."));
+    const QCommandLineOption overlap(QStringLiteral("overlap"),
+                                     tr("With --print-pdf: how much of a patchbay wider than the page each page "
+                                        "repeats from the one before, 0 to 70 percent in steps of 10 (default 20)."),
+                                     QStringLiteral("PERCENT"));
+    const QCommandLineOption pages(QStringLiteral("pages"),
+                                   tr("With --print-pdf: only pages FROM to TO of the layout (e.g. 2-3)."),
+                                   QStringLiteral("FROM-TO"));
+    const QCommandLineOption diagonal(QStringLiteral("diagonal"),
+                                      tr("With --print-pdf --mode single or all: each patchbay on a page of its own, "
+                                         "along the page's diagonal."));
+    const QCommandLineOption samePage(QStringLiteral("same-page"),
+                                      tr("With --print-pdf --mode single: a patchbay wider than the page as slices, "
+                                         "one below the other, on the same page."));
+    const QCommandLineOption margins(QStringLiteral("margins"),
+                                     tr("With --print-pdf: page margins in millimetres in place of the printer's "
+                                        "(a PDF page has none), e.g. 5,5,5,5."),
+                                     QStringLiteral("LEFT,TOP,RIGHT,BOTTOM"));
+    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, printPdf, patchbays, dpi,
+                       printMode, paper, portrait, landscape, overlap, pages, diagonal, samePage, margins});
     QList<QCommandLineOption> switches;
     for (const DrawSwitch &s : kDrawSwitches) {
         switches.append(QCommandLineOption(QLatin1String(s.name), tr(s.description)));
@@ -160,8 +361,11 @@ void JLCommandLine::parse(const QStringList &arguments)
         return;
     }
 
-    const QList<std::pair<const QCommandLineOption *, Mode>> outputs = {
-        {&dumpJson, DumpJson}, {&exportImage, ExportImage}, {&exportPdf, ExportPdf}, {&exportXlsx, ExportXlsx}};
+    const QList<std::pair<const QCommandLineOption *, Mode>> outputs = {{&dumpJson, DumpJson},
+                                                                         {&exportImage, ExportImage},
+                                                                         {&exportPdf, ExportPdf},
+                                                                         {&exportXlsx, ExportXlsx},
+                                                                         {&printPdf, PrintPdf}};
     int outputCount = 0;
     for (const auto &[option, mode] : outputs) {
         if (parser.isSet(*option)) {
@@ -171,9 +375,11 @@ void JLCommandLine::parse(const QStringList &arguments)
         }
     }
     if (outputCount == 0)
-        return usageError(tr("Options that change the drawing go with --export-image, --export-pdf or --export-xlsx."));
+        return usageError(
+            tr("Options that change the drawing go with --export-image, --export-pdf, --export-xlsx or --print-pdf."));
     if (outputCount > 1)
-        return usageError(tr("Give only one of --dump-json, --export-image, --export-pdf and --export-xlsx."));
+        return usageError(
+            tr("Give only one of --dump-json, --export-image, --export-pdf, --export-xlsx and --print-pdf."));
     if (m_outputPath.isEmpty())
         return usageError(tr("The output file name is empty."));
 
@@ -185,6 +391,7 @@ void JLCommandLine::parse(const QStringList &arguments)
 
     const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
     const bool workbook = m_mode == ExportXlsx;
+    const bool printing = m_mode == PrintPdf;
     m_drawOptions = JLDrawOptions();
     for (int i = 0; i < switches.size(); ++i) {
         if (!parser.isSet(switches.at(i)))
@@ -192,13 +399,26 @@ void JLCommandLine::parse(const QStringList &arguments)
         // The workbook holds the label grids only: of the drawing options
         // just the notes apply to it.
         const bool notes = kDrawSwitches[i].field == &JLDrawOptions::showNotes;
-        if (!drawing && !(workbook && notes))
-            return usageError(tr("--%1 goes with --export-image or --export-pdf.").arg(QLatin1String(kDrawSwitches[i].name)));
+        if (!drawing && !printing && !(workbook && notes))
+            return usageError(tr("--%1 goes with --export-image, --export-pdf or --print-pdf.")
+                                  .arg(QLatin1String(kDrawSwitches[i].name)));
         m_drawOptions.*(kDrawSwitches[i].field) = kDrawSwitches[i].value;
     }
+    for (const char *option : kPrintOnlyOptions) {
+        if (!printing && parser.isSet(QLatin1String(option)))
+            return usageError(tr("--%1 goes with --print-pdf.").arg(QLatin1String(option)));
+    }
+    if (printing) {
+        // The print dialog's state, built now so that every mistake in the
+        // options is reported before the project is read.
+        m_printSettings = JLPrintSettings();
+        const QString error = readPrintSettings(parser, &m_printSettings);
+        if (!error.isEmpty())
+            return usageError(error);
+    }
     if (parser.isSet(patchbays)) {
-        if (!drawing && !workbook)
-            return usageError(tr("--patchbays goes with --export-image, --export-pdf or --export-xlsx."));
+        if (!drawing && !workbook && !printing)
+            return usageError(tr("--patchbays goes with --export-image, --export-pdf, --export-xlsx or --print-pdf."));
         const QStringList numbers = parser.value(patchbays).split(QLatin1Char(','));
         for (const QString &text : numbers) {
             bool ok = false;
@@ -232,6 +452,8 @@ int JLCommandLine::runHeadless(JLApplicationContext &context)
         return exportDrawing(context);
     case ExportXlsx:
         return exportWorkbook(context);
+    case PrintPdf:
+        return printPdf(context);
     default:
         return BadUsage;
     }
@@ -345,6 +567,94 @@ int JLCommandLine::exportDrawing(JLApplicationContext &context)
         : JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_outputPath, dotsPerInch, &error);
     if (!written) {
         printError(error);
+        return Failure;
+    }
+    return Success;
+}
+
+QList<int> JLCommandLine::chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const
+{
+    const QList<JLPatchbay *> all = project.patchbays();
+    QList<int> indices;
+    for (int number : m_patchbayNumbers) {
+        bool found = false;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i)->orderNumber() == number) {
+                found = true;
+                if (!indices.contains(i))
+                    indices.append(i);
+            }
+        }
+        if (!found) {
+            *error = QCoreApplication::translate("JLCommandLine",
+                                                 "The project has %n patchbay(s); there is no patchbay %1.", nullptr,
+                                                 int(all.size()))
+                         .arg(number);
+            return {};
+        }
+    }
+    return indices;
+}
+
+int JLCommandLine::printPdf(JLApplicationContext &context)
+{
+    int status = Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
+    if (!project)
+        return status;
+
+    // The print dialog starts from the main window's options, which bring the
+    // title font; the rest was settled when the options were read.
+    JLPrintSettings settings = m_printSettings;
+    settings.setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
+    settings.setPatchbayCount(int(project->patchbays().size()));
+    if (!m_patchbayNumbers.isEmpty()) {
+        QString error;
+        const QList<int> indices = chosenPatchbayIndices(*project, &error);
+        if (!error.isEmpty()) {
+            printError(error);
+            return BadUsage;
+        }
+        settings.checkPatchbays(indices);
+    }
+
+    // Written through a save file: a job that fails half-way leaves no
+    // truncated PDF behind and never passes for a success.
+    QSaveFile file(m_outputPath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        printError(tr("Could not write %1: %2").arg(m_outputPath, file.errorString()));
+        return Failure;
+    }
+    QPdfWriter writer(&file);
+    writer.setCreator(versionText(context));
+    writer.setTitle(QFileInfo(m_projectPath).completeBaseName());
+    JLPageLayoutEngine::setUpPage(writer, settings);
+
+    JLPageLayoutEngine engine;
+    const QRectF area = JLPageLayoutEngine::pageArea(writer, settings);
+    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX());
+    int from = settings.pageFrom();
+    int to = settings.pageTo();
+    if (!settings.printsAllPages()) {
+        // A range past the end would print nothing but an empty page.
+        if (from > plan.pageCount()) {
+            file.cancelWriting();
+            printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).",
+                                                   nullptr, plan.pageCount())
+                           .arg(from)
+                           .arg(to));
+            return BadUsage;
+        }
+        to = std::min(to, plan.pageCount());
+    }
+    QString error;
+    if (!engine.paint(writer, from, to, &error)) {
+        file.cancelWriting();
+        printError(tr("Could not write %1: %2").arg(m_outputPath, error));
+        return Failure;
+    }
+    if (!file.commit()) {
+        printError(tr("Could not write %1: %2").arg(m_outputPath, file.errorString()));
         return Failure;
     }
     return Success;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLDrawOptions.h"
+#include "JLPrintSettings.h"
 
 #include <QList>
 #include <QString>
@@ -18,7 +19,7 @@ class JLPatchbay;
 class JLCommandLine
 {
 public:
-    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, ExportXlsx, UsageError };
+    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, ExportXlsx, PrintPdf, UsageError };
 
     // Exit statuses of the headless modes.
     enum Status { Success = 0, Failure = 1, BadUsage = 2 };
@@ -38,6 +39,10 @@ public:
     const QList<int> &patchbayNumbers() const { return m_patchbayNumbers; }
     // The resolution drawings are built for; 0 for the screen's.
     double dotsPerInch() const { return m_dotsPerInch; }
+    // What --print-pdf prints: the print dialog's state after choosing the
+    // mode and the options given. The patchbays are checked once the project
+    // is read.
+    const JLPrintSettings &printSettings() const { return m_printSettings; }
 
     // Runs a headless mode: needs the context and a Gui application. Returns
     // the exit status; errors go to standard error as one line.
@@ -53,9 +58,13 @@ private:
     int dumpJson(JLApplicationContext &context);
     int exportDrawing(JLApplicationContext &context);
     int exportWorkbook(JLApplicationContext &context);
+    int printPdf(JLApplicationContext &context);
     // The patchbays chosen by --patchbays, or all; sets an error when one is
     // not in the project.
     QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;
+    // The project indices of the patchbays --patchbays names, in the order
+    // given; sets an error when a number is not in the project.
+    QList<int> chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const;
     void usageError(const QString &message);
 
     Mode m_mode = StartWindow;
@@ -66,4 +75,5 @@ private:
     JLDrawOptions m_drawOptions;
     QList<int> m_patchbayNumbers;
     double m_dotsPerInch = 0;
+    JLPrintSettings m_printSettings;
 };

@@ -1,0 +1,203 @@
+#include "JLPageLayoutEngine.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLJackloomProject.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLPrintSettings.h"
+
+#include <QCoreApplication>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+double pixelsPerMm(double dotsPerInch)
+{
+    return dotsPerInch / 25.4;
+}
+
+bool fail(QString *error, const char *text)
+{
+    if (error)
+        *error = QCoreApplication::translate("JLPageLayoutEngine", text);
+    return false;
+}
+
+} // namespace
+
+JLPageLayoutEngine::JLPageLayoutEngine() = default;
+
+JLPageLayoutEngine::~JLPageLayoutEngine()
+{
+    clear();
+}
+
+void JLPageLayoutEngine::clear()
+{
+    m_scene.clear();
+    m_items.clear();
+}
+
+void JLPageLayoutEngine::setUpPage(QPagedPaintDevice &device, const JLPrintSettings &settings)
+{
+    // The printer's own minimum margins are where the print dialog starts;
+    // a PDF file has none, so its pages are used to the edge.
+    const QPageLayout current = device.pageLayout();
+    const QMarginsF minimum = current.minimumMargins();
+    QPageLayout layout(settings.pageSize(), settings.orientation(), minimum, current.units(), minimum);
+    device.setPageLayout(layout);
+    prepareDevice(device, settings);
+}
+
+void JLPageLayoutEngine::prepareDevice(QPagedPaintDevice &device, const JLPrintSettings &settings)
+{
+    const QPageLayout current = device.pageLayout();
+    if (settings.mode() == JLPrintSettings::LabelPrinter) {
+        // Label printers report margins their tape does not have.
+        QPageLayout layout(current.pageSize(), current.orientation(), QMarginsF(), QPageLayout::Point, QMarginsF());
+        layout.setMode(QPageLayout::FullPageMode);
+        device.setPageLayout(layout);
+    } else if (settings.overridesMargins() && current.mode() != QPageLayout::FullPageMode) {
+        QPageLayout layout = current;
+        layout.setMode(QPageLayout::FullPageMode);
+        device.setPageLayout(layout);
+    }
+}
+
+QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings)
+{
+    const QPageLayout layout = device.pageLayout();
+    const double k = pixelsPerMm(device.logicalDpiX());
+    const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
+    QRectF area(printable.x() * k, printable.y() * k, printable.width() * k, printable.height() * k);
+    // Outside full-page mode a painter starts at the printable area's corner,
+    // not the page's, so the margins must not be counted twice. That corner
+    // is where the device puts it: the toolkit rounds margins to whole
+    // points there (20 mm become 20.11 mm). Measuring from the device's own
+    // corner puts the page area exactly where the margins say on paper.
+    if (layout.mode() != QPageLayout::FullPageMode)
+        area.translate(-QPointF(layout.paintRectPixels(device.logicalDpiX()).topLeft()));
+    if (settings.overridesMargins()) {
+        const QMarginsF &m = settings.overrideMarginsMm();
+        area.adjust(m.left() * k, m.top() * k, -m.right() * k, -m.bottom() * k);
+    }
+    return area;
+}
+
+const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *context, const JLJackloomProject &project,
+                                              const JLPrintSettings &settings, const QRectF &pageArea,
+                                              double dotsPerInch)
+{
+    clear();
+    const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
+    const bool overview = settings.mode() == JLPrintSettings::Overview;
+    const QList<JLPatchbay *> patchbays = project.patchbays();
+
+    // One item per piece, built before anything is placed: the plan needs
+    // their sizes.
+    QList<JLGraphicsItemPatchbay *> pieces;
+    for (const int index : settings.checkedPatchbays()) {
+        if (index < 0 || index >= patchbays.size())
+            continue;
+        const JLPatchbay *patchbay = patchbays.at(index);
+        const int rowsBefore = project.rowsBefore(patchbay);
+        if (labelPrinter) {
+            for (int row = 0; row < patchbay->properties()->rowsCount; ++row)
+                pieces.append(new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(row), dotsPerInch,
+                                                         rowsBefore));
+        } else {
+            pieces.append(
+                new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(-1), dotsPerInch, rowsBefore));
+        }
+    }
+    QList<QRectF> bounds;
+    for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces))
+        bounds.append(piece->boundingRect());
+
+    JLPagePlan::Request request;
+    request.pageArea = pageArea;
+    request.pixelsPerMm = pixelsPerMm(dotsPerInch);
+    request.pageAdvance = settings.pageAdvance();
+    request.labelPrinter = labelPrinter;
+    request.overview = overview;
+    // Rotating label strips along a sheet's diagonal has no use on tape.
+    request.diagonal = settings.isChecked(JLPrintSettings::Diagonal) && !labelPrinter;
+    request.samePage = settings.isChecked(JLPrintSettings::SamePage);
+    request.noGaps = settings.isChecked(JLPrintSettings::NoGaps);
+    m_plan = JLPagePlan::make(bounds, request);
+
+    QList<bool> used(pieces.size(), false);
+    for (const JLPagePlan::Placement &placement : m_plan.placements()) {
+        JLGraphicsItemPatchbay *item = pieces.at(placement.piece);
+        if (used.at(placement.piece)) {
+            // Another copy of the same drawing (Same Page).
+            item = new JLGraphicsItemPatchbay(context, item->patchbay(), item->options(), dotsPerInch,
+                                              item->rowsBefore());
+        }
+        used[placement.piece] = true;
+        item->setPos(placement.position);
+        m_scene.addItem(item);
+        m_items.append(item);
+    }
+    for (int i = 0; i < pieces.size(); ++i) {
+        if (!used.at(i))
+            delete pieces.at(i);
+    }
+    if (!m_items.isEmpty())
+        m_lastItemOptions = m_items.last()->options();
+    else
+        m_lastItemOptions = settings.drawOptions();
+    m_scene.setSceneRect(m_plan.sceneRect());
+    return m_plan;
+}
+
+bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error)
+{
+    m_pagesPainted = 0;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return fail(error, "Could not start printing on the device.");
+    const bool overview = m_plan.request().overview;
+    const bool allPages = pageFrom == 0 && pageTo == 0;
+    bool pageStarted = false;
+    for (const JLPagePlan::Page &page : m_plan.pages()) {
+        // The overview is one page whatever range was asked for.
+        if (!overview && !allPages && (page.number < pageFrom || page.number > pageTo))
+            continue;
+        // A new page only between painted pages: a range never starts with
+        // an empty page.
+        if (pageStarted && !device.newPage()) {
+            painter.end();
+            return fail(error, "The device refused a new page.");
+        }
+        pageStarted = true;
+        ++m_pagesPainted;
+        if (page.source.isEmpty())
+            continue;
+        painter.save();
+        if (page.clipToPageArea)
+            painter.setClipRect(m_plan.request().pageArea);
+        painter.setTransform(page.transform, true);
+        m_scene.render(&painter, page.target, page.source, Qt::KeepAspectRatio);
+        painter.restore();
+    }
+    if (!painter.end())
+        return fail(error, "Could not finish the print job.");
+    // A device always holds a page, if an empty one.
+    m_pagesPainted = std::max(m_pagesPainted, 1);
+    return true;
+}
+
+bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationContext *context,
+                                 const JLJackloomProject &project, const JLPrintSettings &settings, QString *error)
+{
+    prepareDevice(device, settings);
+    const double dotsPerInch = device.logicalDpiX();
+    const QRectF area = pageArea(device, settings);
+    const double minimum = kMinimumAreaMm * pixelsPerMm(dotsPerInch);
+    if (!(area.width() >= minimum && area.height() >= minimum))
+        return fail(error, "The page margins leave no room to print on.");
+    arrange(context, project, settings, area, dotsPerInch);
+    return paint(device, settings.pageFrom(), settings.pageTo(), error);
+}

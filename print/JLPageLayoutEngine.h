@@ -1,0 +1,91 @@
+#pragma once
+
+#include "JLDrawOptions.h"
+#include "JLPagePlan.h"
+
+#include <QGraphicsScene>
+#include <QList>
+#include <QRectF>
+#include <QString>
+
+class JLApplicationContext;
+class JLGraphicsItemPatchbay;
+class JLJackloomProject;
+class JLPrintSettings;
+class QPagedPaintDevice;
+
+// Turns print settings into pages on a printer, a PDF writer or a print
+// preview: one drawing item per checked patchbay (per label strip in Label
+// Printer mode), built for the device's resolution and stacked at true scale
+// in the engine's own scene, then grouped into pages and tiled as
+// JLPagePlan describes, every page rendered from the scene one scene pixel
+// to one device pixel (the overview scaled onto its page).
+//
+// A print dialog calls compose() for every repaint of its preview and once
+// more against the real output; nothing is cached between compositions, so
+// a composition always shows the settings of the moment.
+class JLPageLayoutEngine
+{
+public:
+    // Below this the page area holds no useful part of a label, and tiling a
+    // strip across it would make pages without end.
+    static constexpr double kMinimumAreaMm = 1.0;
+
+    JLPageLayoutEngine();
+    ~JLPageLayoutEngine();
+    JLPageLayoutEngine(const JLPageLayoutEngine &) = delete;
+    JLPageLayoutEngine &operator=(const JLPageLayoutEngine &) = delete;
+
+    // Gives a device the paper, orientation and margins of the settings as
+    // the print dialog leaves its built-in PDF target: the printer's minimum
+    // margins (none for PDF), full-page mode with the override, and a
+    // borderless page for a label printer.
+    static void setUpPage(QPagedPaintDevice &device, const JLPrintSettings &settings);
+
+    // What compose() does to the device before painting: a label printer
+    // gets zero margins, and overridden margins put the device in full-page
+    // mode, since the engine then keeps the margins itself.
+    static void prepareDevice(QPagedPaintDevice &device, const JLPrintSettings &settings);
+
+    // The page area R in the coordinates of a painter on the device, in
+    // device pixels: the printable area, less the overridden margins. (A
+    // painter's origin is the page's corner in full-page mode and the corner
+    // of the printable area otherwise.)
+    static QRectF pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings);
+
+    // Builds the items for a device of the given resolution and page area and
+    // works out the pages, without painting. Replaces the previous items.
+    const JLPagePlan &arrange(const JLApplicationContext *context, const JLJackloomProject &project,
+                              const JLPrintSettings &settings, const QRectF &pageArea, double dotsPerInch);
+
+    // Paints the arranged pages on the device through one painter, only
+    // pages from..to (both 0: all) and no empty page before them. Ending the
+    // painter finishes the job. False with a message when the device cannot
+    // be painted on or refuses a new page.
+    bool paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error = nullptr);
+
+    // prepareDevice, arrange for the device, and paint the settings' page
+    // range: a complete composition.
+    bool compose(QPagedPaintDevice &device, const JLApplicationContext *context, const JLJackloomProject &project,
+                 const JLPrintSettings &settings, QString *error = nullptr);
+
+    const JLPagePlan &plan() const { return m_plan; }
+    QGraphicsScene &scene() { return m_scene; }
+    const QList<JLGraphicsItemPatchbay *> &items() const { return m_items; }
+    // The drawing record of the last item laid out (its row is the last
+    // label strip in Label Printer mode), as the dialog hands it back to
+    // the main window. Empty before the first arrangement.
+    const JLDrawOptions &lastItemOptions() const { return m_lastItemOptions; }
+    // The pages the last paint() put on the device: at least one, since a
+    // device always holds a page, if an empty one.
+    int pagesPainted() const { return m_pagesPainted; }
+
+private:
+    void clear();
+
+    QGraphicsScene m_scene;
+    QList<JLGraphicsItemPatchbay *> m_items;
+    JLPagePlan m_plan;
+    JLDrawOptions m_lastItemOptions;
+    int m_pagesPainted = 0;
+};

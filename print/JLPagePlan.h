@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QTransform>
+
+// Where the drawings of a print job go and which part of them each page
+// shows, worked out from nothing but their sizes and the page area, so that
+// stacking, grouping into pages, tiling and page numbering can be checked
+// without painting anything.
+//
+// Every length is in device pixels: the page area is in the coordinates of a
+// painter on the page, the pieces in their own item coordinates.
+//
+// Pieces are stacked from the top at true scale, 10 mm apart (touching in
+// Label Printer mode and with No Gaps). Consecutive pieces that fit share a
+// page; a piece wider than the page area is cut into tiles that overlap by
+// the chosen fraction, each tile a page of its own. The project overview is
+// the whole stack scaled onto one page.
+class JLPagePlan
+{
+public:
+    static constexpr double kGapMm = 10.0;
+    static constexpr double kStartMm = 1.0;
+    static constexpr double kOverviewBorderMm = 4.0;
+
+    struct Request
+    {
+        QRectF pageArea;          // R: where the page may be painted
+        double pixelsPerMm = 0;   // k
+        double pageAdvance = 0.8; // 1 − overlap, the step from tile to tile
+        bool labelPrinter = false; // one strip per page, touching strips
+        bool overview = false;    // everything scaled onto one page
+        bool diagonal = false;    // one piece per page along the diagonal
+        bool samePage = false;    // a wide piece as shifted copies, one below the other
+        bool noGaps = false;
+    };
+
+    // One drawing in the scene: piece is the index into the sizes given to
+    // make(); a piece placed more than once (Same Page) needs one drawing
+    // item per placement.
+    struct Placement
+    {
+        int piece = 0;
+        QPointF position;
+    };
+
+    // One output page: which part of the scene it shows and where.
+    struct Page
+    {
+        int number = 0;     // from 1, in output order
+        QRectF source;      // in the scene
+        QRectF target;      // in painter coordinates after transform
+        QTransform transform; // identity but for Diagonally
+        bool clipToPageArea = false;
+    };
+
+    // pieces: the bounding rectangles of the drawings in item coordinates,
+    // in print order. An empty or non-positive page area gives no pages.
+    static JLPagePlan make(const QList<QRectF> &pieces, const Request &request);
+
+    const Request &request() const { return m_request; }
+    const QList<Placement> &placements() const { return m_placements; }
+    // The stacked scene: left and top of the pieces (never positive), the
+    // widest piece and the stacked height without the trailing gap.
+    const QRectF &sceneRect() const { return m_sceneRect; }
+    // One scene rectangle per group of pieces sharing a page, before tiling.
+    const QList<QRectF> &pageSources() const { return m_sources; }
+    // Every page of the layout; the overview's single page when nothing is
+    // stacked is still one (empty) page.
+    const QList<Page> &pages() const { return m_pages; }
+    int pageCount() const { return int(m_pages.size()); }
+    double gap() const { return m_gap; }
+
+    // The horizontal starts of the tiles of a band w wide on a page area
+    // width wide (both positive), stepping by advance: the last start is held
+    // at w − width so that the last tile ends with the band.
+    static QList<double> tileStarts(double w, double width, double advance);
+    // The angle of the page area's diagonal, in degrees.
+    static double diagonalDegrees(const QRectF &pageArea);
+
+private:
+    Request m_request;
+    QList<Placement> m_placements;
+    QRectF m_sceneRect;
+    QList<QRectF> m_sources;
+    QList<Page> m_pages;
+    double m_gap = 0;
+};

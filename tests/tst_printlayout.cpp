@@ -1,0 +1,358 @@
+// The page plan of a print job, worked out from sizes alone: stacking with
+// and without gaps, grouping into pages, horizontal tiling with overlap, Same
+// Page copies, Diagonally, the overview and the degenerate cases. No drawing
+// is built here; tst_printpdf checks the same rules on real PDF pages.
+
+#include "JLPagePlan.h"
+
+#include <QTest>
+
+namespace {
+
+// A device of 10 pixels per millimetre keeps the figures readable: the gap
+// is 100 px, the start offset 10 px.
+constexpr double kK = 10.0;
+
+JLPagePlan::Request request(const QRectF &area)
+{
+    JLPagePlan::Request r;
+    r.pageArea = area;
+    r.pixelsPerMm = kK;
+    r.pageAdvance = 0.8;
+    return r;
+}
+
+QList<QRectF> pieces(const QList<QSizeF> &sizes, const QPointF &topLeft = QPointF())
+{
+    QList<QRectF> rects;
+    for (const QSizeF &size : sizes)
+        rects.append(QRectF(topLeft, size));
+    return rects;
+}
+
+QList<double> pageStarts(const JLPagePlan &plan)
+{
+    QList<double> starts;
+    for (const JLPagePlan::Page &page : plan.pages())
+        starts.append(page.source.x());
+    return starts;
+}
+
+} // namespace
+
+class TestPrintLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // --- tiling ---
+
+    void tileStarts_data()
+    {
+        QTest::addColumn<double>("band");
+        QTest::addColumn<double>("advance");
+        QTest::addColumn<QList<double>>("starts");
+
+        // The page area is 1000 px wide throughout.
+        QTest::newRow("2600 px, 20 % overlap") << 2600.0 << 0.8 << QList<double>{0, 800, 1600};
+        QTest::newRow("2600 px, no overlap: last start held at w - width") << 2600.0 << 1.0
+                                                                          << QList<double>{0, 1000, 1600};
+        QTest::newRow("1500 px, 20 %: two tiles, overlap has no effect") << 1500.0 << 0.8 << QList<double>{0, 500};
+        QTest::newRow("1500 px, 50 %") << 1500.0 << 0.5 << QList<double>{0, 500};
+        QTest::newRow("1500 px, 70 %: three tiles") << 1500.0 << 0.3 << QList<double>{0, 300, 500};
+        QTest::newRow("narrower than the page") << 600.0 << 0.8 << QList<double>{0};
+        QTest::newRow("exactly the page width") << 1000.0 << 0.8 << QList<double>{0};
+        QTest::newRow("the page width but for rounding") << 1000.0000001 << 0.8 << QList<double>{0};
+    }
+
+    void tileStarts()
+    {
+        QFETCH(double, band);
+        QFETCH(double, advance);
+        QFETCH(QList<double>, starts);
+
+        QCOMPARE(JLPagePlan::tileStarts(band, 1000, advance), starts);
+
+        // The same through a whole plan: one page per tile, numbered in
+        // order, each tile as wide as the page area but the band's end.
+        JLPagePlan::Request r = request(QRectF(50, 30, 1000, 700));
+        r.pageAdvance = advance;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(band, 200)}), r);
+        QCOMPARE(pageStarts(plan), starts);
+        for (int i = 0; i < plan.pageCount(); ++i) {
+            const JLPagePlan::Page &page = plan.pages().at(i);
+            QCOMPARE(page.number, i + 1);
+            QCOMPARE(page.target.topLeft(), QPointF(50, 30));
+            QCOMPARE(page.target.size(), page.source.size());
+            QVERIFY(page.source.width() <= 1000 + 1e-9);
+            QVERIFY(qAbs(page.source.right() - std::min(band, starts.at(i) + 1000)) < 1e-6);
+            QVERIFY(page.transform.isIdentity());
+        }
+    }
+
+    // --- stacking and grouping ---
+
+    void grouping_data()
+    {
+        QTest::addColumn<QList<double>>("heights");
+        QTest::addColumn<double>("areaHeight");
+        QTest::addColumn<bool>("noGaps");
+        QTest::addColumn<QList<int>>("groupSizes");
+
+        // Pieces 200 px high, 100 px gap: 300 px per band.
+        QTest::newRow("three fit twice: 2 + 1") << QList<double>{200, 200, 200} << 700.0 << false << QList<int>{2, 1};
+        // 300 + 300 equals 600: a band must fit strictly.
+        QTest::newRow("exactly two bands high: 1 + 1 + 1") << QList<double>{200, 200, 200} << 600.0 << false
+                                                           << QList<int>{1, 1, 1};
+        QTest::newRow("all fit") << QList<double>{200, 200, 200} << 1000.0 << false << QList<int>{3};
+        QTest::newRow("no gaps: three of 200 in 601") << QList<double>{200, 200, 200} << 601.0 << true
+                                                      << QList<int>{3};
+        QTest::newRow("a tall one alone") << QList<double>{200, 2000, 200} << 700.0 << false << QList<int>{1, 1, 1};
+    }
+
+    void grouping()
+    {
+        QFETCH(QList<double>, heights);
+        QFETCH(double, areaHeight);
+        QFETCH(bool, noGaps);
+        QFETCH(QList<int>, groupSizes);
+
+        QList<QSizeF> sizes;
+        for (double h : heights)
+            sizes.append(QSizeF(500, h));
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, areaHeight));
+        r.noGaps = noGaps;
+        const JLPagePlan plan = JLPagePlan::make(pieces(sizes), r);
+        const double gap = noGaps ? 0 : 10 * kK;
+        QCOMPARE(plan.gap(), gap);
+
+        // Each group's source starts at its first piece and is as high as
+        // its pieces with the gap below each, the last one's included.
+        QCOMPARE(plan.pageSources().size(), groupSizes.size());
+        int first = 0;
+        for (int g = 0; g < groupSizes.size(); ++g) {
+            const QRectF source = plan.pageSources().at(g);
+            QCOMPARE(source.y(), plan.placements().at(first).position.y());
+            double height = 0;
+            for (int i = first; i < first + groupSizes.at(g); ++i)
+                height += heights.at(i) + gap;
+            QCOMPARE(source.height(), height);
+            first += groupSizes.at(g);
+        }
+        // Whatever a group holds, a page shows at most the page area's
+        // height of it: a tall piece prints its top part only.
+        QCOMPARE(plan.pageCount(), groupSizes.size());
+        for (const JLPagePlan::Page &page : plan.pages())
+            QVERIFY(page.source.height() <= areaHeight);
+    }
+
+    void stacking_data()
+    {
+        QTest::addColumn<bool>("noGaps");
+        QTest::addColumn<bool>("labelPrinter");
+        QTest::addColumn<QList<double>>("ys");
+
+        QTest::newRow("10 mm apart, 1 mm from the top") << false << false << QList<double>{10, 310, 610};
+        QTest::newRow("no gaps: touching, from the origin") << true << false << QList<double>{0, 200, 400};
+        QTest::newRow("label printer: touching") << false << true << QList<double>{0, 200, 400};
+    }
+
+    void stacking()
+    {
+        QFETCH(bool, noGaps);
+        QFETCH(bool, labelPrinter);
+        QFETCH(QList<double>, ys);
+
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 5000));
+        r.noGaps = noGaps;
+        r.labelPrinter = labelPrinter;
+        // Pieces drawn with cutting guides reach left of and above their
+        // origin; the scene and the sources start there.
+        const JLPagePlan plan = JLPagePlan::make(
+            {QRectF(-100, -50, 700, 200), QRectF(-100, -50, 900, 200), QRectF(-100, -50, 500, 200)}, r);
+        QList<double> placed;
+        for (const JLPagePlan::Placement &placement : plan.placements()) {
+            QCOMPARE(placement.position.x(), 0.0);
+            placed.append(placement.position.y());
+        }
+        QCOMPARE(placed, ys);
+        // The scene: from the pieces' left and top, the widest piece, the
+        // stacked height without the trailing gap.
+        QCOMPARE(plan.sceneRect(), QRectF(-100, -50, 900, ys.last() + 200));
+        for (const QRectF &source : plan.pageSources())
+            QCOMPARE(source.x(), -100.0);
+        QCOMPARE(plan.pageSources().first().y(), ys.first() - 50);
+    }
+
+    // Label Printer: every strip on a page of its own even where several
+    // would fit; a strip wider than the page is tiled.
+    void labelPrinterPagePerStrip()
+    {
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
+        r.labelPrinter = true;
+        const JLPagePlan plan =
+            JLPagePlan::make(pieces({QSizeF(800, 100), QSizeF(800, 100), QSizeF(2600, 100), QSizeF(400, 100)}), r);
+        QCOMPARE(plan.pageSources().size(), 4);
+        QCOMPARE(pageStarts(plan), (QList<double>{0, 0, 0, 800, 1600, 0}));
+        QCOMPARE(plan.pages().at(1).source, QRectF(0, 100, 800, 100));
+        QCOMPARE(plan.pages().at(4).source, QRectF(1600, 200, 1000, 100));
+    }
+
+    // --- Same Page ---
+
+    void samePageCopies_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("advance");
+        QTest::addColumn<QList<double>>("xs");
+
+        QTest::newRow("2.5 page widths, 20 %") << 2500.0 << 0.8 << QList<double>{0, -800, -1600};
+        QTest::newRow("2.5 page widths, no overlap") << 2500.0 << 1.0 << QList<double>{0, -1000, -2000};
+        QTest::newRow("narrower than the page: one copy") << 900.0 << 0.8 << QList<double>{0};
+        QTest::newRow("exactly the page: one copy") << 1000.0 << 0.8 << QList<double>{0};
+    }
+
+    // The copies are shifted left by the step, each shows the next slice;
+    // when their heights fit they all land on one page.
+    void samePageCopies()
+    {
+        QFETCH(double, width);
+        QFETCH(double, advance);
+        QFETCH(QList<double>, xs);
+
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
+        r.samePage = true;
+        r.pageAdvance = advance;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(width, 100)}), r);
+        QList<double> placed;
+        double y = 10;
+        for (const JLPagePlan::Placement &placement : plan.placements()) {
+            QCOMPARE(placement.piece, 0);
+            QCOMPARE(placement.position.y(), y);
+            y += 100 + 100;
+            placed.append(placement.position.x());
+        }
+        QCOMPARE(placed, xs);
+        QCOMPARE(plan.pageCount(), 1);
+        QCOMPARE(plan.pages().first().source.width(), 1000.0);
+    }
+
+    // Same Page belongs to the pages of one patchbay: an overview or a label
+    // job stacks each piece once.
+    void samePageLeftAsideWhereItDoesNotApply_data()
+    {
+        QTest::addColumn<bool>("overview");
+        QTest::newRow("overview") << true;
+        QTest::newRow("label printer") << false;
+    }
+
+    void samePageLeftAsideWhereItDoesNotApply()
+    {
+        QFETCH(bool, overview);
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
+        r.samePage = true;
+        r.overview = overview;
+        r.labelPrinter = !overview;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(2500, 100)}), r);
+        QCOMPARE(plan.placements().size(), 1);
+        QCOMPARE(plan.sceneRect().width(), 2500.0);
+    }
+
+    // --- Diagonally ---
+
+    // One piece per page, never tiled, laid along the diagonal of the page
+    // area starting in its top-left corner without leaving it.
+    void diagonal()
+    {
+        const QRectF area(40, 20, 1200, 900);
+        JLPagePlan::Request r = request(area);
+        r.diagonal = true;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(3000, 80), QSizeF(500, 80)}), r);
+        QCOMPARE(plan.pageCount(), 2);
+        const JLPagePlan::Page &page = plan.pages().first();
+        QCOMPARE(page.source.size(), QSizeF(3000, 80));
+        QCOMPARE(page.target, QRectF(0, 0, 3000, 80));
+        QVERIFY(page.clipToPageArea);
+
+        const QTransform &t = page.transform;
+        // Upper left corner on the top edge, lower left corner on the left.
+        QCOMPARE(t.map(QPointF(0, 0)).y(), area.top());
+        QVERIFY(qAbs(t.map(QPointF(0, 80)).x() - area.left()) < 1e-9);
+        QVERIFY(t.map(QPointF(0, 0)).x() > area.left());
+        // Along the diagonal: 3 : 4 here, the page area's own proportion.
+        const QPointF along = t.map(QPointF(1000, 0)) - t.map(QPointF(0, 0));
+        QVERIFY(qAbs(along.y() / along.x() - 900.0 / 1200.0) < 1e-9);
+        QVERIFY(qAbs(JLPagePlan::diagonalDegrees(area) - 36.8699) < 1e-4);
+    }
+
+    // --- overview ---
+
+    void overview()
+    {
+        const QRectF area(30, 30, 1000, 700);
+        JLPagePlan::Request r = request(area);
+        r.overview = true;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(2600, 300), QSizeF(800, 3000)}), r);
+        QCOMPARE(plan.pageCount(), 1);
+        const JLPagePlan::Page &page = plan.pages().first();
+        QCOMPARE(page.number, 1);
+        QCOMPARE(page.target, area);
+        // The whole scene with 4 mm around it.
+        QCOMPARE(page.source, plan.sceneRect().adjusted(-40, -40, 40, 40));
+        QCOMPARE(plan.sceneRect(), QRectF(0, 0, 2600, 10 + 300 + 100 + 3000));
+    }
+
+    // --- degenerate cases ---
+
+    void nothingToPrint_data()
+    {
+        QTest::addColumn<bool>("overview");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("pages") << false << 0;
+        QTest::newRow("overview: still its one page") << true << 1;
+    }
+
+    void nothingToPrint()
+    {
+        QFETCH(bool, overview);
+        QFETCH(int, pages);
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
+        r.overview = overview;
+        const JLPagePlan plan = JLPagePlan::make({}, r);
+        QCOMPARE(plan.pageCount(), pages);
+        // No trailing gap is taken from an empty stack.
+        QCOMPARE(plan.sceneRect().height(), 0.0);
+        if (overview)
+            QVERIFY(plan.pages().first().source.isEmpty());
+    }
+
+    // Margins larger than the page or an impossible step must not hang the
+    // tiling.
+    void unusableRequests_data()
+    {
+        QTest::addColumn<QRectF>("area");
+        QTest::addColumn<double>("advance");
+        QTest::addColumn<int>("pages");
+
+        QTest::newRow("no width") << QRectF(0, 0, 0, 700) << 0.8 << 0;
+        QTest::newRow("negative height") << QRectF(0, 0, 1000, -5) << 0.8 << 0;
+        QTest::newRow("zero step falls back to abutting tiles") << QRectF(0, 0, 1000, 700) << 0.0 << 3;
+    }
+
+    void unusableRequests()
+    {
+        QFETCH(QRectF, area);
+        QFETCH(double, advance);
+        QFETCH(int, pages);
+        JLPagePlan::Request r = request(area);
+        r.pageAdvance = advance;
+        r.samePage = advance == 0.0;
+        const JLPagePlan plan = JLPagePlan::make(pieces({QSizeF(2600, 100)}), r);
+        QCOMPARE(plan.pageCount(), pages == 0 ? 0 : 1);
+        r.samePage = false;
+        QCOMPARE(JLPagePlan::make(pieces({QSizeF(2600, 100)}), r).pageCount(), pages);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPrintLayout)
+#include "tst_printlayout.moc"

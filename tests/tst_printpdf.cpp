@@ -1,0 +1,419 @@
+// The page layout engine on the built-in PDF target: real drawing items
+// composed into PDF files that poppler reads back. Page counts and sizes come
+// from pdfinfo; positions and lengths are measured on pages rasterised by
+// pdftoppm, so "true scale" means what a printer would put on paper.
+
+#include "JLTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPageLayoutEngine.h"
+#include "JLPrintSettings.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+using S = JLPrintSettings;
+
+// A panel of the given rows and sockets: hole columns of holeWidth mm, a
+// 10 mm strip in two text lines with a bold line between them, 8 mm holes
+// 5 mm below it. The strip is holes × holeWidth wide.
+QString panel(int rows, int holes, const QString &name, double holeWidth = 10)
+{
+    const QString grid = JLTest::escaped(QStringLiteral(
+        "<grid><h-borders><h-border row=\"1\" col=\"0\" cols=\"%1\" style=\"BoldSolid\"/></h-borders></grid>")
+                                             .arg(holes));
+    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"%3\" "
+                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>%4</mmLabelHoleWidth>"
+                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
+                          "<mmHoleDiameter>8</mmHoleDiameter></Properties>%5</Patchbay>")
+        .arg(name)
+        .arg(rows)
+        .arg(holes)
+        .arg(holeWidth)
+        .arg(grid);
+}
+
+constexpr double kPointsPerMm = 72 / 25.4;
+
+// Pixels lighter than this are paper. The strip frame is #a9a9a9 and the
+// cutting guides #d3d3d3; a threshold halfway between a line and the paper
+// puts a line's edges where it covers half a pixel.
+constexpr int kStripInk = 212;
+constexpr int kAnyInk = 240;
+
+QRect inkBounds(const QImage &image, int threshold)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+// The dark runs of one row of pixels, as [first, last] pairs.
+QList<QPair<int, int>> inkRuns(const QImage &image, int y, int threshold)
+{
+    QList<QPair<int, int>> runs;
+    const uchar *line = image.constScanLine(y);
+    for (int x = 0; x < image.width(); ++x) {
+        if (line[x] >= threshold)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == x - 1)
+            runs.last().second = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
+
+} // namespace
+
+class TestPrintPdf : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+    // 1 Desk: 2 rows of 8 (80 mm), 2 FX: 1 row of 4 (40 mm),
+    // 3 Wide: 1 row of 60 (600 mm), 4 Rack: 3 rows of 8 (80 mm).
+    std::unique_ptr<JLJackloomProject> m_project;
+    QString m_pdfinfo;
+    QString m_pdftoppm;
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // settings for the fixture project: the mode's preset, then exactly the
+    // given patchbays checked (several strips in one label job included).
+    S settingsFor(int mode, const QList<int> &patchbays) const
+    {
+        S settings(JLDrawOptions::mainWindowDefaults(), int(m_project->patchbays().size()));
+        settings.setMode(mode);
+        settings.setChecked(S::SamePage, false);
+        settings.setCheckedPatchbays(patchbays);
+        return settings;
+    }
+
+    // The built-in PDF target: a high-resolution PDF printer set up as the
+    // dialog leaves it, composed once.
+    bool print(const JLJackloomProject &project, const S &settings, const QString &file,
+               JLPageLayoutEngine *engine = nullptr, QString *error = nullptr)
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        JLPageLayoutEngine::setUpPage(printer, settings);
+        JLPageLayoutEngine own;
+        return (engine ? engine : &own)->compose(printer, m_context.get(), project, settings, error);
+    }
+
+    // Page sizes in points, as pdfinfo reports them.
+    QList<QSizeF> pageSizes(const QString &file)
+    {
+        QProcess info;
+        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("100000"), file});
+        if (!info.waitForFinished(60000) || info.exitCode() != 0)
+            return {};
+        QList<QSizeF> sizes;
+        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
+        }
+        return sizes;
+    }
+
+    // One page in grey at the given resolution, optionally only the top
+    // strip of it (heightMm) to keep 600 dpi pages small.
+    QImage raster(const QString &file, int page, int dpi, double heightMm = 0)
+    {
+        const QString prefix = path(QStringLiteral("raster"));
+        QStringList arguments{QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
+                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
+                              QStringLiteral("-singlefile")};
+        if (heightMm > 0)
+            arguments << QStringLiteral("-H") << QString::number(qRound(heightMm / 25.4 * dpi));
+        QProcess process;
+        process.start(m_pdftoppm, arguments << file << prefix);
+        if (!process.waitForFinished(120000) || process.exitCode() != 0)
+            return QImage();
+        return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        JLTest::isolateUserFolders(m_dir);
+        m_context = JLTest::makeContext();
+        m_project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, 8, QStringLiteral("Desk"))
+                                                                    + panel(1, 4, QStringLiteral("FX"))
+                                                                    + panel(1, 60, QStringLiteral("Wide"))
+                                                                    + panel(3, 8, QStringLiteral("Rack"))));
+        QCOMPARE(m_project->patchbays().size(), 4);
+        m_pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        m_pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (m_pdfinfo.isEmpty() || m_pdftoppm.isEmpty())
+            QSKIP("poppler's pdfinfo and pdftoppm are needed to read the pages back");
+    }
+
+    // --- page counts and sizes ---
+
+    void pages_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("patchbays");
+        QTest::addColumn<QString>("layout"); // "diagonal", "same page", "portrait", "letter", "2-3" ...
+        QTest::addColumn<int>("pages");
+
+        const int single = S::SinglePatchbay;
+        const int all = S::AllPatchbays;
+        const int label = S::LabelPrinter;
+        const int overview = S::Overview;
+        QTest::newRow("all: two patchbays share a page") << all << QList<int>{0, 1} << "" << 1;
+        // 620 mm with its guides on 297 mm: tiles at 0, 237.6 and 323 mm.
+        QTest::newRow("single: wide patchbay tiled") << single << QList<int>{2} << "" << 3;
+        // On 210 mm: 0, 168, 336 and 410 mm.
+        QTest::newRow("single: tiled on portrait pages") << single << QList<int>{2} << "portrait" << 4;
+        QTest::newRow("single: same page copies") << single << QList<int>{2} << "same page" << 1;
+        QTest::newRow("label printer: 3 rows and 2 rows") << label << QList<int>{3, 0} << "" << 5;
+        QTest::newRow("label printer on Letter") << label << QList<int>{3, 0} << "letter" << 5;
+        QTest::newRow("label printer: a strip wider than the page") << label << QList<int>{2} << "" << 3;
+        QTest::newRow("diagonally: a page per patchbay") << all << QList<int>{0, 1, 3} << "diagonal" << 3;
+        QTest::newRow("overview: one page") << overview << QList<int>{0, 1, 2, 3} << "" << 1;
+        QTest::newRow("overview: the range does not apply") << overview << QList<int>{0, 1, 2, 3} << "2-3" << 1;
+        QTest::newRow("pages 2-3 of 3") << single << QList<int>{2} << "2-3" << 2;
+        QTest::newRow("pages 3-3 of 3") << single << QList<int>{2} << "3-3" << 1;
+        QTest::newRow("nothing checked: one empty page") << all << QList<int>{} << "" << 1;
+    }
+
+    void pages()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, patchbays);
+        QFETCH(QString, layout);
+        QFETCH(int, pages);
+
+        S settings = settingsFor(mode, patchbays);
+        if (layout == QLatin1String("diagonal"))
+            QVERIFY(settings.setChecked(S::Diagonal, true));
+        if (layout == QLatin1String("same page"))
+            QVERIFY(settings.setChecked(S::SamePage, true));
+        if (layout == QLatin1String("portrait"))
+            settings.setOrientation(QPageLayout::Portrait);
+        if (layout == QLatin1String("letter"))
+            settings.setPageSize(QPageSize(QPageSize::Letter));
+        if (layout.contains(QLatin1Char('-')))
+            QVERIFY(settings.setPageRange(layout.section(QLatin1Char('-'), 0, 0).toInt(),
+                                          layout.section(QLatin1Char('-'), 1, 1).toInt()));
+
+        const QString file = path(QStringLiteral("pages.pdf"));
+        JLPageLayoutEngine engine;
+        QString error;
+        QVERIFY2(print(*m_project, settings, file, &engine, &error), qPrintable(error));
+        const QList<QSizeF> sizes = pageSizes(file);
+        QCOMPARE(sizes.size(), pages);
+        QCOMPARE(engine.pagesPainted(), pages);
+
+        QSizeF expected = settings.pageSize().size(QPageSize::Millimeter) * kPointsPerMm;
+        if (settings.orientation() == QPageLayout::Landscape)
+            expected.transpose();
+        for (const QSizeF &size : sizes) {
+            QVERIFY2(qAbs(size.width() - expected.width()) < 0.5 && qAbs(size.height() - expected.height()) < 0.5,
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+        // Every page shows something, but for the empty job's page.
+        const QRect ink = inkBounds(raster(file, 1, 50), kAnyInk);
+        QCOMPARE(ink.isEmpty(), patchbays.isEmpty());
+    }
+
+    // A range prints the pages it names from its first page on: page 1 of
+    // pages 2-3 is page 2 of the whole job, not an empty page.
+    void rangeStartsWithItsFirstPage()
+    {
+        S settings = settingsFor(S::SinglePatchbay, {2});
+        const QString whole = path(QStringLiteral("whole.pdf"));
+        QVERIFY(print(*m_project, settings, whole));
+        QVERIFY(settings.setPageRange(2, 3));
+        const QString part = path(QStringLiteral("part.pdf"));
+        QVERIFY(print(*m_project, settings, part));
+        QCOMPARE(pageSizes(part).size(), 2);
+        const QImage second = raster(whole, 2, 72);
+        QVERIFY(!second.isNull());
+        QVERIFY(!inkBounds(second, kAnyInk).isEmpty());
+        QCOMPARE(raster(part, 1, 72), second);
+        QCOMPARE(raster(part, 2, 72), raster(whole, 3, 72));
+    }
+
+    // --- true scale and margins ---
+
+    // A strip W mm wide measures W mm on paper, and stands where the margins
+    // put it: 10 mm of cutting guides right of the left margin. Margins kept
+    // by the program (override, full page) and margins kept by the printer
+    // (the painter then starts at the printable area) give the same page.
+    void trueScale_data()
+    {
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<double>("holeWidth");
+        QTest::addColumn<bool>("override");
+
+        QTest::newRow("4 x 12.7 mm, override") << 4 << 12.7 << true;
+        QTest::newRow("24 x 9.2 mm, override") << 24 << 9.2 << true;
+        QTest::newRow("4 x 12.7 mm, printer margins") << 4 << 12.7 << false;
+        QTest::newRow("24 x 9.2 mm, printer margins") << 24 << 9.2 << false;
+    }
+
+    void trueScale()
+    {
+        QFETCH(int, holes);
+        QFETCH(double, holeWidth);
+        QFETCH(bool, override);
+
+        const double width = holes * holeWidth;
+        const std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QStringLiteral("3.0"), panel(1, holes, QStringLiteral("Strip"), holeWidth)));
+        S settings(JLDrawOptions::mainWindowDefaults(), 1);
+        settings.setMode(S::AllPatchbays);
+        // No title: the strip's top is the item's top.
+        settings.setChecked(S::ShowTitles, false);
+        const QMarginsF margins(20, 15, 20, 15);
+        if (override)
+            settings.setOverrideMargins(true, margins);
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = path(QStringLiteral("scale.pdf"));
+        printer.setOutputFileName(file);
+        JLPageLayoutEngine::setUpPage(printer, settings);
+        if (!override)
+            QVERIFY(printer.setPageMargins(margins, QPageLayout::Millimeter));
+        JLPageLayoutEngine engine;
+        QVERIFY(engine.compose(printer, m_context.get(), *project, settings));
+
+        constexpr int dpi = 600;
+        const double mmPerPixel = 25.4 / dpi;
+        const QImage page = raster(file, 1, dpi, 40);
+        QVERIFY(!page.isNull());
+        // Halfway down the upper text line: only the strip's two ends.
+        const int y = qRound((15 + 2.5) / mmPerPixel);
+        const QList<QPair<int, int>> runs = inkRuns(page, y, kStripInk);
+        QVERIFY(runs.size() >= 2);
+        const double left = (runs.first().first + runs.first().second + 1) / 2.0 * mmPerPixel;
+        const double right = (runs.last().first + runs.last().second + 1) / 2.0 * mmPerPixel;
+        QVERIFY2(qAbs(left - 30) < 0.1, qPrintable(QString::number(left)));
+        QVERIFY2(qAbs(right - left - width) < 0.1, qPrintable(QString::number(right - left)));
+        // And the strip's top 15 mm down: the frame line's centre.
+        const QRect ink = inkBounds(page.copy(runs.first().first, 0, 1, page.height()), kStripInk);
+        QVERIFY2(qAbs(ink.top() * mmPerPixel + 0.1 - 15) < 0.1, qPrintable(QString::number(ink.top() * mmPerPixel)));
+    }
+
+    // A label printer's page is used to its edges whatever margins the
+    // printer had, and shows one strip: 80 × 10 mm from the corner.
+    void labelPrinterFromTheCorner()
+    {
+        const S settings = settingsFor(S::LabelPrinter, {0});
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString file = path(QStringLiteral("label.pdf"));
+        printer.setOutputFileName(file);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(QPageLayout::Landscape);
+        QVERIFY(printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+        JLPageLayoutEngine engine;
+        QVERIFY(engine.compose(printer, m_context.get(), *m_project, settings));
+        QCOMPARE(printer.pageLayout().margins(), QMarginsF());
+        // The record handed back holds the last strip laid out.
+        QCOMPARE(engine.lastItemOptions().row, 1);
+        QCOMPARE(engine.lastItemOptions().mode, int(JLDrawOptions::SingleRow));
+
+        constexpr int dpi = 600;
+        const double mmPerPixel = 25.4 / dpi;
+        const QList<QSizeF> sizes = pageSizes(file);
+        QCOMPARE(sizes.size(), 2);
+        for (int page = 1; page <= 2; ++page) {
+            const QRect ink = inkBounds(raster(file, page, dpi, 30), kStripInk);
+            QVERIFY2(ink.left() * mmPerPixel < 0.1 && ink.top() * mmPerPixel < 0.1,
+                     qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
+            QVERIFY2(qAbs((ink.right() + 1) * mmPerPixel - 80) < 0.1, qPrintable(QString::number(ink.right())));
+            QVERIFY2(qAbs((ink.bottom() + 1) * mmPerPixel - 10) < 0.1, qPrintable(QString::number(ink.bottom())));
+        }
+    }
+
+    // --- Same Page and Diagonally ---
+
+    void samePageCopies()
+    {
+        S settings = settingsFor(S::SinglePatchbay, {2});
+        QVERIFY(settings.setChecked(S::SamePage, true));
+        JLPageLayoutEngine engine;
+        QVERIFY(print(*m_project, settings, path(QStringLiteral("copies.pdf")), &engine));
+        // Shifted by 80 % of the 297 mm page area each.
+        const double k = 1200 / 25.4;
+        QCOMPARE(engine.items().size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(qAbs(engine.items().at(i)->pos().x() + i * 0.8 * 297 * k) < 1e-6);
+    }
+
+    // Rotated along the diagonal: the strip starts in the page's top-left
+    // corner, touching both edges, and runs down to the right.
+    void diagonalFromTheCorner()
+    {
+        S settings = settingsFor(S::AllPatchbays, {1});
+        QVERIFY(settings.setChecked(S::Diagonal, true));
+        // The bare 40 × 10 mm strip, so that the drawing's corners carry
+        // ink: No Gaps leaves out the sockets and the room below the strip.
+        settings.setChecked(S::ShowMainGuides, false);
+        QVERIFY(settings.setChecked(S::NoGaps, true));
+        const QString file = path(QStringLiteral("diagonal.pdf"));
+        QVERIFY(print(*m_project, settings, file));
+        const double mmPerPixel = 25.4 / 300;
+        const QRect ink = inkBounds(raster(file, 1, 300), kStripInk);
+        QVERIFY2(ink.left() * mmPerPixel < 0.2 && ink.top() * mmPerPixel < 0.2,
+                 qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
+        // Turned by the angle of A4 landscape's diagonal.
+        const double angle = std::atan2(210.0, 297.0);
+        const QSizeF turned(40 * std::cos(angle) + 10 * std::sin(angle), 40 * std::sin(angle) + 10 * std::cos(angle));
+        QVERIFY2(qAbs(ink.width() * mmPerPixel - turned.width()) < 0.3, qPrintable(QString::number(ink.width())));
+        QVERIFY2(qAbs(ink.height() * mmPerPixel - turned.height()) < 0.3, qPrintable(QString::number(ink.height())));
+    }
+
+    // --- failures ---
+
+    void failures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QMarginsF>("margins");
+
+        QTest::newRow("output folder missing") << "missing/out.pdf" << QMarginsF();
+        QTest::newRow("margins leave no room") << "room.pdf" << QMarginsF(150, 10, 150, 10);
+    }
+
+    void failures()
+    {
+        QFETCH(QString, file);
+        QFETCH(QMarginsF, margins);
+        S settings = settingsFor(S::AllPatchbays, {0});
+        if (!margins.isNull())
+            settings.setOverrideMargins(true, margins);
+        QString error;
+        QVERIFY(!print(*m_project, settings, path(file), nullptr, &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestPrintPdf)
+#include "tst_printpdf.moc"
