@@ -39,7 +39,10 @@ mkdir -p "$build/findings"
 # Leak checking is off: Qt fills process-wide caches (fonts, image plugins,
 # meta types) on first use and keeps them until exit, which LeakSanitizer
 # would report against whichever input happened to come first.
-export ASAN_OPTIONS="detect_leaks=0:${ASAN_OPTIONS:-}"
+# No allocation stacks either: recording one for every allocation of the
+# DOM costs three quarters of the run time. A report still shows where the
+# fault happened; rerun the input alone for the allocation and free stacks.
+export ASAN_OPTIONS="detect_leaks=0:malloc_context_size=0:${ASAN_OPTIONS:-}"
 export UBSAN_OPTIONS="print_stacktrace=1:${UBSAN_OPTIONS:-}"
 export QT_QPA_PLATFORM=offscreen
 
