@@ -14,6 +14,7 @@
 namespace {
 
 constexpr int kFallbackGridFontSize = 12;
+constexpr double kMaxCellFontSize = 1000.0;
 
 bool isTrue(const QString &value)
 {
@@ -209,7 +210,9 @@ void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) co
     if (has("font-size")) {
         bool ok = false;
         const double size = value("font-size").toDouble(&ok);
-        if (ok && size > 0)
+        // Sizes beyond any label (35 cm letters) are as unreadable as ones
+        // that are not numbers; they would also overflow whole-point rounding.
+        if (ok && size > 0 && size <= kMaxCellFontSize)
             cell.font.setPointSizeF(size);
     }
     if (has("bold"))

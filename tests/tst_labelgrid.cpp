@@ -319,6 +319,10 @@ private slots:
         QTest::newRow("zero size kept") << "<style font-size=\"0\"/>" << "pointSize" << QVariant(8.0);
         QTest::newRow("negative size kept") << "<style font-size=\"-3\"/>" << "pointSize" << QVariant(8.0);
         QTest::newRow("size not a number") << "<style font-size=\"large\"/>" << "pointSize" << QVariant(8.0);
+        // Found by fuzzing: such a size overflowed the rounding of a missing family.
+        QTest::newRow("absurd size kept") << "<style font=\"No Such Family\" font-size=\"1e300\"/>" << "pointSize"
+                                          << QVariant(8.0);
+        QTest::newRow("infinite size kept") << "<style font-size=\"inf\"/>" << "pointSize" << QVariant(8.0);
         QTest::newRow("bold") << "<style bold=\"true\"/>" << "weight" << QVariant(700);
         QTest::newRow("bold TRUE") << "<style bold=\"TRUE\"/>" << "weight" << QVariant(400);
         QTest::newRow("bold carried to the next style") << "<style bold=\"true\"/><style/>" << "weight"
