@@ -5,10 +5,11 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libssl-dev libxlsxwriter-dev libgif-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
+    cups cups-client printer-driver-cups-pdf
 )
 
 missing=()
@@ -29,5 +30,15 @@ else
     exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
+# The printing tests run a print server of their own (see
+# scripts/cups-test-server.sh) and need none of the system's. In a container
+# without an init system, installing cups would start a system cupsd that
+# only lingers, so services are kept from starting while packages install
+# there, unless the container already has a policy of its own.
+if [ ! -e /usr/sbin/policy-rc.d ] && [ "$(cat /proc/1/comm 2>/dev/null)" != systemd ]; then
+    printf '#!/bin/sh\nexit 101\n' | "${sudo[@]}" tee /usr/sbin/policy-rc.d >/dev/null
+    "${sudo[@]}" chmod +x /usr/sbin/policy-rc.d
+    trap '"${sudo[@]}" rm -f /usr/sbin/policy-rc.d' EXIT
+fi
 "${sudo[@]}" apt-get update -qq
 "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

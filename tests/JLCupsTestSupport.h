@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// Helpers of the tests that print on a real printer: the virtual PDF queue of
+// the private CUPS server that CTest starts for them
+// (scripts/cups-test-server.sh), reached through CUPS_SERVER, which points at
+// the server's socket. The queue writes every job as a PDF file named after
+// the job's document name into the server's output folder, so what went
+// through the spooler can be read back like any other PDF.
+namespace JLTest {
+
+// The queue's name, as the print dialog lists it.
+inline constexpr char kCupsTestPrinter[] = "JackloomTestPDF";
+
+// Why the test printer cannot be used in this run, for QSKIP; empty when the
+// server is up. The reason is the one the start script left when it could
+// not start a server here (not root, CUPS missing, cupsd refusing).
+QString cupsTestUnavailableReason();
+
+// The folder the queue writes its jobs to.
+QString cupsTestOutputFolder();
+
+// The queue's PPD as the server keeps it: the driver's papers and options,
+// to check what the toolkit reports against.
+QString cupsTestPpdFile();
+
+// Waits until the job printed with the given document name has left the
+// spooler, and returns its PDF file. The name should be made of letters,
+// digits, '-' and '_' and be unique in the run: the virtual printer replaces
+// other characters in the file name, and other tests print on the same queue
+// at the same time. Returns an empty path with a message (the spooler's view
+// of its jobs and its last log lines) when the job came out without a file,
+// or not within timeoutMs, a guard against a hung spooler and not a measure
+// of its speed.
+QString waitForCupsOutput(const QString &documentName, QString *error = nullptr, int timeoutMs = 120000);
+
+} // namespace JLTest
