@@ -1,31 +1,32 @@
 // Measures drawing: building and painting every patchbay of the large
-// generated project at 96 and at 600 dots per inch, once as generated (a
-// quarter of the cells fit their text automatically) and once with every
-// cell fitting its text, next to a baseline in the same run that paints the
-// same cell rectangles and texts with plain QPainter calls.
+// generated project onto images at 96 and at 600 dots per inch, once as
+// generated (a quarter of the cells fit their text automatically) and once
+// with every cell fitting its text (at the first size given), next to a
+// baseline in the same run that paints the same cell rectangles and texts
+// with plain QPainter calls (JLPlainCellsItem). A second table shows where the drawing's time goes:
+// the same drawing with one part after the other left out through the
+// drawing options.
 //
-//   bench_draw [--patchbays N]
+//   bench_draw [--patchbays 50,100,200,400] [--breakdown N]
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
-#include "JLCellGrid.h"
+#include "JLBenchStopwatch.h"
 #include "JLConfiguration.h"
 #include "JLDrawOptions.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLJackloomProject.h"
-#include "JLLabelPainter.h"
 #include "JLLargeProjectGenerator.h"
 #include "JLPatchbay.h"
-#include "JLPatchbayProperties.h"
+#include "JLPlainCellsItem.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 
 #include <cstdio>
-#include <memory>
+#include <functional>
 
 namespace {
 
@@ -38,12 +39,12 @@ QImage canvasFor(const QRectF &rect, double dotsPerInch)
     return image;
 }
 
-// Builds an item per patchbay and paints it onto an image of its size.
-double drawItems(const JLApplicationContext &context, const JLJackloomProject &project, double dotsPerInch)
+// Builds an item per patchbay and paints it onto an image of its size, with
+// the real drawing or the plain cells.
+JLBenchFigure draw(const JLApplicationContext &context, const JLJackloomProject &project, double dotsPerInch,
+                   const JLDrawOptions &options, bool plain)
 {
-    const JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
-    QElapsedTimer timer;
-    timer.start();
+    const JLBenchStopwatch watch;
     for (JLPatchbay *patchbay : project.patchbays()) {
         JLGraphicsItemPatchbay item(&context, patchbay, options, dotsPerInch, project.rowsBefore(patchbay));
         const QRectF bounds = item.boundingRect();
@@ -51,44 +52,102 @@ double drawItems(const JLApplicationContext &context, const JLJackloomProject &p
         image.fill(Qt::white);
         QPainter painter(&image);
         painter.translate(-bounds.topLeft());
-        item.paint(&painter, nullptr, nullptr);
+        if (plain)
+            JLPlainCellsItem::paintCells(&painter, item);
+        else
+            item.paint(&painter, nullptr, nullptr);
     }
-    return double(timer.nsecsElapsed()) / 1e9;
+    return watch.stop();
 }
 
-// The same cells drawn plainly: a filled rectangle and a centred text each,
-// without fitting, borders, sockets or guides.
-double drawBaseline(const JLApplicationContext &context, const JLJackloomProject &project, double dotsPerInch)
+// Best of two, so that the first run's font and glyph caching counts for
+// neither.
+JLBenchFigure bestOfTwo(const std::function<JLBenchFigure()> &measure)
 {
+    const JLBenchFigure a = measure();
+    const JLBenchFigure b = measure();
+    return a.seconds < b.seconds ? a : b;
+}
+
+std::unique_ptr<JLJackloomProject> generated(const JLApplicationContext &context, int bays, bool autoFitAll)
+{
+    QString error;
+    auto project = std::make_unique<JLJackloomProject>(
+        &context, QString::fromUtf8(JLLargeProjectGenerator::generate(bays, autoFitAll)), &error, nullptr, nullptr);
+    if (!error.isNull()) {
+        std::fprintf(stderr, "generated project does not load: %s\n", qPrintable(error));
+        return nullptr;
+    }
+    return project;
+}
+
+void drawingTable(const JLApplicationContext &context, const QList<int> &sizes)
+{
+    std::printf("Drawing every patchbay of 2 x 48 sockets onto an image, best of two; processor time, wall time in "
+                "brackets\n\n");
+    std::printf("| patchbays | cells fitting their text | dpi | plain cells | drawing | × plain |\n");
+    std::printf("|---|---|---|---|---|---|\n");
     const JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
-    QElapsedTimer timer;
-    timer.start();
-    for (JLPatchbay *patchbay : project.patchbays()) {
-        JLGraphicsItemPatchbay item(&context, patchbay, options, dotsPerInch, 0);
-        const JLLabelPainter cells(item);
-        const JLPatchbayProperties &p = *patchbay->properties();
-        const QRectF bounds = item.boundingRect();
-        QImage image = canvasFor(bounds, dotsPerInch);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.translate(-bounds.topLeft());
-        for (int r = 0; r < p.rowsCount; ++r) {
-            for (int i = 0; i < p.rowSplitInto; ++i) {
-                const int g = i + (p.rowSplitInto + 1) * r;
-                double x = p.mmLabelStripPadLeft;
-                for (int c = 0; c < p.cellDetails.size(); ++c) {
-                    const JLGridCell *cell = p.labelGrid->cellAt(g, c);
-                    const QRectF rect = item.px(cells.cellRect(x, item.rowOffset(r), i, c, 1, 1));
-                    painter.fillRect(rect, cell->backgroundColor);
-                    painter.setFont(cell->font);
-                    painter.setPen(cell->textColor);
-                    painter.drawText(rect, Qt::AlignCenter, cell->body.toString());
-                    x += double(p.cellDetails.at(c).widthMm);
-                }
+    for (const int bays : sizes) {
+        // The project with every cell fitting its text only at the first
+        // size: it shows what fitting costs, and the growth is the same.
+        for (const bool autoFitAll : {false, true}) {
+            if (autoFitAll && bays != sizes.first())
+                continue;
+            const auto project = generated(context, bays, autoFitAll);
+            if (!project)
+                return;
+            for (const double dpi : {96.0, 600.0}) {
+                const JLBenchFigure plain = bestOfTwo([&] { return draw(context, *project, dpi, options, true); });
+                const JLBenchFigure drawing = bestOfTwo([&] { return draw(context, *project, dpi, options, false); });
+                std::printf("| %d | %s | %.0f | %.3f s (%.3f s) | %.3f s (%.3f s) | %.2f |\n", bays,
+                            autoFitAll ? "all" : "a quarter", dpi, plain.cpuSeconds, plain.seconds, drawing.cpuSeconds,
+                            drawing.seconds, drawing.cpuSeconds / plain.cpuSeconds);
+                std::fflush(stdout);
             }
         }
     }
-    return double(timer.nsecsElapsed()) / 1e9;
+}
+
+// The drawing with its parts left out one after the other: the difference
+// between two rows is what the part left out costs.
+void breakdownTable(const JLApplicationContext &context, int bays)
+{
+    const auto project = generated(context, bays, false);
+    if (!project)
+        return;
+    struct Step
+    {
+        const char *what;
+        std::function<void(JLDrawOptions &)> change;
+    };
+    const Step steps[] = {
+        {"the whole drawing", [](JLDrawOptions &) {}},
+        {"without the socket holes and numbers", [](JLDrawOptions &o) { o.showSockets = false; }},
+        {"... and without the normalling text", [](JLDrawOptions &o) { o.showNormalling = false; }},
+        {"... and without the cutting guides", [](JLDrawOptions &o) { o.showMainGuides = false; }},
+        {"... and without the strip frames", [](JLDrawOptions &o) { o.showEmptyFrame = false; }},
+        {"... and without the grid borders (cells only)", [](JLDrawOptions &o) { o.showBorders = false; }},
+    };
+    std::printf("\nWhere the drawing's time goes: %d patchbays, processor time, best of two\n\n", bays);
+    std::printf("| drawing | 96 dpi | 600 dpi |\n|---|---|---|\n");
+    JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+    for (const Step &step : steps) {
+        step.change(options);
+        std::printf("| %s |", step.what);
+        for (const double dpi : {96.0, 600.0}) {
+            const JLBenchFigure figure = bestOfTwo([&] { return draw(context, *project, dpi, options, false); });
+            std::printf(" %.3f s |", figure.cpuSeconds);
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    }
+    std::printf("| plain cells (baseline) |");
+    for (const double dpi : {96.0, 600.0}) {
+        const JLBenchFigure figure = bestOfTwo([&] { return draw(context, *project, dpi, options, true); });
+        std::printf(" %.3f s |", figure.cpuSeconds);
+    }
+    std::printf("\n");
 }
 
 } // namespace
@@ -99,35 +158,28 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption patchbays(QStringLiteral("patchbays"), QStringLiteral("Patchbays in the project."),
-                                       QStringLiteral("N"), QStringLiteral("200"));
-    parser.addOption(patchbays);
+    const QCommandLineOption patchbays(QStringLiteral("patchbays"),
+                                       QStringLiteral("Sizes of the project, comma-separated."),
+                                       QStringLiteral("LIST"), QStringLiteral("100"));
+    const QCommandLineOption breakdown(QStringLiteral("breakdown"),
+                                       QStringLiteral("Patchbays of the breakdown table; 0 leaves it out."),
+                                       QStringLiteral("N"), QStringLiteral("0"));
+    parser.addOptions({patchbays, breakdown});
     parser.addHelpOption();
     parser.process(app);
-    const int bays = parser.value(patchbays).toInt();
+    QList<int> sizes;
+    for (const QString &text : parser.value(patchbays).split(QLatin1Char(','))) {
+        if (text.toInt() > 0)
+            sizes.append(text.toInt());
+    }
 
     JLApplicationContext context(JLConfiguration::withKeyText(QStringLiteral("BenchKey")));
     JLApplicationFonts::registerEmbeddedFonts();
     context.setFontFamilies(JLApplicationFonts::installedFamilies());
 
-    std::printf("Drawing %d patchbays of 2 x 48 sockets (seconds for all of them)\n", bays);
-    std::printf("%-34s %8s %12s %12s %8s\n", "project", "dpi", "baseline", "drawing", "ratio");
-    for (const bool autoFitAll : {false, true}) {
-        QString error;
-        JLJackloomProject project(&context, QString::fromUtf8(JLLargeProjectGenerator::generate(bays, autoFitAll)),
-                                  &error, nullptr, nullptr);
-        if (!error.isNull()) {
-            std::fprintf(stderr, "generated project does not load: %s\n", qPrintable(error));
-            return 1;
-        }
-        for (const double dpi : {96.0, 600.0}) {
-            // Best of two, so that the first run's font caching counts for neither.
-            const double baseline = qMin(drawBaseline(context, project, dpi), drawBaseline(context, project, dpi));
-            const double drawing = qMin(drawItems(context, project, dpi), drawItems(context, project, dpi));
-            std::printf("%-34s %8.0f %12.3f %12.3f %8.2f\n",
-                        autoFitAll ? "every cell fits its text" : "a quarter of cells fit their text", dpi, baseline,
-                        drawing, drawing / baseline);
-        }
-    }
+    if (!sizes.isEmpty())
+        drawingTable(context, sizes);
+    if (parser.value(breakdown).toInt() > 0)
+        breakdownTable(context, parser.value(breakdown).toInt());
     return 0;
 }

@@ -4,10 +4,11 @@
 // every document nested in it). Each measurement runs in a fresh process so
 // that peak memory belongs to it alone.
 //
-//   bench_open [--patchbays N] [--runs R] [--write FILE]
+//   bench_open [--patchbays 50,100,200,400] [--runs R] [--write FILE]
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
+#include "JLBenchStopwatch.h"
 #include "JLConfiguration.h"
 #include "JLJackloomProject.h"
 #include "JLLargeProjectGenerator.h"
@@ -16,7 +17,6 @@
 
 #include <QCommandLineParser>
 #include <QDomDocument>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,22 +24,11 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <limits>
 
 namespace {
 
 const char kBenchKeyText[] = "BenchKey";
-
-qint64 peakMemoryKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    }
-    return -1;
-}
 
 int parseNested(const QString &text)
 {
@@ -82,36 +71,52 @@ int measure(const QString &what, const QString &path)
 {
     JLApplicationContext context(JLConfiguration::withKeyText(QString::fromLatin1(kBenchKeyText)));
     context.setFontFamilies(JLApplicationFonts::installedFamilies());
-    QElapsedTimer timer;
-    timer.start();
+    const JLBenchStopwatch watch;
     int count = 0;
-    if (what == QLatin1String("baseline")) {
+    // A project too large for the program is measured from its plain XML.
+    const bool plain = path.endsWith(QLatin1String(".xml"));
+    auto readText = [&] {
         QFile file(path);
         file.open(QIODevice::ReadOnly);
         const QByteArray key = context.projectKey();
-        const QString text = JLProjectFile::decryptProjectData(file.readAll(), key, key);
+        return plain ? QString::fromUtf8(file.readAll()) : JLProjectFile::decryptProjectData(file.readAll(), key, key);
+    };
+    if (what == QLatin1String("baseline")) {
+        const QString text = readText();
         QDomDocument document;
         document.setContent(text, false);
         const QDomElement system = document.elementsByTagName(QStringLiteral("System")).at(0).toElement();
         count = parseNestedDocuments(system.firstChildElement(QStringLiteral("Patchbays")));
+    } else if (what == QLatin1String("unbounded")) {
+        // What opening does past the file: read the project from the text.
+        QString error;
+        const JLJackloomProject project(&context, readText(), &error, nullptr, nullptr);
+        if (!error.isNull()) {
+            std::fprintf(stderr, "%s\n", qPrintable(error));
+            return 1;
+        }
+        count = int(project.patchbays().size());
     } else {
         QString error;
         const auto project = JLJackloomProject::load(&context, path, &error);
         if (!project) {
-            std::fprintf(stderr, "%s\n", qPrintable(error));
+            std::fprintf(stderr, "%s\n", qPrintable(error.simplified()));
             return 1;
         }
         count = int(project->patchbays().size());
     }
-    const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    std::printf("%.4f %lld %d\n", seconds, peakMemoryKiB(), count);
+    const JLBenchFigure figure = watch.stop();
+    // The peak of the whole process: the measurement is all it does.
+    std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, JLBenchStopwatch::peakKiB(), count);
     return 0;
 }
 
 struct Figures
 {
     double seconds = 1e300;
+    double cpuSeconds = 0;
     qint64 peakKiB = 0;
+    QString failure;
 };
 
 Figures runChild(const QString &what, const QString &path, int runs)
@@ -123,14 +128,28 @@ Figures runChild(const QString &what, const QString &path, int runs)
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--measure"), what, path});
         child.waitForFinished(-1);
         const QList<QByteArray> fields = child.readAllStandardOutput().trimmed().split(' ');
-        if (child.exitCode() != 0 || fields.size() < 2) {
-            std::fprintf(stderr, "measurement %s failed: %s\n", qPrintable(what), child.readAllStandardError().constData());
-            return Figures();
+        if (child.exitCode() != 0 || fields.size() < 3) {
+            Figures failed;
+            failed.failure = QString::fromUtf8(child.readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
+            return failed;
         }
-        best.seconds = qMin(best.seconds, fields[0].toDouble());
-        best.peakKiB = qMin(best.peakKiB, fields[1].toLongLong());
+        if (fields[0].toDouble() < best.seconds) {
+            best.seconds = fields[0].toDouble();
+            best.cpuSeconds = fields[1].toDouble();
+        }
+        best.peakKiB = qMin(best.peakKiB, fields[2].toLongLong());
     }
     return best;
+}
+
+QString cell(const Figures &figures)
+{
+    if (!figures.failure.isEmpty())
+        return QStringLiteral("refused: %1").arg(figures.failure);
+    return QStringLiteral("%1 s (%2 s), %3 MB")
+        .arg(figures.cpuSeconds, 0, 'f', 2)
+        .arg(figures.seconds, 0, 'f', 2)
+        .arg(double(figures.peakKiB) / 1024, 0, 'f', 0);
 }
 
 } // namespace
@@ -141,14 +160,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
-    const QCommandLineOption patchbays(QStringLiteral("patchbays"), QStringLiteral("Patchbays in the project."),
-                                       QStringLiteral("N"), QStringLiteral("200"));
+    const QCommandLineOption patchbays(QStringLiteral("patchbays"),
+                                       QStringLiteral("Sizes of the project, comma-separated."),
+                                       QStringLiteral("LIST"), QStringLiteral("200"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Runs per figure; the best is kept."),
                                   QStringLiteral("R"), QStringLiteral("3"));
     const QCommandLineOption measureOption(QStringLiteral("measure"), QStringLiteral("Internal: one measurement."),
                                            QStringLiteral("WHAT"));
     const QCommandLineOption writeOption(QStringLiteral("write"),
-                                         QStringLiteral("Only write the encrypted project (key \"BenchKey\") to FILE."),
+                                         QStringLiteral("Only write the encrypted project (key \"BenchKey\") of the "
+                                                        "first size to FILE."),
                                          QStringLiteral("FILE"));
     parser.addOptions({patchbays, runs, measureOption, writeOption});
     parser.addHelpOption();
@@ -156,28 +177,56 @@ int main(int argc, char **argv)
     if (parser.isSet(measureOption))
         return measure(parser.value(measureOption), parser.positionalArguments().value(0));
 
-    QTemporaryDir dir;
-    const int bays = parser.value(patchbays).toInt();
-    const QByteArray xml = JLLargeProjectGenerator::generate(bays);
-    const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
-    const QString path = parser.isSet(writeOption) ? parser.value(writeOption) : dir.filePath(QStringLiteral("large.jlx"));
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(JLProjectFile::encryptProjectData(xml, key, key));
-    file.close();
-    if (parser.isSet(writeOption))
-        return 0;
-
+    QList<int> sizes;
+    for (const QString &text : parser.value(patchbays).split(QLatin1Char(','))) {
+        if (text.toInt() > 0)
+            sizes.append(text.toInt());
+    }
+    if (sizes.isEmpty()) {
+        std::fprintf(stderr, "--patchbays takes sizes such as 50,100\n");
+        return 2;
+    }
     const int runCount = qMax(1, parser.value(runs).toInt());
-    const Figures baseline = runChild(QStringLiteral("baseline"), path, runCount);
-    const Figures open = runChild(QStringLiteral("open"), path, runCount);
-    std::printf("Large project: %d patchbays of 2 x 48 sockets, %.1f MB of XML, %.1f MB encrypted\n", bays,
-                xml.size() / 1e6, QFileInfo(path).size() / 1e6);
-    std::printf("%-44s %10s %14s\n", "", "time (s)", "peak mem (MB)");
-    std::printf("%-44s %10.3f %14.1f\n", "baseline: decrypt + bare DOM parse (all docs)", baseline.seconds,
-                baseline.peakKiB / 1024.0);
-    std::printf("%-44s %10.3f %14.1f\n", "open: read, decrypt, parse, build model", open.seconds, open.peakKiB / 1024.0);
-    std::printf("ratio open / baseline: time %.2f, memory %.2f\n", open.seconds / baseline.seconds,
-                double(open.peakKiB) / double(baseline.peakKiB));
+    const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
+    QTemporaryDir dir;
+    if (!parser.isSet(writeOption)) {
+        std::printf("Opening the generated project (2 x 48 sockets per patchbay) in a fresh process each time, best of "
+                    "%d: processor time (wall time), peak memory of the process\n\n", runCount);
+        std::printf("| patchbays | XML | file | baseline: decrypt + bare DOM parse | open | open / baseline (processor) |\n");
+        std::printf("|---|---|---|---|---|---|\n");
+    }
+    for (const int bays : sizes) {
+        const QByteArray xml = JLLargeProjectGenerator::generate(bays);
+        const QString path = parser.isSet(writeOption) ? parser.value(writeOption) : dir.filePath(QStringLiteral("large.jlx"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(JLProjectFile::encryptProjectData(xml, key, key));
+        file.close();
+        if (parser.isSet(writeOption))
+            return 0;
+
+        Figures open = runChild(QStringLiteral("open"), path, runCount);
+        QString openText = cell(open);
+        QString measured = path;
+        if (!open.failure.isEmpty()) {
+            // Beyond the file-size bound: the refusal, and what reading the
+            // same project from its plain XML costs, next to the baseline on
+            // the same XML.
+            measured = dir.filePath(QStringLiteral("large.xml"));
+            QFile plain(measured);
+            plain.open(QIODevice::WriteOnly);
+            plain.write(xml);
+            plain.close();
+            open = runChild(QStringLiteral("unbounded"), measured, runCount);
+            openText += QStringLiteral("; read from the plain XML: ") + cell(open);
+        }
+        const Figures baseline = runChild(QStringLiteral("baseline"), measured, runCount);
+        const QString ratio = open.failure.isEmpty() && baseline.cpuSeconds > 0
+            ? QString::number(open.cpuSeconds / baseline.cpuSeconds, 'f', 2)
+            : QString();
+        std::printf("| %d | %.1f MB | %.1f MB | %s | %s | %s |\n", bays, xml.size() / 1e6,
+                    QFileInfo(path).size() / 1e6, qPrintable(cell(baseline)), qPrintable(openText), qPrintable(ratio));
+        std::fflush(stdout);
+    }
     return 0;
 }
