@@ -82,22 +82,22 @@ QImage JLProjectReader::decodePicture(const QByteArray &base64, const QDomNode &
     const QSize size = reader.size();
     if (!size.isValid())
         return QImage();
-    qint64 pixels = qint64(size.width()) * size.height();
-    if (pixels > JLReaderLimits::kMaxPicturePixels) {
-        const double scale = std::sqrt(double(JLReaderLimits::kMaxPicturePixels) / double(pixels));
-        const QSize scaled(qMax(1, int(size.width() * scale)), qMax(1, int(size.height() * scale)));
-        reader.setScaledSize(scaled);
-        pixels = qint64(scaled.width()) * scaled.height();
-    }
-    if (m_picturePixels + pixels > JLReaderLimits::kMaxProjectPicturePixels) {
+    const qint64 declared = qint64(size.width()) * size.height();
+    // Charged before decoding, and also when decoding then fails: a damaged
+    // picture costs the time until its data runs out.
+    if (declared > JLReaderLimits::kMaxProjectPicturePixels - m_picturePixels) {
         refuse(at, QCoreApplication::translate("JLProjectReader",
                                                "The pictures of this project need more than %1 megapixels.")
                        .arg(JLReaderLimits::kMaxProjectPicturePixels / (1024 * 1024)));
         return QImage();
     }
+    m_picturePixels += declared;
+    if (declared > JLReaderLimits::kMaxPicturePixels) {
+        const double scale = std::sqrt(double(JLReaderLimits::kMaxPicturePixels) / double(declared));
+        const QSize scaled(qMax(1, int(size.width() * scale)), qMax(1, int(size.height() * scale)));
+        reader.setScaledSize(scaled);
+    }
     QImage image = reader.read();
-    if (!image.isNull())
-        m_picturePixels += pixels;
     return image;
 }
 

@@ -22,9 +22,15 @@ constexpr qint64 kMaxCellsPerProject = 1'000'000;
 // counted: a real grid needs a few thousand.
 constexpr qint64 kMaxGridStepsPerDocument = 4'000'000;
 constexpr qint64 kMaxGridStepsPerProject = 32'000'000;
-// Pictures are decoded at most this large; bigger ones are scaled down while
+// Pictures are kept at most this large; bigger ones are scaled down while
 // decoding, which keeps them usable in a label cell.
 constexpr qint64 kMaxPicturePixels = 16LL * 1024 * 1024;
-constexpr qint64 kMaxProjectPicturePixels = 64LL * 1024 * 1024;
+// What decoding costs is the size the picture's header declares, whatever it
+// is scaled to afterwards, and a few kilobytes of a compressed file can
+// declare tens of megapixels. So every picture's declared size counts
+// against the project's budget before a pixel is decoded; the budget keeps
+// the worst file to about a second of decoding, while a real project's
+// logos and panel photographs need a small part of it.
+constexpr qint64 kMaxProjectPicturePixels = 32LL * 1024 * 1024;
 
 } // namespace JLReaderLimits

@@ -368,9 +368,9 @@ void TestHostile::pictureBudget_data()
     QTest::addColumn<bool>("spread"); // one per patchbay instead of all in one grid
     QTest::addColumn<bool>("refused");
 
-    QTest::newRow("four pictures fill the budget") << 4 << false << false;
-    QTest::newRow("five pictures in one grid") << 5 << false << true;
-    QTest::newRow("five pictures in five patchbays") << 5 << true << true;
+    QTest::newRow("two pictures fill the budget") << 2 << false << false;
+    QTest::newRow("three pictures in one grid") << 3 << false << true;
+    QTest::newRow("three pictures in three patchbays") << 3 << true << true;
 }
 
 void TestHostile::pictureBudget()
@@ -404,17 +404,24 @@ void TestHostile::pictureBudget()
 void TestHostile::damagedPictures_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::newRow("header claiming 30000 x 30000") << pngClaiming(30000, 30000);
-    QTest::newRow("header claiming 2^31 x 2^31") << pngClaiming(0x7fffffffu, 0x7fffffffu);
-    QTest::newRow("first half of a large picture") << m_hugePng.left(m_hugePng.size() / 2);
-    QTest::newRow("not a picture") << QByteArray("GIF89a this is not what it claims to be");
+    QTest::addColumn<bool>("refused"); // declares more than a project may decode
+    QTest::newRow("header claiming 30000 x 30000") << pngClaiming(30000, 30000) << true;
+    // Beyond what the PNG decoder accepts in a header: no size, left out.
+    QTest::newRow("header claiming 2^31 x 2^31") << pngClaiming(0x7fffffffu, 0x7fffffffu) << false;
+    QTest::newRow("first half of a large picture") << m_hugePng.left(m_hugePng.size() / 2) << false;
+    QTest::newRow("not a picture") << QByteArray("GIF89a this is not what it claims to be") << false;
 }
 
 void TestHostile::damagedPictures()
 {
     QFETCH(QByteArray, data);
+    QFETCH(bool, refused);
     QString error;
     const auto p = open(project(smallBay(pictureCell(1, data))), &error);
+    if (refused) {
+        QVERIFY2(error.contains(QLatin1String("megapixels")), qPrintable(error));
+        return;
+    }
     QVERIFY2(error.isNull(), qPrintable(error));
     const QImage image = p->patchbays().first()->properties()->labelGrid->cellAt(0, 1)->body.value<QImage>();
     QVERIFY(pixels(image) <= JLReaderLimits::kMaxPicturePixels);
