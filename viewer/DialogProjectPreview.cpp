@@ -1,6 +1,7 @@
 #include "DialogProjectPreview.h"
 
 #include "DialogAbout.h"
+#include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
 #include "JLExcelExporter.h"
 #include "JLGraphicsItemPatchbay.h"
@@ -135,6 +136,7 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
         QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
     };
+    m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
     buildForm();
 
@@ -485,7 +487,16 @@ void DialogProjectPreview::actionOpen_clicked()
 
 void DialogProjectPreview::actionPrint_clicked()
 {
-    // Printing arrives with the print dialog.
+    if (!m_project)
+        return;
+    DialogProjectPrint dialog(m_context, m_project, m_options, this);
+    m_runPrintDialog(dialog);
+    // The print settings last until the program ends, however the dialog
+    // was left. The window draws every row: the row the dialog ends on is
+    // the last label strip it laid out.
+    const int row = m_options.row;
+    m_options = dialog.options();
+    m_options.row = row;
 }
 
 void DialogProjectPreview::actionAbout_clicked()

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class DialogProjectPrint;
 class JLApplicationContext;
 class JLGraphicsItemPatchbay;
 class JLGraphicsView;
@@ -46,6 +47,10 @@ public:
     // them, and the reporter of the update check's other answers.
     using QuestionAsker = JLUpdateReaction::QuestionAsker;
     using InstallerStarter = JLUpdateReaction::InstallerStarter;
+    // Runs the print dialog, which is set up on the window's options, and
+    // returns its result. Tests replace it to drive the dialog; the window
+    // runs it modally.
+    using PrintDialogRunner = std::function<int(DialogProjectPrint &dialog)>;
 
     DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc, char **argv,
                          QWidget *parent = nullptr);
@@ -68,6 +73,7 @@ public:
     void setQuestionAsker(QuestionAsker asker) { m_updateReaction.askQuestion = std::move(asker); }
     void setInformationReporter(ErrorReporter reporter) { m_updateReaction.reportInformation = std::move(reporter); }
     void setInstallerStarter(InstallerStarter starter) { m_updateReaction.startInstaller = std::move(starter); }
+    void setPrintDialogRunner(PrintDialogRunner runner) { m_runPrintDialog = std::move(runner); }
     // The update check; none when no version document address is configured.
     JLJackloomUpdatesController *updatesController() const { return m_updatesController; }
 
@@ -144,6 +150,7 @@ private:
 
     FileChooser m_chooseFile;
     ErrorReporter m_reportError;
+    PrintDialogRunner m_runPrintDialog;
     JLJackloomUpdatesController *m_updatesController = nullptr;
     JLUpdateReaction m_updateReaction;
 };

@@ -1,0 +1,860 @@
+#include "DialogProjectPrint.h"
+
+#include "JLApplicationContext.h"
+#include "JLComboBoxDelegate.h"
+#include "JLComboBoxSizing.h"
+#include "JLJackloomProject.h"
+#include "JLPatchbay.h"
+#include "JLPaperSizes.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPdfWriter>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The background of the preview area.
+const char kStageColor[] = "#232323";
+
+// Every selector entry is this high; the lists are sized from it.
+constexpr int kEntryHeight = 20;
+
+// The slider moves in tenths of a page; the settings count in percent.
+constexpr int kPercentPerOverlapStep = 10;
+
+// Margin boxes show two decimals; a value within half a hundredth of the
+// printer's is the same value.
+constexpr double kMarginTolerance = 0.005;
+
+bool sameMargins(const QMarginsF &a, const QMarginsF &b)
+{
+    return qAbs(a.left() - b.left()) < kMarginTolerance && qAbs(a.top() - b.top()) < kMarginTolerance
+        && qAbs(a.right() - b.right()) < kMarginTolerance && qAbs(a.bottom() - b.bottom()) < kMarginTolerance;
+}
+
+// A page layout's margins in millimetres, whatever units the driver keeps.
+QPageLayout inMillimetres(const QPageLayout &layout)
+{
+    QPageLayout converted = layout;
+    converted.setUnits(QPageLayout::Millimeter);
+    return converted;
+}
+
+void sizeEntries(QComboBox *combo)
+{
+    JLComboBoxSizing::setComboItemSizes(combo, QSize(combo->width(), kEntryHeight));
+}
+
+} // namespace
+
+DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project,
+                                       const JLDrawOptions &options, QWidget *parent)
+    : QDialog(parent)
+    , m_context(context)
+    , m_project(project)
+    , m_settings(options, project ? int(project->patchbays().size()) : 0)
+{
+    m_runPrintDialog = [](QWidget *parentWidget, QPrinter *printer, int pageCount) {
+        QPrintDialog dialog(printer, parentWidget);
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        dialog.setMinMax(1, std::max(1, pageCount));
+        return dialog.exec() == QDialog::Accepted;
+    };
+    m_askSaveFile = [](QWidget *parentWidget, const QString &caption, const QString &folder, const QString &filter) {
+        return QFileDialog::getSaveFileName(parentWidget, caption, folder, filter);
+    };
+    m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
+        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+    };
+
+    m_ui.setupUi(this);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+    setWindowState(windowState() | Qt::WindowMaximized);
+
+    m_row = m_settings.drawOptions().row;
+    fillPatchbayList();
+    showSettings();
+
+    m_ui.comboBoxPageInfoUnits->addItems(JLPaperSizes::unitNames());
+    m_ui.comboBoxPageInfoUnits->setCurrentIndex(JLPaperSizes::Points);
+    sizeEntries(m_ui.comboBoxPageInfoUnits);
+    m_ui.comboBoxDuplexMode->setItemDelegate(new JLComboBoxDelegate(m_ui.comboBoxDuplexMode));
+    sizeEntries(m_ui.comboBoxDuplexMode);
+
+    QMetaObject::connectSlotsByName(this);
+    connectOptionBoxes();
+
+    // The first preview is built at once, for whichever target is chosen:
+    // the dialog never opens on an empty stage.
+    fillTargets();
+    updateDuplexModes();
+    rebuildPrinter();
+}
+
+DialogProjectPrint::~DialogProjectPrint()
+{
+    // Previews draw on the printers; they go first, the printers after them
+    // with the members.
+    qDeleteAll(m_ui.widgetPreviewContainer->findChildren<QPrintPreviewWidget *>(Qt::FindDirectChildrenOnly));
+}
+
+QString DialogProjectPrint::pdfTargetName()
+{
+    return tr("Jackloom PDF Printer");
+}
+
+JLDrawOptions DialogProjectPrint::options() const
+{
+    JLDrawOptions options = m_settings.drawOptions();
+    options.row = m_row;
+    return options;
+}
+
+// --- settings and widgets ---
+
+QList<QPair<JLPrintSettings::Option, QCheckBox *>> DialogProjectPrint::optionBoxes() const
+{
+    using S = JLPrintSettings;
+    return {
+        {S::ShowTitles, m_ui.checkBoxShowTitle},
+        {S::ShowSockets, m_ui.checkBoxShowSockets},
+        {S::ShowSocketLabels, m_ui.checkBoxShowSocketsLabels},
+        {S::ShowNormalling, m_ui.checkBoxShowNormalling},
+        {S::ShowNotes, m_ui.checkBoxShowNotes},
+        {S::ShowMainGuides, m_ui.checkBoxShowMainGuides},
+        {S::ShowSocketGuides, m_ui.checkBoxShowSocketGuides},
+        {S::ShowBorders, m_ui.checkBoxShowBorders},
+        {S::ShowEmptyFrame, m_ui.checkBoxShowEmptyFrame},
+        {S::NoGaps, m_ui.checkBoxNoGaps},
+        {S::Diagonal, m_ui.checkBoxLayoutDiagonal},
+        {S::SamePage, m_ui.checkBoxSamePage},
+    };
+}
+
+QList<QPair<int, QRadioButton *>> DialogProjectPrint::modeButtons() const
+{
+    return {
+        {JLPrintSettings::SinglePatchbay, m_ui.radioButtonModeSinglePatchbay},
+        {JLPrintSettings::AllPatchbays, m_ui.radioButtonModeAllPatchbays},
+        {JLPrintSettings::LabelPrinter, m_ui.radioButtonModeSingleRow},
+        {JLPrintSettings::Overview, m_ui.radioButtonModeOverview},
+    };
+}
+
+void DialogProjectPrint::connectOptionBoxes()
+{
+    // Any change of a box's state that the dialog did not make itself (it
+    // shows the settings with signals blocked) is the user's: the settings
+    // apply their rules to it.
+    for (const auto &[option, box] : optionBoxes()) {
+        const JLPrintSettings::Option changed = option;
+        connect(box, &QCheckBox::toggled, this, [this, changed](bool checked) { optionBoxToggled(changed, checked); });
+    }
+    for (const auto &[mode, button] : modeButtons()) {
+        const int chosen = mode;
+        connect(button, &QRadioButton::toggled, this, [this, chosen](bool checked) {
+            if (checked)
+                modeChosen(chosen);
+        });
+    }
+}
+
+void DialogProjectPrint::optionBoxToggled(JLPrintSettings::Option option, bool checked)
+{
+    m_settings.setChecked(option, checked);
+    showSettings();
+    refreshPreview();
+}
+
+void DialogProjectPrint::modeChosen(int mode)
+{
+    const bool wasLabelPrinter = m_settings.mode() == JLPrintSettings::LabelPrinter;
+    m_settings.setMode(mode);
+    m_row = m_settings.drawOptions().row;
+    showSettings();
+    // A label printer's pages have no margins, and the driver's margins come
+    // back with any other mode: the printer's page layout changes with the
+    // mode, not only at the next change of paper.
+    if ((mode == JLPrintSettings::LabelPrinter) != wasLabelPrinter && m_printer)
+        rebuildPrinter();
+    else
+        refreshPreview();
+}
+
+void DialogProjectPrint::showSettings()
+{
+    for (const auto &[option, box] : optionBoxes()) {
+        const QSignalBlocker blocker(box);
+        box->setChecked(m_settings.isChecked(option));
+        box->setEnabled(m_settings.isEnabled(option));
+    }
+
+    bool known = false;
+    for (const auto &[mode, button] : modeButtons()) {
+        if (mode != m_settings.mode())
+            continue;
+        const QSignalBlocker blocker(button);
+        button->setChecked(true);
+        known = true;
+    }
+    if (!known) {
+        // A mode this dialog does not offer: no button is checked.
+        for (const auto &[mode, button] : modeButtons()) {
+            const QSignalBlocker blocker(button);
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+
+    const bool landscape = m_settings.orientation() == QPageLayout::Landscape;
+    for (QRadioButton *button : {m_ui.radioButtonOrientationLandscape, m_ui.radioButtonOrientationPortrait}) {
+        const QSignalBlocker blocker(button);
+        button->setChecked((button == m_ui.radioButtonOrientationLandscape) == landscape);
+    }
+
+    const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
+    for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+        QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+        const bool checked = m_settings.isPatchbayChecked(entry->data(Qt::UserRole).toInt());
+        entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void DialogProjectPrint::fillPatchbayList()
+{
+    const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
+    m_ui.listWidgetPatchbays->clear();
+    if (!m_project)
+        return;
+    const QList<JLPatchbay *> patchbays = m_project->patchbays();
+    for (int i = 0; i < patchbays.size(); ++i) {
+        auto *entry = new QListWidgetItem(
+            QStringLiteral("%1 - %2").arg(patchbays.at(i)->orderNumber()).arg(patchbays.at(i)->name()),
+            m_ui.listWidgetPatchbays);
+        entry->setData(Qt::UserRole, i);
+        entry->setFlags((entry->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
+        entry->setCheckState(Qt::Checked);
+    }
+}
+
+void DialogProjectPrint::refreshPreview()
+{
+    if (m_preview)
+        m_preview->updatePreview();
+}
+
+void DialogProjectPrint::regenerate()
+{
+    // A second change must not start while the first is composed.
+    const QList<QWidget *> controls = {m_ui.doubleSpinBoxPageMarginTop,    m_ui.doubleSpinBoxPageMarginLeft,
+                                       m_ui.doubleSpinBoxPageMarginRight,  m_ui.doubleSpinBoxPageMarginBottom,
+                                       m_ui.horizontalSliderPageOverlap, m_ui.pushButtonResetMargins};
+    // Disabling takes the focus from the box being edited; it comes back, so
+    // that typing goes on where it was.
+    QWidget *focused = controls.contains(focusWidget()) ? focusWidget() : nullptr;
+    for (QWidget *control : controls)
+        control->setEnabled(false);
+    refreshPreview();
+    for (QWidget *control : controls)
+        control->setEnabled(true);
+    if (focused)
+        focused->setFocus();
+}
+
+void DialogProjectPrint::applyOverlap()
+{
+    const int percent = m_ui.horizontalSliderPageOverlap->value() * kPercentPerOverlapStep;
+    if (percent == m_settings.overlapPercent())
+        return;
+    m_settings.setOverlapPercent(percent);
+    regenerate();
+}
+
+void DialogProjectPrint::on_horizontalSliderPageOverlap_valueChanged(int value)
+{
+    m_ui.labelPageOverlap->setText(QString::number(value * kPercentPerOverlapStep, 'g', 6) + QLatin1Char('%'));
+    // While the handle is dragged only the label follows; keys and clicks on
+    // the groove move it without a release, so they apply at once.
+    if (!m_ui.horizontalSliderPageOverlap->isSliderDown())
+        applyOverlap();
+}
+
+void DialogProjectPrint::on_horizontalSliderPageOverlap_sliderReleased()
+{
+    applyOverlap();
+}
+
+void DialogProjectPrint::on_listWidgetPatchbays_itemChanged(QListWidgetItem *item)
+{
+    m_settings.setPatchbayChecked(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+    showSettings();
+    refreshPreview();
+}
+
+void DialogProjectPrint::on_pushButtonPatchbaysSelectAll_clicked()
+{
+    if (m_settings.printsOnePatchbay())
+        return;
+    m_settings.checkAllPatchbays();
+    showSettings();
+    refreshPreview();
+}
+
+void DialogProjectPrint::on_pushButtonPatchbaySelectSingle_clicked()
+{
+    if (m_settings.patchbayCount() == 0)
+        return;
+    m_settings.checkFirstPatchbayOnly();
+    showSettings();
+    refreshPreview();
+}
+
+void DialogProjectPrint::on_radioButtonOrientationLandscape_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    m_settings.setOrientation(QPageLayout::Landscape);
+    if (m_printer) {
+        m_printer->setPageOrientation(QPageLayout::Landscape);
+        updatePageImage();
+        updatePageInfo();
+        refreshPreview();
+    }
+}
+
+void DialogProjectPrint::on_radioButtonOrientationPortrait_toggled(bool checked)
+{
+    if (!checked)
+        return;
+    m_settings.setOrientation(QPageLayout::Portrait);
+    if (m_printer) {
+        m_printer->setPageOrientation(QPageLayout::Portrait);
+        updatePageImage();
+        updatePageInfo();
+        refreshPreview();
+    }
+}
+
+void DialogProjectPrint::on_radioButtonZoomActualSize_toggled(bool checked)
+{
+    if (checked && m_preview)
+        m_preview->setZoomFactor(1.0);
+}
+
+void DialogProjectPrint::on_radioButtonZoomFitWidth_toggled(bool checked)
+{
+    if (checked && m_preview)
+        m_preview->fitToWidth();
+}
+
+void DialogProjectPrint::on_radioButtonZoomFitAll_toggled(bool checked)
+{
+    if (checked && m_preview)
+        m_preview->fitInView();
+}
+
+void DialogProjectPrint::keyPressEvent(QKeyEvent *event)
+{
+    // Return confirms a typed page number or margin; it must not also press
+    // the default button and send the job to the printer.
+    const bool confirm = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (confirm && qobject_cast<QAbstractSpinBox *>(focusWidget())) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+// --- targets and paper ---
+
+void DialogProjectPrint::fillTargets()
+{
+    QComboBox *targets = m_ui.comboBoxPrinters;
+    const QSignalBlocker blocker(targets);
+    targets->clear();
+    targets->addItem(pdfTargetName());
+    targets->addItems(QPrinterInfo::availablePrinterNames());
+    sizeEntries(targets);
+    if (targets->count() > 1) {
+        const int index = targets->findText(QPrinterInfo::defaultPrinterName());
+        if (index >= 0)
+            targets->setCurrentIndex(index);
+    }
+    // The built-in target writes files; only a real printer prints.
+    m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
+    populatePageSizes(targets->currentText());
+}
+
+bool DialogProjectPrint::isPdfTarget() const
+{
+    return m_ui.comboBoxPrinters->currentIndex() == 0;
+}
+
+void DialogProjectPrint::populatePageSizes(const QString &printerName)
+{
+    QComboBox *papers = m_ui.comboBoxPageSize;
+    // The caller builds the printer and preview for the new list once; the
+    // selector's own change would build them a second time.
+    const QSignalBlocker blocker(papers);
+    papers->clear();
+    m_pageSizes.clear();
+    QString preferred;
+    if (isPdfTarget()) {
+        m_pageSizes = JLPaperSizes::standardPageSizes();
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
+        if (info.isNull())
+            return;
+        m_pageSizes = info.supportedPageSizes();
+        preferred = info.defaultPageSize().name();
+    }
+    papers->addItems(JLPaperSizes::offeredNames(m_pageSizes));
+    // Without a match (a default the printer does not list) the first size
+    // stays selected.
+    const int index = papers->findText(preferred);
+    if (!preferred.isEmpty() && index >= 0)
+        papers->setCurrentIndex(index);
+    sizeEntries(papers);
+}
+
+void DialogProjectPrint::on_comboBoxPrinters_currentTextChanged(const QString &text)
+{
+    m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
+    populatePageSizes(text);
+    updateDuplexModes();
+    rebuildPrinter();
+}
+
+void DialogProjectPrint::on_comboBoxPageSize_currentTextChanged(const QString &)
+{
+    rebuildPrinter();
+}
+
+void DialogProjectPrint::rebuildPrinter()
+{
+    recreatePrinter();
+    applyPageSize(m_ui.comboBoxPageSize->currentText());
+    createPreview();
+}
+
+void DialogProjectPrint::recreatePrinter()
+{
+    const QString target = m_ui.comboBoxPrinters->currentText();
+    if (target.isEmpty())
+        return;
+    discardPreview();
+
+    std::unique_ptr<QPrinter> printer;
+    if (isPdfTarget()) {
+        // Never the system's default printer: this target only writes files.
+        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(target);
+        // A printer removed since the list was made: the previous printer
+        // stays current.
+        if (info.isNull())
+            return;
+        printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
+    }
+    // Printers are only released together: a preview scheduled for deletion
+    // may still point at the previous one.
+    m_printer = printer.get();
+    m_printers.push_back(std::move(printer));
+
+    m_printer->setPageOrientation(m_ui.radioButtonOrientationLandscape->isChecked() ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait);
+    updatePageImage();
+    applyMargins(false);
+}
+
+void DialogProjectPrint::applyPageSize(const QString &name)
+{
+    if (!m_printer)
+        return;
+    const int index = JLPaperSizes::indexOfName(m_pageSizes, name);
+    if (index < 0)
+        return;
+    const QPageSize &size = m_pageSizes.at(index);
+    m_printer->setPageSize(size);
+    m_printer->setPageOrientation(m_ui.radioButtonOrientationLandscape->isChecked() ? QPageLayout::Landscape
+                                                                                    : QPageLayout::Portrait);
+    m_settings.setPageSize(size);
+    // A label printer's tape is printed edge to edge, whatever margins its
+    // driver claims.
+    if (m_settings.mode() == JLPrintSettings::LabelPrinter)
+        JLPageLayoutEngine::prepareDevice(*m_printer, m_settings);
+
+    const QMarginsF maximum = inMillimetres(m_printer->pageLayout()).maximumMargins();
+    m_ui.doubleSpinBoxPageMarginLeft->setMaximum(maximum.left());
+    m_ui.doubleSpinBoxPageMarginTop->setMaximum(maximum.top());
+    m_ui.doubleSpinBoxPageMarginRight->setMaximum(maximum.right());
+    m_ui.doubleSpinBoxPageMarginBottom->setMaximum(maximum.bottom());
+    resetMarginLimits();
+    readMargins();
+    updatePageInfo();
+}
+
+void DialogProjectPrint::createPreview()
+{
+    if (!m_printer || m_ui.comboBoxPrinters->currentText().isEmpty())
+        return;
+    auto *preview = new QPrintPreviewWidget(m_printer, m_ui.widgetPreviewContainer);
+    preview->setObjectName(QStringLiteral("printPreview"));
+    preview->setViewMode(QPrintPreviewWidget::SinglePageView);
+    if (m_ui.radioButtonZoomActualSize->isChecked())
+        preview->setZoomFactor(1.0);
+    else if (m_ui.radioButtonZoomFitWidth->isChecked())
+        preview->fitToWidth();
+    else
+        preview->fitInView();
+    // The pages stand on the dark stage of the preview area, not on the
+    // widget's own grey.
+    for (QGraphicsView *view : preview->findChildren<QGraphicsView *>()) {
+        if (view->scene())
+            view->scene()->setBackgroundBrush(QColor(QLatin1String(kStageColor)));
+    }
+    connect(preview, &QPrintPreviewWidget::paintRequested, this, &DialogProjectPrint::generatePreview);
+    connect(preview, &QPrintPreviewWidget::previewChanged, this, &DialogProjectPrint::previewChanged);
+    m_preview = preview;
+    // Composed now rather than when first shown, so that the page boxes are
+    // right from the start.
+    preview->updatePreview();
+    m_ui.verticalLayoutPreview->addWidget(preview);
+}
+
+void DialogProjectPrint::discardPreview()
+{
+    if (!m_preview)
+        return;
+    QPrintPreviewWidget *preview = m_preview;
+    m_preview = nullptr;
+    disconnect(preview, nullptr, this, nullptr);
+    m_ui.verticalLayoutPreview->removeWidget(preview);
+    preview->hide();
+    // A change of target or paper may arrive while the preview is still
+    // busy with an event of its own.
+    preview->deleteLater();
+}
+
+void DialogProjectPrint::previewChanged()
+{
+    const int pages = m_preview ? m_preview->pageCount() : 0;
+    const int first = pages > 0 ? 1 : 0;
+    m_ui.spinBoxPageFrom->setRange(first, pages);
+    m_ui.spinBoxPageFrom->setValue(first);
+    m_ui.spinBoxPageTo->setRange(first, pages);
+    m_ui.spinBoxPageTo->setValue(pages);
+}
+
+void DialogProjectPrint::on_spinBoxPageTo_valueChanged(int value)
+{
+    m_ui.spinBoxPageFrom->setMaximum(m_preview ? std::min(value, m_preview->pageCount()) : value);
+}
+
+void DialogProjectPrint::updateDuplexModes()
+{
+    if (isPdfTarget())
+        return;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(m_ui.comboBoxPrinters->currentText());
+    if (info.isNull())
+        return;
+    const QList<QPrinter::DuplexMode> supported = info.supportedDuplexModes();
+    auto *model = qobject_cast<QStandardItemModel *>(m_ui.comboBoxDuplexMode->model());
+    for (int i = 0; model && i < model->rowCount(); ++i)
+        model->item(i)->setEnabled(supported.contains(QPrinter::DuplexMode(i)));
+    m_ui.comboBoxDuplexMode->setCurrentIndex(int(info.defaultDuplexMode()));
+}
+
+void DialogProjectPrint::on_comboBoxDuplexMode_currentIndexChanged(int index)
+{
+    if (m_printer && index >= 0)
+        m_printer->setDuplex(QPrinter::DuplexMode(index));
+}
+
+void DialogProjectPrint::updatePageImage()
+{
+    if (!m_printer)
+        return;
+    const bool landscape = m_printer->pageLayout().orientation() == QPageLayout::Landscape;
+    const QPixmap picture(landscape ? QStringLiteral(":/icons/toolbar/pageLandscape")
+                                    : QStringLiteral(":/icons/toolbar/page"));
+    const int side = JLPrintDialogForm::kPageImageSize;
+    m_ui.labelPageImage->setPixmap(
+        picture.isNull() ? picture : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void DialogProjectPrint::updatePageInfo()
+{
+    if (!m_printer)
+        return;
+    const int unit = m_ui.comboBoxPageInfoUnits->currentIndex();
+    const QPageLayout layout = m_printer->pageLayout();
+    m_ui.labelPageSize->setText(JLPaperSizes::pageSizeText(layout, unit));
+    m_ui.labelPagePrintable->setText(JLPaperSizes::printableAreaText(
+        layout, unit, m_ui.checkBoxOverridePageMargins->isChecked(), boxMargins()));
+}
+
+void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
+{
+    updatePageInfo();
+}
+
+// --- margins ---
+
+QMarginsF DialogProjectPrint::boxMargins() const
+{
+    return QMarginsF(m_ui.doubleSpinBoxPageMarginLeft->value(), m_ui.doubleSpinBoxPageMarginTop->value(),
+                     m_ui.doubleSpinBoxPageMarginRight->value(), m_ui.doubleSpinBoxPageMarginBottom->value());
+}
+
+void DialogProjectPrint::resetMarginLimits()
+{
+    if (!m_printer)
+        return;
+    const QMarginsF minimum = inMillimetres(m_printer->pageLayout()).minimumMargins();
+    if (m_ui.checkBoxOverridePageMargins->isChecked()) {
+        // The driver's minimum is what the override distrusts.
+        for (QDoubleSpinBox *box : {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
+                                    m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom})
+            box->setMinimum(0.0);
+        m_printer->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
+    } else {
+        m_ui.doubleSpinBoxPageMarginLeft->setMinimum(minimum.left());
+        m_ui.doubleSpinBoxPageMarginTop->setMinimum(minimum.top());
+        m_ui.doubleSpinBoxPageMarginRight->setMinimum(minimum.right());
+        m_ui.doubleSpinBoxPageMarginBottom->setMinimum(minimum.bottom());
+        m_printer->setPageMargins(minimum, QPageLayout::Millimeter);
+    }
+}
+
+void DialogProjectPrint::readMargins()
+{
+    if (!m_printer)
+        return;
+    const QMarginsF margins = m_printer->pageLayout().margins(QPageLayout::Millimeter);
+    m_ui.doubleSpinBoxPageMarginLeft->setValue(margins.left());
+    m_ui.doubleSpinBoxPageMarginTop->setValue(margins.top());
+    m_ui.doubleSpinBoxPageMarginRight->setValue(margins.right());
+    m_ui.doubleSpinBoxPageMarginBottom->setValue(margins.bottom());
+}
+
+void DialogProjectPrint::applyMargins(bool regenerating)
+{
+    const bool overriding = m_ui.checkBoxOverridePageMargins->isChecked();
+    m_settings.setOverrideMargins(overriding, boxMargins());
+    if (!m_printer)
+        return;
+    if (!overriding) {
+        if (m_printer->fullPage())
+            m_printer->setFullPage(false);
+        m_printer->setPageMargins(boxMargins(), QPageLayout::Millimeter);
+    } else if (!m_printer->fullPage()) {
+        // The page layout engine keeps overridden margins itself, on the
+        // whole sheet.
+        m_printer->setFullPage(true);
+    }
+    updatePageInfo();
+    if (regenerating)
+        regenerate();
+}
+
+void DialogProjectPrint::marginEdited()
+{
+    if (!m_printer)
+        return;
+    // Overridden margins live in the settings (the printer then has none);
+    // otherwise the printer holds them.
+    const QMarginsF current = m_settings.overridesMargins()
+        ? m_settings.overrideMarginsMm()
+        : m_printer->pageLayout().margins(QPageLayout::Millimeter);
+    if (!sameMargins(boxMargins(), current))
+        applyMargins(true);
+}
+
+void DialogProjectPrint::on_doubleSpinBoxPageMarginTop_editingFinished()
+{
+    marginEdited();
+}
+
+void DialogProjectPrint::on_doubleSpinBoxPageMarginLeft_editingFinished()
+{
+    marginEdited();
+}
+
+void DialogProjectPrint::on_doubleSpinBoxPageMarginRight_editingFinished()
+{
+    marginEdited();
+}
+
+void DialogProjectPrint::on_doubleSpinBoxPageMarginBottom_editingFinished()
+{
+    marginEdited();
+}
+
+void DialogProjectPrint::on_checkBoxOverridePageMargins_toggled(bool checked)
+{
+    if (!m_printer) {
+        m_settings.setOverrideMargins(checked, boxMargins());
+        return;
+    }
+    if (m_printer->fullPage() != checked)
+        m_printer->setFullPage(checked);
+    resetMarginLimits();
+    readMargins();
+    applyMargins(true);
+}
+
+void DialogProjectPrint::on_pushButtonResetMargins_clicked()
+{
+    for (QDoubleSpinBox *box : {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
+                                m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom})
+        box->setValue(box->minimum());
+    applyMargins(true);
+}
+
+// --- composition and output ---
+
+void DialogProjectPrint::generatePreview(QPrinter *printer)
+{
+    if (!printer || !m_project)
+        return;
+    // A printer that went away since the preview was made.
+    if (m_preview && m_printer && !printer->isValid())
+        return;
+    // The preview always shows every page; a range applies to the output.
+    m_settings.setPageRange(0, 0);
+    QString error;
+    if (!m_engine.compose(*printer, m_context, *m_project, m_settings, &error))
+        reportError(tr("Error generating preview.") + QLatin1Char('\n') + error);
+    m_row = m_engine.lastItemOptions().row;
+}
+
+bool DialogProjectPrint::composeOutput(QPagedPaintDevice &device, int pageFrom, int pageTo, const QString &failure)
+{
+    if (!m_project)
+        return false;
+    if (!m_settings.setPageRange(pageFrom, pageTo))
+        m_settings.setPageRange(0, 0);
+    QString error;
+    const bool done = m_engine.compose(device, m_context, *m_project, m_settings, &error);
+    m_settings.setPageRange(0, 0);
+    if (!done) {
+        reportError(failure + QLatin1Char('\n') + error);
+        return false;
+    }
+    m_row = m_engine.lastItemOptions().row;
+    return true;
+}
+
+void DialogProjectPrint::on_pushButtonPrint_clicked()
+{
+    if (!m_preview || !m_printer)
+        return;
+    int pageFrom = m_ui.spinBoxPageFrom->value();
+    int pageTo = m_ui.spinBoxPageTo->value();
+    m_printer->setDuplex(QPrinter::DuplexMode(std::max(0, m_ui.comboBoxDuplexMode->currentIndex())));
+    m_printer->setPrintRange(QPrinter::PageRange);
+    m_printer->setFromTo(pageFrom, pageTo);
+    if (!m_runPrintDialog(this, m_printer, m_preview->pageCount()))
+        return;
+    if (m_printer->printRange() == QPrinter::PageRange) {
+        pageFrom = m_printer->fromPage();
+        pageTo = m_printer->toPage();
+    } else {
+        pageFrom = 0;
+        pageTo = 0;
+    }
+    if (!composeOutput(*m_printer, pageFrom, pageTo, tr("Could not print.")))
+        return;
+    releasePrintResources();
+    accept();
+}
+
+void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
+{
+    if (!m_preview || !m_printer)
+        return;
+    const QString fileName = m_askSaveFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
+                                           tr("PDF File (*.pdf)"));
+    if (fileName.isEmpty())
+        return;
+    if (!writePdf(fileName, m_ui.spinBoxPageFrom->value(), m_ui.spinBoxPageTo->value()))
+        return;
+    releasePrintResources();
+    accept();
+}
+
+bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pageTo)
+{
+    // Written through a save file: a job that fails half-way leaves the
+    // previous file, if any, and no truncated PDF.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + file.errorString());
+        return false;
+    }
+    // The same pages the preview shows: the printer's paper, margins and
+    // resolution, on a PDF writer instead of the printer.
+    QPdfWriter writer(&file);
+    writer.setResolution(m_printer->resolution());
+    if (m_context)
+        writer.setCreator(m_context->windowTitle() + QLatin1Char(' ') + m_context->programVersion().toString());
+    writer.setTitle(QFileInfo(fileName).completeBaseName());
+    writer.setPageLayout(m_printer->pageLayout());
+    if (!composeOutput(writer, pageFrom, pageTo, tr("Could not write %1.").arg(fileName))) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+void DialogProjectPrint::releasePrintResources()
+{
+    discardPreview();
+    // Every preview, current or discarded, goes before the printers it
+    // draws on.
+    qDeleteAll(m_ui.widgetPreviewContainer->findChildren<QPrintPreviewWidget *>(Qt::FindDirectChildrenOnly));
+    m_printer = nullptr;
+    m_printers.clear();
+}
+
+void DialogProjectPrint::on_pushButtonClose_clicked()
+{
+    reject();
+}
+
+void DialogProjectPrint::reportError(const QString &text)
+{
+    m_reportError(this, tr("Error"), text);
+}

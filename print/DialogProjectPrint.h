@@ -1,0 +1,178 @@
+#pragma once
+
+#include "JLDrawOptions.h"
+#include "JLPageLayoutEngine.h"
+#include "JLPrintDialogForm.h"
+#include "JLPrintSettings.h"
+
+#include <QDialog>
+#include <QList>
+#include <QMarginsF>
+#include <QPageSize>
+#include <QPair>
+#include <QPointer>
+#include <QPrintPreviewWidget>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class JLApplicationContext;
+class JLJackloomProject;
+class QCheckBox;
+class QListWidgetItem;
+class QPagedPaintDevice;
+class QPrinter;
+class QRadioButton;
+
+// The print dialog: a toolbar of print settings, a live preview of exactly
+// the pages that will come out, and a panel of page overlap, page
+// information, margins and duplex. It prints through the platform's print
+// dialog or saves a PDF file.
+//
+// The dialog is a layer of widgets over JLPrintSettings, which holds the
+// rules that tie the boxes together, and JLPageLayoutEngine, which composes
+// the pages: every user change is forwarded to the settings and the widgets
+// then show the settings again. It owns its printer objects, which pile up
+// as the target or paper changes and are all released together once the
+// output is done, or with the dialog.
+//
+// Run modally by the main window on a copy of its drawing options, which it
+// takes back afterwards whatever the result (see options()).
+class DialogProjectPrint : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // Shows the platform's print dialog for printer, whose page range the
+    // dialog has set to the page boxes; true when the user chose to print.
+    // The chosen range is read back from the printer. Tests replace it.
+    using PlatformPrintDialog = std::function<bool(QWidget *parent, QPrinter *printer, int pageCount)>;
+    // Asks for the name of the PDF file to write; empty when cancelled.
+    using SaveFileAsker =
+        std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
+    // Shows an error to the user.
+    using ErrorReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
+
+    DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project, const JLDrawOptions &options,
+                       QWidget *parent = nullptr);
+    ~DialogProjectPrint() override;
+
+    // The drawing options as edited here. Its row is that of the last label
+    // strip laid out when the last composition was in Label Printer mode;
+    // the main window takes back every other field.
+    JLDrawOptions options() const;
+    const JLPrintSettings &settings() const { return m_settings; }
+
+    QPrinter *currentPrinter() const { return m_printer; }
+    QPrintPreviewWidget *preview() const { return m_preview; }
+    // The page sizes offered for the current target, in offer order.
+    const QList<QPageSize> &currentPageSizes() const { return m_pageSizes; }
+
+    void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_runPrintDialog = std::move(dialog); }
+    void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
+    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+
+    // The name of the built-in PDF target, always the first entry.
+    static QString pdfTargetName();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+public slots:
+    // Composes the pages on printer: called by the preview for every
+    // repaint, with output to the preview.
+    void generatePreview(QPrinter *printer);
+    // The preview's page count changed: the page boxes follow.
+    void previewChanged();
+
+private slots:
+    void on_comboBoxPrinters_currentTextChanged(const QString &text);
+    void on_comboBoxPageSize_currentTextChanged(const QString &text);
+    void on_spinBoxPageTo_valueChanged(int value);
+    void on_radioButtonOrientationLandscape_toggled(bool checked);
+    void on_radioButtonOrientationPortrait_toggled(bool checked);
+    void on_listWidgetPatchbays_itemChanged(QListWidgetItem *item);
+    void on_pushButtonPatchbaysSelectAll_clicked();
+    void on_pushButtonPatchbaySelectSingle_clicked();
+    void on_radioButtonZoomActualSize_toggled(bool checked);
+    void on_radioButtonZoomFitWidth_toggled(bool checked);
+    void on_radioButtonZoomFitAll_toggled(bool checked);
+    void on_pushButtonPrint_clicked();
+    void on_pushButtonPrintToPDF_clicked();
+    void on_pushButtonClose_clicked();
+    void on_horizontalSliderPageOverlap_valueChanged(int value);
+    void on_horizontalSliderPageOverlap_sliderReleased();
+    void on_comboBoxPageInfoUnits_currentIndexChanged(int index);
+    void on_checkBoxOverridePageMargins_toggled(bool checked);
+    void on_doubleSpinBoxPageMarginTop_editingFinished();
+    void on_doubleSpinBoxPageMarginLeft_editingFinished();
+    void on_doubleSpinBoxPageMarginRight_editingFinished();
+    void on_doubleSpinBoxPageMarginBottom_editingFinished();
+    void on_pushButtonResetMargins_clicked();
+    void on_comboBoxDuplexMode_currentIndexChanged(int index);
+
+private:
+    // --- settings and widgets ---
+    void connectOptionBoxes();
+    void optionBoxToggled(JLPrintSettings::Option option, bool checked);
+    void modeChosen(int mode);
+    QList<QPair<JLPrintSettings::Option, QCheckBox *>> optionBoxes() const;
+    QList<QPair<int, QRadioButton *>> modeButtons() const;
+    // Shows the settings in the boxes, the mode and orientation buttons and
+    // the list, with every widget's signals blocked.
+    void showSettings();
+    void fillPatchbayList();
+    void refreshPreview();
+    // Disables the controls that start a regeneration while one runs.
+    void regenerate();
+    void applyOverlap();
+
+    // --- targets and paper ---
+    void fillTargets();
+    bool isPdfTarget() const;
+    void populatePageSizes(const QString &printerName);
+    // A new printer for the selected target with the selected paper and a
+    // new preview on it: what a change of target or paper does.
+    void rebuildPrinter();
+    void recreatePrinter();
+    void applyPageSize(const QString &name);
+    void createPreview();
+    void discardPreview();
+    void updateDuplexModes();
+    void updatePageImage();
+    void updatePageInfo();
+
+    // --- margins ---
+    QMarginsF boxMargins() const;
+    void resetMarginLimits();
+    void readMargins();
+    void applyMargins(bool regenerate);
+    void marginEdited();
+
+    // --- output ---
+    // One composition of the chosen pages (both 0: all) on the real output;
+    // false after reporting failure and why.
+    bool composeOutput(QPagedPaintDevice &device, int pageFrom, int pageTo, const QString &failure);
+    bool writePdf(const QString &fileName, int pageFrom, int pageTo);
+    void releasePrintResources();
+    void reportError(const QString &text);
+
+    JLApplicationContext *m_context;
+    QPointer<JLJackloomProject> m_project;
+    JLPrintSettings m_settings;
+    JLPageLayoutEngine m_engine;
+    // The row the options hand back: set by the mode, then by every
+    // composition.
+    int m_row = -1;
+
+    JLPrintDialogForm m_ui;
+    QList<QPageSize> m_pageSizes;
+    std::vector<std::unique_ptr<QPrinter>> m_printers;
+    QPrinter *m_printer = nullptr;
+    QPointer<QPrintPreviewWidget> m_preview;
+
+    PlatformPrintDialog m_runPrintDialog;
+    SaveFileAsker m_askSaveFile;
+    ErrorReporter m_reportError;
+};

@@ -1,0 +1,490 @@
+#include "JLPrintDialogForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDoubleSpinBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// The dialog's texts are translated under the dialog's name, whichever file
+// builds them.
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("DialogProjectPrint", text);
+}
+
+// The dialog's look on top of the application's: a grey gradient toolbar,
+// dark fields and buttons, a light drop-down list, blue checked indicators
+// and a dark stage for the pages.
+const char kStyleSheet[] = R"(
+QDialog#DialogProjectPrint { background-color: #555555; }
+QWidget#widgetToolbar {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d8d8d, stop:1 #666666);
+    border-top: 1px solid #515151; border-bottom: 1px solid #3e3e3e;
+}
+QLabel { color: #cccbcc; }
+QCheckBox, QRadioButton { color: #ffffff; }
+QCheckBox:disabled, QRadioButton:disabled { color: #bfbfbf; }
+QPushButton {
+    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
+    border-bottom: 1px solid #282828; border-radius: 5px; padding: 0px 4px; height: 20px;
+}
+QPushButton:default { background-color: #366fac; }
+QPushButton:pressed, QPushButton:default:pressed { background-color: #1c1c1d; }
+QPushButton:disabled, QPushButton:default:disabled { background-color: #4c4c4c; color: #999999; }
+QComboBox, QSpinBox, QDoubleSpinBox {
+    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
+    border-bottom: 1px solid #282828; border-radius: 5px; padding-left: 4px;
+}
+QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { color: #999999; }
+QComboBox QAbstractItemView {
+    background-color: #ababab; color: #2b2b2b; border: 1px solid #363636;
+    selection-background-color: #366fac; selection-color: #ffffff; outline: 0px;
+}
+QComboBox QAbstractItemView::item { min-height: 20px; }
+QComboBox QAbstractItemView::item:disabled { color: #bfbfbf; }
+QListWidget {
+    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
+    border-bottom: 1px solid #282828; border-radius: 5px;
+}
+QListWidget::item:selected { background-color: #595959; color: #ffffff; }
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 12px; height: 12px; background-color: #4c4c4c; border: 1px solid #363636;
+}
+QCheckBox::indicator { border-radius: 3px; }
+QRadioButton::indicator { border-radius: 7px; }
+QCheckBox::indicator:checked { background-color: #366fac; image: url(:/icons/general/checkmarkWhite); }
+QRadioButton::indicator:checked { background-color: #366fac; image: url(:/icons/general/radioWhite); }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
+QFrame#toolbarSeparator { color: #555555; }
+QWidget#widgetPreviewContainer { background-color: #232323; }
+QWidget#widgetPreviewContainer QGraphicsView { border: none; }
+QWidget#widgetSettings { background-color: #494949; border-left: 1px solid #363636; }
+QLabel#settingsTitleBar {
+    background-color: #4c4c4c; color: #ffffff; font-weight: bold; padding-left: 6px;
+    border-top: 1px solid #595959; border-bottom: 1px solid #363636;
+}
+QWidget#widgetMarginOverridePanel { background-color: #cccbcc; border-radius: 5px; }
+QWidget#widgetMarginOverridePanel QLabel, QWidget#widgetMarginOverridePanel QCheckBox { color: #2b2b2b; }
+QLabel#labelPageSize, QLabel#labelPagePrintable, QLabel#labelPageOverlap { color: #ffffff; }
+QSlider::groove:horizontal { height: 4px; background: #363636; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: #366fac; border-radius: 2px; }
+QSlider::handle:horizontal {
+    width: 12px; margin: -5px 0px; background: #cccbcc; border: 1px solid #363636; border-radius: 6px;
+}
+QSlider::handle:horizontal:disabled { background: #939393; }
+)";
+
+template<typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QCheckBox *checkBox(const char *name, const char *text, QWidget *parent)
+{
+    return named(new QCheckBox(tr(text), parent), name);
+}
+
+QRadioButton *radioButton(const char *name, const char *text, QWidget *parent)
+{
+    return named(new QRadioButton(tr(text), parent), name);
+}
+
+QPushButton *pushButton(const char *name, const char *text, QSize size, QWidget *parent)
+{
+    auto *button = named(new QPushButton(tr(text), parent), name);
+    button->setFixedSize(size);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLabel *plainLabel(const char *text, QWidget *parent)
+{
+    return new QLabel(tr(text), parent);
+}
+
+// A toolbar section: its widgets above, its caption centred below.
+QWidget *section(QWidget *parent, const char *caption, QLayout *content)
+{
+    auto *widget = new QWidget(parent);
+    auto *layout = new QVBoxLayout(widget);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addLayout(content, 1);
+    if (caption) {
+        auto *label = new QLabel(tr(caption), widget);
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
+    return widget;
+}
+
+QVBoxLayout *column(int spacing = 4)
+{
+    auto *layout = new QVBoxLayout;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QFrame *separator(QWidget *parent)
+{
+    auto *frame = named(new QFrame(parent), "toolbarSeparator");
+    frame->setFrameShape(QFrame::VLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QLabel *titleBar(const char *text, QWidget *parent)
+{
+    auto *label = named(new QLabel(tr(text), parent), "settingsTitleBar");
+    label->setFixedHeight(JLPrintDialogForm::kTitleBarHeight);
+    label->setAttribute(Qt::WA_StyledBackground, true);
+    return label;
+}
+
+QDoubleSpinBox *marginBox(const char *name, QWidget *parent)
+{
+    auto *box = named(new QDoubleSpinBox(parent), name);
+    box->setDecimals(2);
+    box->setSingleStep(1.0);
+    box->setSuffix(QStringLiteral(" mm"));
+    box->setFixedWidth(80);
+    return box;
+}
+
+} // namespace
+
+void JLPrintDialogForm::setupUi(QDialog *dialog)
+{
+    dialog->setObjectName(QStringLiteral("DialogProjectPrint"));
+    dialog->setWindowTitle(tr("Jackloom - Print"));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->resize(1307, 758);
+    dialog->setStyleSheet(QLatin1String(kStyleSheet));
+
+    auto *mainLayout = new QVBoxLayout(dialog);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    widgetToolbar = named(new QWidget(dialog), "widgetToolbar");
+    widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
+    widgetToolbar->setFixedHeight(kToolbarHeight);
+    QFont toolbarFont = widgetToolbar->font();
+    toolbarFont.setPointSize(12);
+    widgetToolbar->setFont(toolbarFont);
+    auto *toolbarLayout = new QHBoxLayout(widgetToolbar);
+    toolbarLayout->setContentsMargins(10, 8, 10, 4);
+    toolbarLayout->setSpacing(10);
+    for (QWidget *part : {buildPrinterSection(widgetToolbar), buildLayoutSection(widgetToolbar),
+                          buildModeSection(widgetToolbar), buildOptionsSection(widgetToolbar),
+                          buildPatchbaysSection(widgetToolbar), buildPreviewSection(widgetToolbar)}) {
+        toolbarLayout->addWidget(part);
+        toolbarLayout->addWidget(separator(widgetToolbar));
+    }
+    toolbarLayout->addWidget(buildButtons(widgetToolbar));
+    toolbarLayout->addStretch(1);
+    mainLayout->addWidget(widgetToolbar);
+
+    auto *body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    widgetPreviewContainer = named(new QWidget(dialog), "widgetPreviewContainer");
+    widgetPreviewContainer->setAttribute(Qt::WA_StyledBackground, true);
+    verticalLayoutPreview = named(new QVBoxLayout(widgetPreviewContainer), "verticalLayoutPreview");
+    verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
+    verticalLayoutPreview->setSpacing(0);
+    body->addWidget(widgetPreviewContainer, 1);
+    body->addWidget(buildSettingsPanel(dialog));
+    mainLayout->addLayout(body, 1);
+}
+
+QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
+{
+    auto *grid = new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(6);
+    auto *widget = section(parent, "Printer", grid);
+
+    comboBoxPrinters = named(new QComboBox(widget), "comboBoxPrinters");
+    comboBoxPrinters->setFixedSize(178, 24);
+    comboBoxPrinters->setDuplicatesEnabled(true);
+    comboBoxPageSize = named(new QComboBox(widget), "comboBoxPageSize");
+    comboBoxPageSize->setFixedSize(178, 24);
+    spinBoxPageFrom = named(new QSpinBox(widget), "spinBoxPageFrom");
+    spinBoxPageTo = named(new QSpinBox(widget), "spinBoxPageTo");
+    for (QSpinBox *box : {spinBoxPageFrom, spinBoxPageTo}) {
+        box->setRange(0, 0);
+        box->setFixedSize(78, 24);
+    }
+    auto *pages = new QHBoxLayout;
+    pages->setSpacing(4);
+    pages->addWidget(spinBoxPageFrom);
+    pages->addWidget(new QLabel(QStringLiteral("-"), widget));
+    pages->addWidget(spinBoxPageTo);
+    pages->addStretch(1);
+
+    grid->addWidget(plainLabel("Printer:", widget), 0, 0);
+    grid->addWidget(comboBoxPrinters, 0, 1);
+    grid->addWidget(plainLabel("Page Size:", widget), 1, 0);
+    grid->addWidget(comboBoxPageSize, 1, 1);
+    grid->addWidget(plainLabel("Pages:", widget), 2, 0);
+    grid->addLayout(pages, 2, 1);
+    grid->setRowStretch(3, 1);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
+{
+    auto *layout = column(8);
+    auto *widget = section(parent, "Layout", layout);
+    radioButtonOrientationLandscape = radioButton("radioButtonOrientationLandscape", "Landscape", widget);
+    radioButtonOrientationLandscape->setChecked(true);
+    radioButtonOrientationPortrait = radioButton("radioButtonOrientationPortrait", "Portrait", widget);
+    checkBoxLayoutDiagonal = checkBox("checkBoxLayoutDiagonal", "Diagonally", widget);
+    checkBoxLayoutDiagonal->setToolTip(tr("Print every patchbay diagonally on every page") + QLatin1Char('\n')
+                                       + tr("Hint: Turn off guides and sockets to fit more patchbay on the page"));
+    layout->addWidget(radioButtonOrientationLandscape);
+    layout->addWidget(radioButtonOrientationPortrait);
+    layout->addWidget(checkBoxLayoutDiagonal);
+    layout->addStretch(1);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildModeSection(QWidget *parent)
+{
+    auto *layout = column(3);
+    auto *widget = section(parent, "Mode", layout);
+    radioButtonModeSinglePatchbay = radioButton("radioButtonModeSinglePatchbay", "Single Patchbay", widget);
+    radioButtonModeSinglePatchbay->setToolTip(tr("Print only onle patchbay"));
+    checkBoxSamePage = checkBox("checkBoxSamePage", "Same Page", widget);
+    checkBoxSamePage->setToolTip(tr("Draw all parts of a patchbay on the same page"));
+    checkBoxSamePage->setEnabled(false);
+    radioButtonModeAllPatchbays = radioButton("radioButtonModeAllPatchbays", "All Patchbays", widget);
+    radioButtonModeAllPatchbays->setToolTip(
+        tr("Print all the selected patchbays and try to fit as many as possible on one page."));
+    radioButtonModeAllPatchbays->setChecked(true);
+    radioButtonModeSingleRow = radioButton("radioButtonModeSingleRow", "Label Printer", widget);
+    radioButtonModeSingleRow->setToolTip(tr("Print just the label strip of each row of each patchbay.")
+                                         + QLatin1Char('\n') + tr("Ideal for label printers."));
+    radioButtonModeOverview = radioButton("radioButtonModeOverview", "Project Overview", widget);
+    radioButtonModeOverview->setToolTip(tr("Print an overview of the whole project on one page"));
+
+    auto *samePage = new QHBoxLayout;
+    // Same Page belongs to Single Patchbay: indented below it.
+    samePage->setContentsMargins(20, 0, 0, 0);
+    samePage->addWidget(checkBoxSamePage);
+    layout->addWidget(radioButtonModeSinglePatchbay);
+    layout->addLayout(samePage);
+    layout->addWidget(radioButtonModeAllPatchbays);
+    layout->addWidget(radioButtonModeSingleRow);
+    layout->addWidget(radioButtonModeOverview);
+    layout->addStretch(1);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildOptionsSection(QWidget *parent)
+{
+    auto *columns = new QHBoxLayout;
+    columns->setContentsMargins(0, 0, 0, 0);
+    columns->setSpacing(12);
+    auto *widget = section(parent, "Options", columns);
+    checkBoxShowTitle = checkBox("checkBoxShowTitle", "Show Titles", widget);
+    checkBoxShowSockets = checkBox("checkBoxShowSockets", "Show Sockets", widget);
+    checkBoxShowSocketsLabels = checkBox("checkBoxShowSocketsLabels", "Show Sockets Labels", widget);
+    checkBoxShowSocketsLabels->setToolTip(tr("Show or hide the socket labels of termination panels"));
+    checkBoxShowNormalling = checkBox("checkBoxShowNormalling", "Show Normalling", widget);
+    checkBoxShowNotes = checkBox("checkBoxShowNotes", "Show Notes", widget);
+    checkBoxShowMainGuides = checkBox("checkBoxShowMainGuides", "Main Cutting Guides", widget);
+    checkBoxShowSocketGuides = checkBox("checkBoxShowSocketGuides", "Socket Cutting Guides", widget);
+    checkBoxShowBorders = checkBox("checkBoxShowBorders", "Show Borders", widget);
+    checkBoxShowEmptyFrame = checkBox("checkBoxShowEmptyFrame", "Show Empty Frame", widget);
+    checkBoxNoGaps = checkBox("checkBoxNoGaps", "No Gaps", widget);
+
+    auto *left = column(3);
+    auto *right = column(3);
+    for (QCheckBox *box :
+         {checkBoxShowTitle, checkBoxShowSockets, checkBoxShowSocketsLabels, checkBoxShowNormalling, checkBoxShowNotes})
+        left->addWidget(box);
+    for (QCheckBox *box : {checkBoxShowMainGuides, checkBoxShowSocketGuides, checkBoxShowBorders,
+                           checkBoxShowEmptyFrame, checkBoxNoGaps})
+        right->addWidget(box);
+    left->addStretch(1);
+    right->addStretch(1);
+    columns->addLayout(left);
+    columns->addLayout(right);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildPatchbaysSection(QWidget *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(6);
+    auto *widget = section(parent, "Patchbays", row);
+    listWidgetPatchbays = named(new QListWidget(widget), "listWidgetPatchbays");
+    listWidgetPatchbays->setFixedWidth(160);
+    listWidgetPatchbays->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    pushButtonPatchbaysSelectAll = pushButton("pushButtonPatchbaysSelectAll", "All", QSize(78, 20), widget);
+    pushButtonPatchbaysSelectAll->setToolTip(tr("Select all patchbays"));
+    pushButtonPatchbaySelectSingle = pushButton("pushButtonPatchbaySelectSingle", "First", QSize(78, 20), widget);
+    pushButtonPatchbaySelectSingle->setToolTip(tr("Select first patchbay only"));
+    auto *buttons = column(6);
+    buttons->addWidget(pushButtonPatchbaysSelectAll);
+    buttons->addWidget(pushButtonPatchbaySelectSingle);
+    buttons->addStretch(1);
+    row->addWidget(listWidgetPatchbays);
+    row->addLayout(buttons);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildPreviewSection(QWidget *parent)
+{
+    auto *layout = column(8);
+    auto *widget = section(parent, "Preview", layout);
+    radioButtonZoomActualSize = radioButton("radioButtonZoomActualSize", "Actual Size", widget);
+    radioButtonZoomFitWidth = radioButton("radioButtonZoomFitWidth", "Fit Width", widget);
+    radioButtonZoomFitAll = radioButton("radioButtonZoomFitAll", "Fit All", widget);
+    radioButtonZoomFitAll->setChecked(true);
+    layout->addWidget(radioButtonZoomActualSize);
+    layout->addWidget(radioButtonZoomFitWidth);
+    layout->addWidget(radioButtonZoomFitAll);
+    layout->addStretch(1);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildButtons(QWidget *parent)
+{
+    auto *layout = column(8);
+    auto *widget = section(parent, nullptr, layout);
+    const QSize size(100, 24);
+    pushButtonPrint = pushButton("pushButtonPrint", "Print", size, widget);
+    pushButtonPrint->setDefault(true);
+    pushButtonPrintToPDF = pushButton("pushButtonPrintToPDF", "Save to PDF...", size, widget);
+    pushButtonClose = pushButton("pushButtonClose", "Close", size, widget);
+    layout->addWidget(pushButtonPrint);
+    layout->addWidget(pushButtonPrintToPDF);
+    layout->addWidget(pushButtonClose);
+    layout->addStretch(1);
+    return widget;
+}
+
+QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
+{
+    widgetSettings = named(new QWidget(parent), "widgetSettings");
+    widgetSettings->setAttribute(Qt::WA_StyledBackground, true);
+    widgetSettings->setFixedWidth(kSettingsWidth);
+    auto *panel = new QVBoxLayout(widgetSettings);
+    panel->setContentsMargins(0, 0, 0, 8);
+    panel->setSpacing(6);
+    auto content = [panel]() {
+        auto *layout = new QVBoxLayout;
+        layout->setContentsMargins(8, 2, 8, 6);
+        layout->setSpacing(6);
+        panel->addLayout(layout);
+        return layout;
+    };
+
+    panel->addWidget(titleBar("Advanced", widgetSettings));
+    QVBoxLayout *advanced = content();
+    advanced->addWidget(plainLabel("Page Overlap", widgetSettings));
+    horizontalSliderPageOverlap = named(new QSlider(Qt::Horizontal, widgetSettings), "horizontalSliderPageOverlap");
+    horizontalSliderPageOverlap->setRange(0, 7);
+    horizontalSliderPageOverlap->setPageStep(1);
+    horizontalSliderPageOverlap->setValue(2);
+    horizontalSliderPageOverlap->setToolTip(
+        tr("The percentage of overlap of a patchbay between pages. ") + QLatin1Char('\n')
+        + tr("Note: Only applies to patchbays that are spread across more than 2 pages."));
+    labelPageOverlap = named(new QLabel(QStringLiteral("20%"), widgetSettings), "labelPageOverlap");
+    labelPageOverlap->setMinimumWidth(36);
+    labelPageOverlap->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto *overlap = new QHBoxLayout;
+    overlap->addWidget(horizontalSliderPageOverlap, 1);
+    overlap->addWidget(labelPageOverlap);
+    advanced->addLayout(overlap);
+
+    panel->addWidget(titleBar("Page Information", widgetSettings));
+    auto *info = new QGridLayout;
+    info->setContentsMargins(8, 2, 8, 6);
+    info->setHorizontalSpacing(8);
+    info->setVerticalSpacing(6);
+    comboBoxPageInfoUnits = named(new QComboBox(widgetSettings), "comboBoxPageInfoUnits");
+    labelPageSize = named(new QLabel(widgetSettings), "labelPageSize");
+    labelPagePrintable = named(new QLabel(widgetSettings), "labelPagePrintable");
+    info->addWidget(plainLabel("Measurement Units", widgetSettings), 0, 0);
+    info->addWidget(comboBoxPageInfoUnits, 0, 1);
+    info->addWidget(plainLabel("Page Size", widgetSettings), 1, 0);
+    info->addWidget(labelPageSize, 1, 1);
+    info->addWidget(plainLabel("Printable Area", widgetSettings), 2, 0);
+    info->addWidget(labelPagePrintable, 2, 1);
+    info->setColumnStretch(1, 1);
+    panel->addLayout(info);
+
+    panel->addWidget(titleBar("Page Margins", widgetSettings));
+    QVBoxLayout *margins = content();
+    widgetMarginOverridePanel = named(new QWidget(widgetSettings), "widgetMarginOverridePanel");
+    widgetMarginOverridePanel->setAttribute(Qt::WA_StyledBackground, true);
+    auto *overridePanel = new QVBoxLayout(widgetMarginOverridePanel);
+    overridePanel->setContentsMargins(8, 6, 8, 6);
+    checkBoxOverridePageMargins =
+        checkBox("checkBoxOverridePageMargins", "Override Page Margins", widgetMarginOverridePanel);
+    auto *hint = new QLabel(
+        tr("<html><head/><body><p>Some printers don't report correct minimum margins - especially label printers. "
+           "If the preview looks like it's getting cut off, you can override the driver's margins by checking this "
+           "option.</p></body></html>"),
+        widgetMarginOverridePanel);
+    hint->setWordWrap(true);
+    overridePanel->addWidget(checkBoxOverridePageMargins);
+    overridePanel->addWidget(hint);
+    margins->addWidget(widgetMarginOverridePanel);
+
+    doubleSpinBoxPageMarginTop = marginBox("doubleSpinBoxPageMarginTop", widgetSettings);
+    doubleSpinBoxPageMarginLeft = marginBox("doubleSpinBoxPageMarginLeft", widgetSettings);
+    doubleSpinBoxPageMarginRight = marginBox("doubleSpinBoxPageMarginRight", widgetSettings);
+    doubleSpinBoxPageMarginBottom = marginBox("doubleSpinBoxPageMarginBottom", widgetSettings);
+    labelPageImage = named(new QLabel(widgetSettings), "labelPageImage");
+    labelPageImage->setMaximumSize(kPageImageSize, kPageImageSize);
+    labelPageImage->setMinimumSize(kPageImageSize, kPageImageSize);
+    labelPageImage->setAlignment(Qt::AlignCenter);
+    auto *grid = new QGridLayout;
+    grid->setSpacing(4);
+    grid->addWidget(doubleSpinBoxPageMarginTop, 0, 1, Qt::AlignCenter);
+    grid->addWidget(doubleSpinBoxPageMarginLeft, 1, 0, Qt::AlignCenter);
+    grid->addWidget(labelPageImage, 1, 1, Qt::AlignCenter);
+    grid->addWidget(doubleSpinBoxPageMarginRight, 1, 2, Qt::AlignCenter);
+    grid->addWidget(doubleSpinBoxPageMarginBottom, 2, 1, Qt::AlignCenter);
+    margins->addLayout(grid);
+    pushButtonResetMargins = named(new QPushButton(tr("Reset Margins to Minimum"), widgetSettings),
+                                   "pushButtonResetMargins");
+    pushButtonResetMargins->setAutoDefault(false);
+    pushButtonResetMargins->setFixedHeight(24);
+    margins->addWidget(pushButtonResetMargins);
+
+    panel->addWidget(titleBar("Duplex Printing", widgetSettings));
+    auto *duplex = new QHBoxLayout;
+    duplex->setContentsMargins(8, 2, 8, 6);
+    comboBoxDuplexMode = named(new QComboBox(widgetSettings), "comboBoxDuplexMode");
+    // In the order of the platform's duplex modes: the index is the mode.
+    comboBoxDuplexMode->addItems({tr("Simplex (one side)"), tr("Auto (printer's default)"), tr("Duplex - Long Side"),
+                                  tr("Duplex - Short Side")});
+    duplex->addWidget(plainLabel("Duplex Mode", widgetSettings));
+    duplex->addWidget(comboBoxDuplexMode, 1);
+    panel->addLayout(duplex);
+    panel->addStretch(1);
+    return widgetSettings;
+}

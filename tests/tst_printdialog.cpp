@@ -1,0 +1,998 @@
+// The print dialog driven through its widgets, as a user would: the mode
+// presets and the check-box rules, the patchbay list, the page overlap, the
+// built-in PDF target with its papers, page boxes, margins and page
+// information, Save to PDF read back by poppler, the options the main window
+// takes back, the selector sizing and the duplex entries' delegate.
+//
+// Cases that need a system printer use the CUPS queue "JackloomTestPDF" of
+// the test print server and are skipped when it is not there.
+
+#include "JLCupsTestSupport.h"
+#include "JLRenderTestSupport.h"
+
+#include "DialogProjectPreview.h"
+#include "DialogProjectPrint.h"
+#include "JLComboBoxDelegate.h"
+#include "JLComboBoxSizing.h"
+#include "JLPaperSizes.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+const QString kTestPrinter = QString::fromLatin1(JLTest::kCupsTestPrinter);
+
+// Why the test queue cannot be used; empty when it can.
+QString testPrinterMissing()
+{
+    if (!QPrinterInfo::printerInfo(kTestPrinter).isNull())
+        return QString();
+    const QString reason = JLTest::cupsTestUnavailableReason();
+    return reason.isEmpty() ? QStringLiteral("the CUPS test server does not list the queue %1").arg(kTestPrinter)
+                            : reason;
+}
+
+// The boxes in the order of the state strings below: Titles, Sockets,
+// socket Labels, Normalling, notes, Main guides, socket Guides, Borders,
+// Empty frame, no gaps (X), Diagonally, same Page.
+const char *const kBoxes[] = {"checkBoxShowTitle",        "checkBoxShowSockets",    "checkBoxShowSocketsLabels",
+                              "checkBoxShowNormalling",   "checkBoxShowNotes",      "checkBoxShowMainGuides",
+                              "checkBoxShowSocketGuides", "checkBoxShowBorders",    "checkBoxShowEmptyFrame",
+                              "checkBoxNoGaps",           "checkBoxLayoutDiagonal", "checkBoxSamePage"};
+
+template<typename T>
+T *child(const QWidget &parent, const char *name)
+{
+    T *widget = parent.findChild<T *>(QLatin1String(name));
+    if (!widget)
+        qWarning("no widget %s", name);
+    return widget;
+}
+
+QString checkedStates(const QWidget &dialog)
+{
+    QString text;
+    for (const char *name : kBoxes)
+        text += child<QCheckBox>(dialog, name)->isChecked() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+QString enabledStates(const QWidget &dialog)
+{
+    QString text;
+    for (const char *name : kBoxes)
+        text += child<QCheckBox>(dialog, name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+    return text;
+}
+
+QList<bool> listChecks(const QWidget &dialog)
+{
+    QList<bool> checks;
+    const auto *list = child<QListWidget>(dialog, "listWidgetPatchbays");
+    for (int row = 0; row < list->count(); ++row)
+        checks.append(list->item(row)->checkState() == Qt::Checked);
+    return checks;
+}
+
+QStringList comboTexts(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+// Every field the main window takes back, as text, so that a difference
+// names the field.
+QString describe(const JLDrawOptions &o)
+{
+    return QStringLiteral("mode %1 orientation %2 printing %3 diagonal %4 sockets %5 labels %6 normalling %7 "
+                          "socketGuides %8 mainGuides %9 titles %10 font %11 frame %12 notes %13 borders %14 "
+                          "noGaps %15")
+        .arg(o.mode)
+        .arg(o.orientation)
+        .arg(o.printing)
+        .arg(o.diagonal)
+        .arg(o.showSockets)
+        .arg(o.showSocketLabels)
+        .arg(o.showNormalling)
+        .arg(o.showSocketGuides)
+        .arg(o.showMainGuides)
+        .arg(o.showTitles)
+        .arg(o.titleFont.toString())
+        .arg(o.showEmptyFrame)
+        .arg(o.showNotes)
+        .arg(o.showBorders)
+        .arg(o.noGaps);
+}
+
+// The darkest grey of an image: where text or a line was drawn on white.
+int darkest(const QImage &image)
+{
+    int value = 255;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            value = std::min(value, qGray(image.pixel(x, y)));
+    }
+    return value;
+}
+
+struct ErrorReport
+{
+    QString title;
+    QString text;
+};
+
+} // namespace
+
+class TestPrintDialog : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+    std::unique_ptr<JLApplicationContext> m_context;
+    // 1 Desk: 2 rows of 8 (80 mm), 2 FX: 1 row of 4 (40 mm),
+    // 3 Wide: 1 row of 60 (620 mm with its guides).
+    std::unique_ptr<JLJackloomProject> m_project;
+    QString m_projectXml;
+    QString m_pdfinfo;
+    QList<ErrorReport> m_errors;
+
+    // The dialog on the fixture project, shown, its hooks answering nothing
+    // and recording errors; on the built-in PDF target unless told.
+    std::unique_ptr<DialogProjectPrint> openDialog(bool pdfTarget = true,
+                                                   const JLDrawOptions &options = JLDrawOptions::mainWindowDefaults())
+    {
+        auto dialog = std::make_unique<DialogProjectPrint>(m_context.get(), m_project.get(), options);
+        takeHooks(*dialog);
+        if (pdfTarget)
+            child<QComboBox>(*dialog, "comboBoxPrinters")->setCurrentIndex(0);
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            qWarning("dialog not exposed");
+        return dialog;
+    }
+
+    void takeHooks(DialogProjectPrint &dialog)
+    {
+        dialog.setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
+            m_errors.append({title, text});
+        });
+        dialog.setSaveFileAsker([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        dialog.setPlatformPrintDialog([](QWidget *, QPrinter *, int) { return false; });
+    }
+
+    static int pageCount(const DialogProjectPrint &dialog)
+    {
+        return dialog.preview() ? dialog.preview()->pageCount() : -1;
+    }
+
+    // Types text into a margin box and confirms it with Return.
+    static void enterMargin(DialogProjectPrint &dialog, const char *box, const QString &text)
+    {
+        auto *spinBox = child<QDoubleSpinBox>(dialog, box);
+        spinBox->setFocus();
+        spinBox->selectAll();
+        QTest::keyClicks(spinBox, text);
+        QTest::keyClick(spinBox, Qt::Key_Return);
+    }
+
+    // Page sizes in points, as pdfinfo reports them.
+    QList<QSizeF> pdfPageSizes(const QString &file)
+    {
+        QProcess info;
+        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                               QStringLiteral("100000"), file});
+        if (!info.waitForFinished(60000) || info.exitCode() != 0)
+            return {};
+        QList<QSizeF> sizes;
+        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
+        }
+        return sizes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_files.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = JLTest::makeContext();
+        const QString name = QStringLiteral("PatchName=\"%1\"");
+        m_projectXml = JLTest::projectXml(
+            QStringLiteral("3.0"), JLTest::panel(QStringLiteral("Bantam"), 2, 8, 2, name.arg(QStringLiteral("Desk")))
+                                       + JLTest::panel(QStringLiteral("Bantam"), 1, 4, 2, name.arg(QStringLiteral("FX")))
+                                       + JLTest::panel(QStringLiteral("Bantam"), 1, 60, 2,
+                                                       name.arg(QStringLiteral("Wide"))));
+        QString error;
+        m_project = JLTest::projectFromXml(*m_context, m_projectXml, &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        QCOMPARE(m_project->patchbays().size(), 3);
+        m_pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+        QVERIFY2(!m_pdfinfo.isEmpty(), "poppler's pdfinfo reads the saved PDF files back");
+    }
+
+    void init() { m_errors.clear(); }
+
+    void cleanup()
+    {
+        // A composition that failed unnoticed would leave its report here.
+        for (const ErrorReport &report : std::as_const(m_errors))
+            qWarning() << "reported:" << report.title << report.text;
+    }
+
+    // --- selector helpers ---
+
+    void comboItemSizes_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<int>("listHeight");
+        QTest::newRow("3 entries") << 3 << 62;
+        QTest::newRow("10 entries") << 10 << 202;
+        QTest::newRow("15 entries: ten shown") << 15 << 202;
+        QTest::newRow("empty") << 0 << 2;
+    }
+
+    void comboItemSizes()
+    {
+        QFETCH(int, entries);
+        QFETCH(int, listHeight);
+        QComboBox combo;
+        for (int i = 0; i < entries; ++i)
+            combo.addItem(QString::number(i));
+        JLComboBoxSizing::setComboItemSizes(&combo, QSize(120, 20));
+        QCOMPARE(combo.view()->minimumHeight(), listHeight);
+        for (int i = 0; i < entries; ++i)
+            QCOMPARE(combo.itemData(i, Qt::SizeHintRole).toSize(), QSize(120, 20));
+    }
+
+    // A duplex mode the printer cannot do must look unavailable on the light
+    // drop-down list; a separator is a line, not an entry.
+    void comboDelegate_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QSize>("sizeHint");
+        QTest::addColumn<int>("minInk");
+        QTest::addColumn<int>("maxInk");
+        QTest::newRow("enabled entry: black text") << QString() << true << QSize(120, 20) << 0 << 0x30;
+        // Text in the dialog's background grey, antialiased at its edges.
+        QTest::newRow("disabled entry: grey text") << QString() << false << QSize(120, 20) << 0x48 << 0x60;
+        QTest::newRow("heading stays legible") << QStringLiteral("parent") << false << QSize(120, 20) << 0 << 0x30;
+        // Qt::gray is #a0a0a0.
+        QTest::newRow("separator: a grey line") << QStringLiteral("separator") << true << QSize(0, 24) << 0x90
+                                                << 0xb0;
+    }
+
+    void comboDelegate()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, enabled);
+        QFETCH(QSize, sizeHint);
+        QFETCH(int, minInk);
+        QFETCH(int, maxInk);
+
+        QStandardItemModel model;
+        auto *item = new QStandardItem(QStringLiteral("MMMMMM"));
+        item->setEnabled(enabled);
+        if (!kind.isEmpty())
+            item->setData(kind, Qt::AccessibleDescriptionRole);
+        model.appendRow(item);
+        JLComboBoxDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 120, 24);
+        option.state = QStyle::State_Enabled;
+        option.palette.setColor(QPalette::Text, Qt::black);
+        option.font = QFont(QStringLiteral("DejaVu Sans"), 12);
+        option.fontMetrics = QFontMetrics(option.font);
+        QCOMPARE(delegate.sizeHint(option, model.index(0, 0)), sizeHint);
+
+        QImage image(120, 24, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        delegate.paint(&painter, option, model.index(0, 0));
+        painter.end();
+        const int ink = darkest(image);
+        QVERIFY2(ink >= minInk && ink <= maxInk, qPrintable(QString::number(ink, 16)));
+    }
+
+    // --- opening ---
+
+    void opensOnPdfTarget()
+    {
+        auto dialog = openDialog();
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Jackloom - Print"));
+        QVERIFY(dialog->isModal());
+        const auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        QCOMPARE(targets->itemText(0), QStringLiteral("Jackloom PDF Printer"));
+        QCOMPARE(targets->count(), 1 + int(QPrinterInfo::availablePrinterNames().size()));
+        // The built-in target writes files; it does not print.
+        QVERIFY(!child<QPushButton>(*dialog, "pushButtonPrint")->isEnabled());
+        QVERIFY(child<QPushButton>(*dialog, "pushButtonPrintToPDF")->isEnabled());
+
+        const auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        const QStringList names = comboTexts(*papers);
+        QCOMPARE(names.size(), 118);
+        const QStringList first = {QPageSize(QPageSize::A4).name(), QPageSize(QPageSize::B5).name(),
+                                   QPageSize(QPageSize::Letter).name(), QPageSize(QPageSize::Legal).name(),
+                                   QPageSize(QPageSize::Executive).name()};
+        QCOMPARE(names.mid(0, 5), first);
+        QVERIFY(!names.contains(QStringLiteral("Custom")));
+        QCOMPARE(QStringList(names).removeDuplicates(), 0);
+        QCOMPARE(papers->currentIndex(), 0);
+        QVERIFY(dialog->currentPrinter());
+        QCOMPARE(dialog->currentPrinter()->outputFormat(), QPrinter::PdfFormat);
+        QCOMPARE(dialog->currentPrinter()->pageLayout().pageSize().id(), QPageSize::A4);
+
+        // The first preview is there at once, with every page in the boxes.
+        QVERIFY(dialog->preview());
+        QVERIFY(pageCount(*dialog) >= 1);
+        QCOMPARE(child<QSpinBox>(*dialog, "spinBoxPageFrom")->value(), 1);
+        QCOMPARE(child<QSpinBox>(*dialog, "spinBoxPageTo")->value(), pageCount(*dialog));
+
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonOrientationLandscape")->isChecked());
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonModeAllPatchbays")->isChecked());
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonZoomFitAll")->isChecked());
+        QCOMPARE(child<QSlider>(*dialog, "horizontalSliderPageOverlap")->value(), 2);
+        QCOMPARE(child<QLabel>(*dialog, "labelPageOverlap")->text(), QStringLiteral("20%"));
+        QCOMPARE(comboTexts(*child<QComboBox>(*dialog, "comboBoxPageInfoUnits")),
+                 QStringList({QStringLiteral("Points"), QStringLiteral("Millimeters"), QStringLiteral("Inches")}));
+        QCOMPARE(comboTexts(*child<QComboBox>(*dialog, "comboBoxDuplexMode")),
+                 QStringList({QStringLiteral("Simplex (one side)"), QStringLiteral("Auto (printer's default)"),
+                              QStringLiteral("Duplex - Long Side"), QStringLiteral("Duplex - Short Side")}));
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, true, true}));
+        QCOMPARE(child<QListWidget>(*dialog, "listWidgetPatchbays")->item(2)->text(), QStringLiteral("3 - Wide"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // --- modes and boxes ---
+
+    void modeRules_data()
+    {
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QString>("checked");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QList<bool>>("patchbays");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("row");   // of the options handed back
+        QTest::addColumn<int>("pages"); // -1: not checked
+
+        const QList<bool> all{true, true, true};
+        const QList<bool> first{true, false, false};
+        // Only the label strips of the first patchbay, each on its own page;
+        // the row handed back is the last one laid out.
+        QTest::newRow("label printer") << QStringList{QStringLiteral("radioButtonModeSingleRow")} << "000000011000"
+                                       << "000000011100" << first << 2 << 1 << 2;
+        QTest::newRow("label printer and back to all")
+            << QStringList{QStringLiteral("radioButtonModeSingleRow"), QStringLiteral("radioButtonModeAllPatchbays")}
+            << "111101011000" << "111111111110" << all << 1 << -1 << -1;
+        QTest::newRow("single patchbay") << QStringList{QStringLiteral("radioButtonModeSinglePatchbay")}
+                                         << "111101011001" << "111111111111" << first << 0 << -1 << 1;
+        // Turning Diagonally off on the way brings Same Page back, even where
+        // the mode would leave it off.
+        QTest::newRow("diagonally, then overview")
+            << QStringList{QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeOverview")}
+            << "111100011001" << "111111111111" << all << 10 << -1 << 1;
+        // A mode button already checked changes nothing.
+        QTest::newRow("diagonally, then all again")
+            << QStringList{QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeAllPatchbays")}
+            << "011101011010" << "111111111110" << all << 1 << -1 << 3;
+        QTest::newRow("overview drops the cutting guides")
+            << QStringList{QStringLiteral("radioButtonModeOverview")} << "111100011000" << "111111111110" << all << 10
+            << -1 << 1;
+        QTest::newRow("diagonally") << QStringList{QStringLiteral("checkBoxLayoutDiagonal")} << "011101011010"
+                                    << "111111111110" << all << 1 << -1 << 3;
+    }
+
+    void modeRules()
+    {
+        QFETCH(QStringList, clicks);
+        QFETCH(QString, checked);
+        QFETCH(QString, enabled);
+        QFETCH(QList<bool>, patchbays);
+        QFETCH(int, mode);
+        QFETCH(int, row);
+        QFETCH(int, pages);
+
+        auto dialog = openDialog();
+        for (const QString &name : std::as_const(clicks)) {
+            auto *button = dialog->findChild<QAbstractButton *>(name);
+            QVERIFY(button);
+            button->click();
+        }
+        QCOMPARE(checkedStates(*dialog), checked);
+        QCOMPARE(enabledStates(*dialog), enabled);
+        QCOMPARE(listChecks(*dialog), patchbays);
+        QCOMPARE(dialog->options().mode, mode);
+        QCOMPARE(dialog->options().row, row);
+        if (pages >= 0) {
+            QCOMPARE(pageCount(*dialog), pages);
+            QCOMPARE(child<QSpinBox>(*dialog, "spinBoxPageTo")->value(), pages);
+        }
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    void singlePatchbayList()
+    {
+        auto dialog = openDialog();
+        child<QRadioButton>(*dialog, "radioButtonModeSinglePatchbay")->click();
+        auto *list = child<QListWidget>(*dialog, "listWidgetPatchbays");
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, false, false}));
+
+        // Unchecking the only one checks it again.
+        list->item(0)->setCheckState(Qt::Unchecked);
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, false, false}));
+        // Checking another one moves the check.
+        list->item(2)->setCheckState(Qt::Checked);
+        QCOMPARE(listChecks(*dialog), QList<bool>({false, false, true}));
+        QCOMPARE(dialog->settings().checkedPatchbays(), QList<int>({2}));
+        child<QPushButton>(*dialog, "pushButtonPatchbaysSelectAll")->click();
+        QCOMPARE(listChecks(*dialog), QList<bool>({false, false, true}));
+        child<QPushButton>(*dialog, "pushButtonPatchbaySelectSingle")->click();
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, false, false}));
+
+        // Where all may be printed, "All" checks every one and the pages
+        // follow the list.
+        child<QRadioButton>(*dialog, "radioButtonModeAllPatchbays")->click();
+        list->item(2)->setCheckState(Qt::Unchecked);
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, true, false}));
+        const int withoutWide = pageCount(*dialog);
+        child<QPushButton>(*dialog, "pushButtonPatchbaysSelectAll")->click();
+        QCOMPARE(listChecks(*dialog), QList<bool>({true, true, true}));
+        QVERIFY(pageCount(*dialog) > withoutWide);
+    }
+
+    void noGaps()
+    {
+        auto dialog = openDialog();
+        auto *noGaps = child<QCheckBox>(*dialog, "checkBoxNoGaps");
+        noGaps->click();
+        // Titles, sockets, their labels, normalling, notes and socket guides
+        // off and locked.
+        QCOMPARE(checkedStates(*dialog), QStringLiteral("000001011100"));
+        QCOMPARE(enabledStates(*dialog), QStringLiteral("000001011110"));
+        QVERIFY(dialog->options().noGaps);
+        noGaps->click();
+        QCOMPARE(checkedStates(*dialog), QStringLiteral("011101011000"));
+        QCOMPARE(enabledStates(*dialog), QStringLiteral("111111111110"));
+
+        // Show Sockets governs its labels' box.
+        child<QCheckBox>(*dialog, "checkBoxShowSockets")->click();
+        QVERIFY(!child<QCheckBox>(*dialog, "checkBoxShowSocketsLabels")->isEnabled());
+        QVERIFY(!dialog->options().showSockets);
+    }
+
+    void overlapSlider_data()
+    {
+        QTest::addColumn<int>("value");
+        QTest::addColumn<double>("advance");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("0: tiles abut") << 0 << 1.0 << "0%";
+        QTest::newRow("2: the default") << 2 << 0.8 << "20%";
+        QTest::newRow("7: the most") << 7 << 0.3 << "70%";
+    }
+
+    void overlapSlider()
+    {
+        QFETCH(int, value);
+        QFETCH(double, advance);
+        QFETCH(QString, label);
+        auto dialog = openDialog();
+        auto *slider = child<QSlider>(*dialog, "horizontalSliderPageOverlap");
+        slider->setValue(value == 0 ? 1 : 0);
+        slider->setValue(value);
+        QVERIFY(qFuzzyCompare(dialog->settings().pageAdvance(), advance));
+        QCOMPARE(child<QLabel>(*dialog, "labelPageOverlap")->text(), label);
+        QVERIFY(slider->isEnabled());
+    }
+
+    // The 620 mm patchbay on 297 mm pages: tiles at 0, 297 and 323 mm
+    // without overlap, at 0, 89.1, 178.2, 267.3 and 323 mm with 70 %.
+    void overlapChangesThePages()
+    {
+        auto dialog = openDialog();
+        auto *slider = child<QSlider>(*dialog, "horizontalSliderPageOverlap");
+        slider->setValue(0);
+        const int abutting = pageCount(*dialog);
+        slider->setValue(7);
+        QCOMPARE(pageCount(*dialog), abutting + 2);
+        QCOMPARE(child<QSpinBox>(*dialog, "spinBoxPageTo")->value(), abutting + 2);
+    }
+
+    // A slider dragged with the mouse applies its value when released.
+    void overlapAppliesOnRelease()
+    {
+        auto dialog = openDialog();
+        auto *slider = child<QSlider>(*dialog, "horizontalSliderPageOverlap");
+        const int before = pageCount(*dialog);
+        slider->setSliderDown(true);
+        slider->setValue(7);
+        QCOMPARE(child<QLabel>(*dialog, "labelPageOverlap")->text(), QStringLiteral("70%"));
+        QCOMPARE(pageCount(*dialog), before);
+        slider->setSliderDown(false);
+        QVERIFY(qFuzzyCompare(dialog->settings().pageAdvance(), 0.3));
+        QVERIFY(pageCount(*dialog) > before);
+    }
+
+    // --- pages, margins, page information ---
+
+    void pageBoxes()
+    {
+        auto dialog = openDialog();
+        const int pages = pageCount(*dialog);
+        QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
+        auto *from = child<QSpinBox>(*dialog, "spinBoxPageFrom");
+        auto *to = child<QSpinBox>(*dialog, "spinBoxPageTo");
+        QCOMPARE(from->value(), 1);
+        QCOMPARE(to->value(), pages);
+        QCOMPARE(to->maximum(), pages);
+        to->setValue(2);
+        QCOMPARE(from->maximum(), 2);
+        from->setValue(3);
+        QCOMPARE(from->value(), 2);
+        // A new layout starts again from every page.
+        child<QRadioButton>(*dialog, "radioButtonModeOverview")->click();
+        QCOMPARE(from->value(), 1);
+        QCOMPARE(to->value(), 1);
+    }
+
+    // The built-in target has no driver minimum: its margins start at 0 and
+    // the override keeps them itself on a full page.
+    void marginOverrideOnPdfTarget()
+    {
+        auto dialog = openDialog();
+        QPrinter *printer = dialog->currentPrinter();
+        QVERIFY(!printer->fullPage());
+        QCOMPARE(printer->pageLayout().margins(QPageLayout::Millimeter), QMarginsF());
+        auto *override = child<QCheckBox>(*dialog, "checkBoxOverridePageMargins");
+        override->click();
+        QVERIFY(printer->fullPage());
+        QCOMPARE(child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginLeft")->minimum(), 0.0);
+        enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("15"));
+        QVERIFY(dialog->settings().overridesMargins());
+        QCOMPARE(dialog->settings().overrideMarginsMm().left(), 15.0);
+        override->click();
+        QVERIFY(!printer->fullPage());
+        QVERIFY(!dialog->settings().overridesMargins());
+        QCOMPARE(child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginLeft")->value(), 0.0);
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // Only a margin that changes composes the pages again. Overridden
+    // margins are compared with what was last applied, not with the
+    // printer's, which has none in full-page mode.
+    void marginEntry_data()
+    {
+        QTest::addColumn<bool>("overriding");
+        QTest::addColumn<QString>("before"); // typed first; empty: nothing
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("regenerates");
+        QTest::newRow("the printer's own value") << false << "" << "0" << false;
+        QTest::newRow("a new value") << false << "" << "12" << true;
+        QTest::newRow("the same value again") << false << "12" << "12" << false;
+        QTest::newRow("overriding: the same value") << true << "" << "0" << false;
+        QTest::newRow("overriding: a new value") << true << "" << "8" << true;
+        QTest::newRow("overriding: the same value again") << true << "8" << "8" << false;
+        QTest::newRow("overriding: back to none") << true << "8" << "0" << true;
+    }
+
+    void marginEntry()
+    {
+        QFETCH(bool, overriding);
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(bool, regenerates);
+        auto dialog = openDialog();
+        if (overriding)
+            child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->click();
+        if (!before.isEmpty())
+            enterMargin(*dialog, "doubleSpinBoxPageMarginTop", before);
+        QSignalSpy compositions(dialog->preview(), &QPrintPreviewWidget::paintRequested);
+        enterMargin(*dialog, "doubleSpinBoxPageMarginTop", typed);
+        QCOMPARE(compositions.count(), regenerates ? 1 : 0);
+        const double top = overriding ? dialog->settings().overrideMarginsMm().top()
+                                      : dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter).top();
+        QCOMPARE(top, typed.toDouble());
+        // The box is usable again after the regeneration, and still the one
+        // being typed in.
+        auto *box = child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginTop");
+        QVERIFY(box->isEnabled());
+        QCOMPARE(dialog->focusWidget(), box);
+    }
+
+    void resetMargins()
+    {
+        auto dialog = openDialog();
+        enterMargin(*dialog, "doubleSpinBoxPageMarginBottom", QStringLiteral("9"));
+        QCOMPARE(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter).bottom(), 9.0);
+        child<QPushButton>(*dialog, "pushButtonResetMargins")->click();
+        QCOMPARE(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter), QMarginsF());
+        QCOMPARE(child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginBottom")->value(), 0.0);
+    }
+
+    void pageInformation_data()
+    {
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<int>("unit");
+        QTest::addColumn<QString>("margin"); // overridden on every side; empty: the printer's
+        QTest::addColumn<QString>("pageSize");
+        QTest::addColumn<QString>("printable");
+        QTest::newRow("A4 portrait in mm") << true << 1 << "" << "210.00 x 297.00 mm" << "210.00 x 297.00 mm";
+        QTest::newRow("A4 portrait in mm, 10 mm margins")
+            << true << 1 << "10" << "210.00 x 297.00 mm" << "190.00 x 277.00 mm";
+        // 20 mm less in each direction: 20 / 25.4 in.
+        QTest::newRow("A4 portrait in inches, 10 mm margins")
+            << true << 2 << "10" << "8.27 x 11.69 in" << "7.48 x 10.90 in";
+        QTest::newRow("A4 landscape in mm, 10 mm margins")
+            << false << 1 << "10" << "297.00 x 210.00 mm" << "277.00 x 190.00 mm";
+        QTest::newRow("A4 portrait in points") << true << 0 << "" << "595.00 x 842.00 pt" << "595.00 x 842.00 pt";
+    }
+
+    void pageInformation()
+    {
+        QFETCH(bool, portrait);
+        QFETCH(int, unit);
+        QFETCH(QString, margin);
+        QFETCH(QString, pageSize);
+        QFETCH(QString, printable);
+        auto dialog = openDialog();
+        if (portrait)
+            child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        if (!margin.isEmpty()) {
+            child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->click();
+            for (const char *box : {"doubleSpinBoxPageMarginLeft", "doubleSpinBoxPageMarginTop",
+                                    "doubleSpinBoxPageMarginRight", "doubleSpinBoxPageMarginBottom"})
+                enterMargin(*dialog, box, margin);
+        }
+        child<QComboBox>(*dialog, "comboBoxPageInfoUnits")->setCurrentIndex(unit);
+        QCOMPARE(child<QLabel>(*dialog, "labelPageSize")->text(), pageSize);
+        QCOMPARE(child<QLabel>(*dialog, "labelPagePrintable")->text(), printable);
+    }
+
+    // A new paper gives a new printer and a new preview on it.
+    void paperChange()
+    {
+        auto dialog = openDialog();
+        QPrinter *before = dialog->currentPrinter();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::Letter).name()));
+        QVERIFY(dialog->currentPrinter() != before);
+        QCOMPARE(dialog->currentPrinter()->pageLayout().pageSize().id(), QPageSize::Letter);
+        QCOMPARE(dialog->currentPrinter()->pageLayout().orientation(), QPageLayout::Landscape);
+        QVERIFY(dialog->preview());
+        QCOMPARE(dialog->preview()->parentWidget(), child<QWidget>(*dialog, "widgetPreviewContainer"));
+        QCOMPARE(child<QLabel>(*dialog, "labelPageSize")->text(), QStringLiteral("792.00 x 612.00 pt"));
+    }
+
+    // --- Save to PDF ---
+
+    void saveToPdf_data()
+    {
+        QTest::addColumn<QString>("modeButton");
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<int>("from"); // 0: the boxes as they come
+        QTest::addColumn<int>("to");
+        QTest::newRow("all patchbays on A4 landscape")
+            << "radioButtonModeAllPatchbays" << QPageSize::A4 << false << 0 << 0;
+        QTest::newRow("label printer on Letter portrait")
+            << "radioButtonModeSingleRow" << QPageSize::Letter << true << 0 << 0;
+        QTest::newRow("pages 2 to 3") << "radioButtonModeAllPatchbays" << QPageSize::A4 << false << 2 << 3;
+        QTest::newRow("overview on A3") << "radioButtonModeOverview" << QPageSize::A3 << false << 0 << 0;
+    }
+
+    void saveToPdf()
+    {
+        QFETCH(QString, modeButton);
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(bool, portrait);
+        QFETCH(int, from);
+        QFETCH(int, to);
+
+        auto dialog = openDialog();
+        child<QRadioButton>(*dialog, qPrintable(modeButton))->click();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(paper).name()));
+        if (portrait)
+            child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        int expectedPages = pageCount(*dialog);
+        if (from > 0) {
+            child<QSpinBox>(*dialog, "spinBoxPageTo")->setValue(to);
+            child<QSpinBox>(*dialog, "spinBoxPageFrom")->setValue(from);
+            expectedPages = to - from + 1;
+        }
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("labels.pdf"));
+        QString askedCaption;
+        QString askedFolder;
+        QString askedFilter;
+        dialog->setSaveFileAsker(
+            [&](QWidget *, const QString &caption, const QString &startFolder, const QString &filter) {
+                askedCaption = caption;
+                askedFolder = startFolder;
+                askedFilter = filter;
+                return file;
+            });
+        child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
+        QCOMPARE(askedCaption, QStringLiteral("Save to PDF"));
+        QCOMPARE(askedFolder, m_context->documentsFolder());
+        QCOMPARE(askedFilter, QStringLiteral("PDF File (*.pdf)"));
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!dialog->currentPrinter());
+        QVERIFY(!dialog->preview());
+
+        // Nothing but the PDF in the folder: no temporary file left behind.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("labels.pdf")});
+        const QList<QSizeF> sizes = pdfPageSizes(file);
+        QCOMPARE(sizes.size(), expectedPages);
+        QSizeF expected = QPageSize(paper).size(QPageSize::Point);
+        if (!portrait)
+            expected.transpose();
+        for (const QSizeF &size : sizes) {
+            QVERIFY2(qAbs(size.width() - expected.width()) < 1 && qAbs(size.height() - expected.height()) < 1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        }
+    }
+
+    void saveToPdfWithoutOutput_data()
+    {
+        QTest::addColumn<QString>("fileName"); // relative to a fresh folder; empty: cancelled
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("cancelled") << "" << false;
+        QTest::newRow("folder does not exist") << "missing/labels.pdf" << true;
+    }
+
+    void saveToPdfWithoutOutput()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(bool, reported);
+        auto dialog = openDialog();
+        QTemporaryDir folder;
+        const QString path = fileName.isEmpty() ? QString() : folder.filePath(fileName);
+        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
+
+        // The dialog stays open as it was, ready for another try.
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->preview());
+        QVERIFY(dialog->currentPrinter());
+        QCOMPARE(m_errors.size(), reported ? 1 : 0);
+        if (reported) {
+            QCOMPARE(m_errors.first().title, QStringLiteral("Error"));
+            QVERIFY2(m_errors.first().text.contains(path), qPrintable(m_errors.first().text));
+        }
+        m_errors.clear();
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+    }
+
+    // --- the main window ---
+
+    // The window runs the dialog on its options and takes back every field
+    // but the row, however the dialog was left.
+    void mainWindowTakesOptionsBack_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::newRow("saved as PDF") << true;
+        QTest::newRow("closed") << false;
+    }
+
+    void mainWindowTakesOptionsBack()
+    {
+        QFETCH(bool, save);
+        const QString project = JLTest::writeProjectFile(m_files, QStringLiteral("Rack.jlx"), m_projectXml.toUtf8());
+        QVERIFY(!project.isEmpty());
+        char program[] = "jackloom-viewer";
+        char *argv[] = {program, nullptr};
+        DialogProjectPreview window(m_context.get(), nullptr, 1, argv);
+        window.setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
+            m_errors.append({title, text});
+        });
+        window.openProjectFile(project);
+        QVERIFY(window.project());
+
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("strips.pdf"));
+        JLDrawOptions handed;
+        JLDrawOptions given;
+        int runs = 0;
+        window.setPrintDialogRunner([&](DialogProjectPrint &dialog) {
+            ++runs;
+            given = dialog.options();
+            takeHooks(dialog);
+            dialog.setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
+            child<QRadioButton>(dialog, "radioButtonModeSingleRow")->click();
+            child<QCheckBox>(dialog, "checkBoxShowBorders")->click();
+            child<QPushButton>(dialog, save ? "pushButtonPrintToPDF" : "pushButtonClose")->click();
+            handed = dialog.options();
+            return dialog.result();
+        });
+
+        QAction *print = nullptr;
+        for (QAction *action : window.findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Print..."))
+                print = action;
+        }
+        QVERIFY(print);
+        QVERIFY(print->isEnabled());
+        print->trigger();
+        QCOMPARE(runs, 1);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(QFileInfo::exists(file), save);
+
+        // The dialog opened on the window's options...
+        QCOMPARE(describe(given), describe(JLDrawOptions::mainWindowDefaults()).replace(
+                                      QStringLiteral("printing 0"), QStringLiteral("printing 1")));
+        // ...ended on the last label strip of the first patchbay (2 rows)...
+        QCOMPARE(handed.mode, 2);
+        QCOMPARE(handed.row, 1);
+        QVERIFY(!handed.showSockets);
+        QVERIFY(!handed.showBorders);
+        // ...and the window took every other field.
+        QCOMPARE(describe(window.options()), describe(handed));
+        QCOMPARE(window.options().row, -1);
+    }
+
+    // --- a system printer (the test print server's PDF queue) ---
+
+    void systemPrinter()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QPrinterInfo info = QPrinterInfo::printerInfo(kTestPrinter);
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        const int index = targets->findText(kTestPrinter);
+        QVERIFY(index > 0);
+        targets->setCurrentIndex(index);
+
+        QVERIFY(child<QPushButton>(*dialog, "pushButtonPrint")->isEnabled());
+        QVERIFY(dialog->currentPrinter());
+        QCOMPARE(dialog->currentPrinter()->printerName(), kTestPrinter);
+        QCOMPARE(dialog->currentPrinter()->outputFormat(), QPrinter::NativeFormat);
+        const auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        QCOMPARE(comboTexts(*papers), JLPaperSizes::offeredNames(info.supportedPageSizes()));
+        if (papers->findText(info.defaultPageSize().name()) >= 0)
+            QCOMPARE(papers->currentText(), info.defaultPageSize().name());
+        else
+            QCOMPARE(papers->currentIndex(), 0);
+
+        const auto *duplex = child<QComboBox>(*dialog, "comboBoxDuplexMode");
+        const auto *model = qobject_cast<const QStandardItemModel *>(duplex->model());
+        QVERIFY(model);
+        for (int i = 0; i < model->rowCount(); ++i)
+            QCOMPARE(model->item(i)->isEnabled(), info.supportedDuplexModes().contains(QPrinter::DuplexMode(i)));
+        QCOMPARE(duplex->currentIndex(), int(info.defaultDuplexMode()));
+        QVERIFY(dialog->preview());
+        QVERIFY(pageCount(*dialog) >= 1);
+
+        // Return confirms a margin; it does not press Print.
+        int printDialogs = 0;
+        dialog->setPlatformPrintDialog([&](QWidget *, QPrinter *, int) {
+            ++printDialogs;
+            return false;
+        });
+        enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("5"));
+        QCOMPARE(printDialogs, 0);
+        QVERIFY(dialog->isVisible());
+
+        // Back to the built-in target: it does not print.
+        targets->setCurrentIndex(0);
+        QVERIFY(!child<QPushButton>(*dialog, "pushButtonPrint")->isEnabled());
+        QCOMPARE(comboTexts(*papers).size(), 118);
+    }
+
+    // A driver that claims margins: the override lowers the boxes' minimums
+    // to 0, and turning it off raises them again and gives the printer its
+    // minimum margins back.
+    void systemPrinterMarginOverride()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const QPrinterInfo info = QPrinterInfo::printerInfo(kTestPrinter);
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        QPageLayout layout = dialog->currentPrinter()->pageLayout();
+        layout.setUnits(QPageLayout::Millimeter);
+        const QMarginsF minimum = layout.minimumMargins();
+        if (minimum.isNull())
+            QSKIP("the test queue reports no minimum margins for its default paper");
+        auto *left = child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginLeft");
+        QVERIFY(qAbs(left->minimum() - minimum.left()) < 0.01);
+
+        auto *override = child<QCheckBox>(*dialog, "checkBoxOverridePageMargins");
+        override->click();
+        QCOMPARE(left->minimum(), 0.0);
+        enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("0"));
+        QCOMPARE(dialog->settings().overrideMarginsMm().left(), 0.0);
+        override->click();
+        QVERIFY(qAbs(left->minimum() - minimum.left()) < 0.01);
+        const QMarginsF margins = dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter);
+        QVERIFY(qAbs(margins.left() - minimum.left()) < 0.01);
+        QVERIFY(qAbs(margins.top() - minimum.top()) < 0.01);
+    }
+
+    void systemPrinterPrint_data()
+    {
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("printed") << true;
+        QTest::newRow("cancelled in the print dialog") << false;
+    }
+
+    void systemPrinterPrint()
+    {
+        QFETCH(bool, accepted);
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        const int pages = pageCount(*dialog);
+        QPrinter *asked = nullptr;
+        int askedFrom = -1;
+        int askedTo = -1;
+        // The spooler names the job's file after the document.
+        const QString document = QStringLiteral("printdialog-%1-%2")
+                                     .arg(QCoreApplication::applicationPid())
+                                     .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0));
+        dialog->setPlatformPrintDialog([&](QWidget *, QPrinter *printer, int pageCount) {
+            asked = printer;
+            askedFrom = printer->fromPage();
+            askedTo = printer->toPage();
+            printer->setDocName(document);
+            return accepted && pageCount == pages;
+        });
+        QPrinter *printer = dialog->currentPrinter();
+        child<QPushButton>(*dialog, "pushButtonPrint")->click();
+        QCOMPARE(asked, printer);
+        QCOMPARE(askedFrom, 1);
+        QCOMPARE(askedTo, pages);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(dialog->isVisible(), !accepted);
+        QCOMPARE(dialog->result(), accepted ? int(QDialog::Accepted) : 0);
+        QCOMPARE(dialog->currentPrinter() == nullptr, accepted);
+        if (accepted) {
+            // Every page went through the spooler.
+            QString error;
+            const QString output = JLTest::waitForCupsOutput(document, &error);
+            QVERIFY2(!output.isEmpty(), qPrintable(error));
+            QCOMPARE(pdfPageSizes(output).size(), pages);
+        }
+    }
+};
+
+QTEST_MAIN(TestPrintDialog)
+#include "tst_printdialog.moc"
