@@ -46,6 +46,9 @@ constexpr int kEntryHeight = 20;
 // The slider moves in tenths of a page; the settings count in percent.
 constexpr int kPercentPerOverlapStep = 10;
 
+// What names a PDF file.
+const QLatin1String kPdfSuffix(".pdf");
+
 // Margin boxes show two decimals; a value within half a hundredth of the
 // printer's is the same value.
 constexpr double kMarginTolerance = 0.005;
@@ -85,7 +88,15 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
         return dialog.exec() == QDialog::Accepted;
     };
     m_askSaveFile = [](QWidget *parentWidget, const QString &caption, const QString &folder, const QString &filter) {
-        return QFileDialog::getSaveFileName(parentWidget, caption, folder, filter);
+        // The dialog adds the extension itself to a name typed without one,
+        // before it asks about replacing a file: the file confirmed is then
+        // the file written.
+        QFileDialog dialog(parentWidget, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(kPdfSuffix.mid(1));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     };
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
         QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
@@ -801,10 +812,15 @@ void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 {
     if (!m_preview || !m_printer)
         return;
-    const QString fileName = m_askSaveFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
-                                           tr("PDF File (*.pdf)"));
+    QString fileName = m_askSaveFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
+                                     tr("PDF File (*.pdf)"));
     if (fileName.isEmpty())
         return;
+    // Only PDF files are offered, so a name typed without the extension
+    // still means one; without it, file managers and mail programs would not
+    // know the file for a PDF. Any other extension is part of the name.
+    if (!fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive))
+        fileName += kPdfSuffix;
     if (!writePdf(fileName, m_ui.spinBoxPageFrom->value(), m_ui.spinBoxPageTo->value()))
         return;
     releasePrintResources();

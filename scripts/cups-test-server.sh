@@ -6,11 +6,14 @@
 #
 # The server is a cupsd of its own with everything under DIR: configuration,
 # spool, logs, cache and state, listening only on the Unix socket DIR/cups.sock
-# (tests reach it with CUPS_SERVER=DIR/cups.sock). It has one queue,
-# JackloomTestPDF, a cups-pdf virtual printer writing each job as
-# DIR/output/<title>-job_<id>.pdf. Nothing on the machine changes: the
-# system's CUPS, if any, is neither used nor touched, and every build folder
-# runs its own server.
+# (tests reach it with CUPS_SERVER=DIR/cups.sock). Its default queue,
+# JackloomTestPDF, is a cups-pdf virtual printer writing each job as
+# DIR/output/<title>-job_<id>.pdf; its driver has no hardware margins. A
+# second queue, JackloomTestMargins, is the same printer with a driver that
+# claims a printable area smaller than every paper, different on each side
+# (see margins_pt below), for the tests of driver margins. Nothing on the
+# machine changes: the system's CUPS, if any, is neither used nor touched,
+# and every build folder runs its own server.
 #
 # When no server can be had here (not root, packages missing, cupsd refusing
 # to start), "start" still succeeds: it writes the reason to DIR/unavailable,
@@ -18,6 +21,11 @@
 set -uo pipefail
 
 readonly queue=JackloomTestPDF
+readonly margins_queue=JackloomTestMargins
+# The margins queue's hardware margins in points: left, bottom, right, top.
+# Unequal, so that a test can tell the sides apart. The tests expect these
+# figures (tests/JLCupsTestSupport.h): change both together.
+readonly margins_pt=(10 14 18 22)
 readonly ppd_source=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 readonly backend=/usr/lib/cups/backend/cups-pdf
 
@@ -154,7 +162,25 @@ EOF
             Spool Spool Spool cups-pdf-spool Spool \
             Log Log Log cups-pdf-log Log \
             GSTmp GSTmp GSTmp cups-pdf-tmp GSTmp
-    } >"$dir/JackloomTestPDF.ppd"
+    } >"$dir/$queue.ppd"
+
+    # The margins queue's driver: the same PPD with every paper's imageable
+    # area ("llx lly urx ury" in points) moved in from each edge, and the
+    # same margins for custom sizes ("left bottom right top"). Only the areas
+    # change; the papers and their sizes stay those of the first queue.
+    awk -v l="${margins_pt[0]}" -v b="${margins_pt[1]}" -v r="${margins_pt[2]}" -v t="${margins_pt[3]}" '
+        /^\*HWMargins:/ {
+            printf "*HWMargins: %g %g %g %g\n", l, b, r, t
+            next
+        }
+        /^\*ImageableArea [^:]*: *"[0-9. ]+"/ {
+            head = substr($0, 1, index($0, "\"") - 1)
+            split(substr($0, index($0, "\"") + 1), area, /[ "]+/)
+            printf "%s\"%g %g %g %g\"\n", head, area[1] + l, area[2] + b, area[3] - r, area[4] - t
+            next
+        }
+        { print }
+    ' "$dir/$queue.ppd" >"$dir/$margins_queue.ppd"
 
     # The server stays in the foreground of a process of its own, so that its
     # id is known; its output goes to files, never to the caller's pipes,
@@ -177,11 +203,17 @@ EOF
     [ -n "$ready" ] || unavailable "cupsd did not start ($(tail -n 3 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' '))"
 
     local out
-    out=$(lpadmin -p "$queue" -v cups-pdf:/ -E -P "$dir/JackloomTestPDF.ppd" 2>&1 | grep -v -i 'deprecated') ||
-        true
+    out=$(lpadmin -p "$queue" -v cups-pdf:/ -E -P "$dir/$queue.ppd" 2>&1 | grep -v -i 'deprecated') || true
     lpstat -p "$queue" >/dev/null 2>&1 || unavailable "the queue $queue could not be added: $out"
     lpadmin -d "$queue" >/dev/null 2>&1 || true
-    echo "CUPS test server running: CUPS_SERVER=$socket, queue $queue, output in $dir/output"
+    # Without the margins queue the server still serves the first one; the
+    # tests that need the second find it missing and fail, saying so.
+    out=$(lpadmin -p "$margins_queue" -v cups-pdf:/ -E -P "$dir/$margins_queue.ppd" 2>&1 |
+        grep -v -i 'deprecated') || true
+    lpstat -p "$margins_queue" >/dev/null 2>&1 ||
+        echo "the queue $margins_queue could not be added: $out" >&2
+    echo "CUPS test server running: CUPS_SERVER=$socket, queues $queue (default) and $margins_queue," \
+        "output in $dir/output"
 }
 
 case $action in

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
 // Helpers of the tests that print on a real printer: the virtual PDF queue of
@@ -10,8 +11,19 @@
 // through the spooler can be read back like any other PDF.
 namespace JLTest {
 
-// The queue's name, as the print dialog lists it.
+// The queue's name, as the print dialog lists it. It is the server's default
+// printer, and its driver has no hardware margins.
 inline constexpr char kCupsTestPrinter[] = "JackloomTestPDF";
+
+// A second queue, the same virtual printer with a driver whose printable
+// area leaves margins on every paper, different on each side so that a
+// swapped side shows. Nothing is printed on it; it is there for what the
+// toolkit and the dialog make of a driver's minimum margins.
+inline constexpr char kCupsMarginsTestPrinter[] = "JackloomTestMargins";
+
+// That driver's margins in points, as the start script writes them into its
+// PPD: left, top, right, bottom.
+inline constexpr QMarginsF kCupsMarginsTestMarginsPt(10, 22, 18, 14);
 
 // Why the test printer cannot be used in this run, for QSKIP; empty when the
 // server is up. The reason is the one the start script left when it could

@@ -4,8 +4,9 @@
 // information, Save to PDF read back by poppler, the options the main window
 // takes back, the selector sizing and the duplex entries' delegate.
 //
-// Cases that need a system printer use the CUPS queue "JackloomTestPDF" of
-// the test print server and are skipped when it is not there.
+// Cases that need a system printer use the CUPS queues of the test print
+// server, "JackloomTestPDF" and, for a driver with margins,
+// "JackloomTestMargins", and are skipped when the server is not there.
 
 #include "JLCupsTestSupport.h"
 #include "JLRenderTestSupport.h"
@@ -42,6 +43,7 @@
 namespace {
 
 const QString kTestPrinter = QString::fromLatin1(JLTest::kCupsTestPrinter);
+const QString kMarginsPrinter = QString::fromLatin1(JLTest::kCupsMarginsTestPrinter);
 
 // Why the test queue cannot be used; empty when it can.
 QString testPrinterMissing()
@@ -127,6 +129,17 @@ QString describe(const JLDrawOptions &o)
         .arg(o.noGaps);
 }
 
+// Margins as text to two decimals, the margin boxes' precision, so that a
+// difference names the side.
+QString marginsText(const QMarginsF &m)
+{
+    return QStringLiteral("left %1 top %2 right %3 bottom %4")
+        .arg(m.left(), 0, 'f', 2)
+        .arg(m.top(), 0, 'f', 2)
+        .arg(m.right(), 0, 'f', 2)
+        .arg(m.bottom(), 0, 'f', 2);
+}
+
 // The darkest grey of an image: where text or a line was drawn on white.
 int darkest(const QImage &image)
 {
@@ -198,6 +211,15 @@ private:
         spinBox->selectAll();
         QTest::keyClicks(spinBox, text);
         QTest::keyClick(spinBox, Qt::Key_Return);
+    }
+
+    // One property of the four margin boxes, as margins.
+    static QMarginsF marginBoxes(const DialogProjectPrint &dialog, double (QDoubleSpinBox::*property)() const)
+    {
+        return QMarginsF((child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginLeft")->*property)(),
+                         (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginTop")->*property)(),
+                         (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginRight")->*property)(),
+                         (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginBottom")->*property)());
     }
 
     // Page sizes in points, as pdfinfo reports them.
@@ -795,6 +817,36 @@ private slots:
         QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
     }
 
+    // The file is named as chosen, with ".pdf" added when the name does not
+    // already end so, in any case.
+    void saveToPdfSuffix_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("no extension") << "labels" << "labels.pdf";
+        QTest::newRow("upper case extension kept") << "labels.PDF" << "labels.PDF";
+        QTest::newRow("mixed case extension kept") << "labels.Pdf" << "labels.Pdf";
+        QTest::newRow("another extension is part of the name") << "labels.txt" << "labels.txt.pdf";
+        QTest::newRow("a dot inside the name") << "rack.v2" << "rack.v2.pdf";
+        QTest::newRow("pdf without the dot") << "labelspdf" << "labelspdf.pdf";
+    }
+
+    void saveToPdfSuffix()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        auto dialog = openDialog();
+        const int pages = pageCount(*dialog);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(chosen);
+        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(pdfPageSizes(folder.filePath(written)).size(), pages);
+    }
+
     // --- the main window ---
 
     // The window runs the dialog on its options and takes back every field
@@ -912,36 +964,76 @@ private slots:
         QCOMPARE(comboTexts(*papers).size(), 118);
     }
 
-    // A driver that claims margins: the override lowers the boxes' minimums
-    // to 0, and turning it off raises them again and gives the printer its
-    // minimum margins back.
+    // A driver that claims margins (the second queue of the test server):
+    // its minimums bound the margin boxes and give the printable area; the
+    // override lowers the boxes' minimums to 0 and accepts less than the
+    // driver claims; turning it off raises them again and gives the printer
+    // its minimum margins back.
     void systemPrinterMarginOverride()
     {
-        const QString missing = testPrinterMissing();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
-        const QPrinterInfo info = QPrinterInfo::printerInfo(kTestPrinter);
+        const QString unavailable = JLTest::cupsTestUnavailableReason();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        // The server is up: a missing queue is a fault of its start script.
+        const QString missing = QStringLiteral("the CUPS test server does not list the queue %1").arg(kMarginsPrinter);
+        QVERIFY2(!QPrinterInfo::printerInfo(kMarginsPrinter).isNull(), qPrintable(missing));
         auto dialog = openDialog(false);
         auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
-        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        targets->setCurrentIndex(targets->findText(kMarginsPrinter));
+        QCOMPARE(dialog->currentPrinter()->printerName(), kMarginsPrinter);
+        // Portrait, the driver's own orientation: its sides are the page's.
+        child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::A4).name()));
+        QCOMPARE(dialog->currentPrinter()->pageLayout().pageSize().id(), QPageSize::A4);
+        QCOMPARE(dialog->currentPrinter()->pageLayout().orientation(), QPageLayout::Portrait);
+
+        // What the toolkit read from the driver, and the boxes and the
+        // printer's margins bound by it.
+        const QMarginsF driverPt = JLTest::kCupsMarginsTestMarginsPt;
+        const QMarginsF driverMm = driverPt * (25.4 / 72.0);
         QPageLayout layout = dialog->currentPrinter()->pageLayout();
-        layout.setUnits(QPageLayout::Millimeter);
-        const QMarginsF minimum = layout.minimumMargins();
-        if (minimum.isNull())
-            QSKIP("the test queue reports no minimum margins for its default paper");
-        auto *left = child<QDoubleSpinBox>(*dialog, "doubleSpinBoxPageMarginLeft");
-        QVERIFY(qAbs(left->minimum() - minimum.left()) < 0.01);
+        layout.setUnits(QPageLayout::Point);
+        QCOMPARE(marginsText(layout.minimumMargins()), marginsText(driverPt));
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(driverMm));
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(driverMm));
+        QCOMPARE(marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
+                 marginsText(driverMm));
+        // A4 is 595 x 842 pt; the driver prints on 10 + 18 pt less across
+        // and 22 + 14 pt less down.
+        auto *units = child<QComboBox>(*dialog, "comboBoxPageInfoUnits");
+        auto *printable = child<QLabel>(*dialog, "labelPagePrintable");
+        units->setCurrentIndex(JLPaperSizes::Points);
+        QCOMPARE(printable->text(), QStringLiteral("567.00 x 806.00 pt"));
 
         auto *override = child<QCheckBox>(*dialog, "checkBoxOverridePageMargins");
         override->click();
-        QCOMPARE(left->minimum(), 0.0);
-        enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("0"));
-        QCOMPARE(dialog->settings().overrideMarginsMm().left(), 0.0);
+        QVERIFY(dialog->currentPrinter()->fullPage());
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(QMarginsF()));
+        // Every side less than the driver's 3.53, 7.76, 6.35 and 4.94 mm.
+        const QMarginsF below(1, 2, 3, 4);
+        enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("1"));
+        enterMargin(*dialog, "doubleSpinBoxPageMarginTop", QStringLiteral("2"));
+        enterMargin(*dialog, "doubleSpinBoxPageMarginRight", QStringLiteral("3"));
+        enterMargin(*dialog, "doubleSpinBoxPageMarginBottom", QStringLiteral("4"));
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(below));
+        QVERIFY(dialog->settings().overridesMargins());
+        QCOMPARE(marginsText(dialog->settings().overrideMarginsMm()), marginsText(below));
+        // The whole sheet less the overridden margins: 210 - 1 - 3 across,
+        // 297 - 2 - 4 down.
+        units->setCurrentIndex(JLPaperSizes::Millimeters);
+        QCOMPARE(printable->text(), QStringLiteral("206.00 x 291.00 mm"));
+
         override->click();
-        QVERIFY(qAbs(left->minimum() - minimum.left()) < 0.01);
-        const QMarginsF margins = dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter);
-        QVERIFY(qAbs(margins.left() - minimum.left()) < 0.01);
-        QVERIFY(qAbs(margins.top() - minimum.top()) < 0.01);
+        QVERIFY(!dialog->currentPrinter()->fullPage());
+        QVERIFY(!dialog->settings().overridesMargins());
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(driverMm));
+        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(driverMm));
+        QCOMPARE(marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
+                 marginsText(driverMm));
+        units->setCurrentIndex(JLPaperSizes::Points);
+        QCOMPARE(printable->text(), QStringLiteral("567.00 x 806.00 pt"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     void systemPrinterPrint_data()
