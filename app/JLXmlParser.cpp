@@ -31,7 +31,7 @@ void locate(const QString &text, qsizetype index, int *line, int *column)
 // markup is looked at; a document that is not well-formed is left to the DOM
 // parser, whose message the user is shown, and up to its first error both
 // see the same tags.
-JLXmlParser::Result checkLimits(const QString &text)
+JLXmlParser::Result checkLimits(const QString &text, qint64 maxElements)
 {
     JLXmlParser::Result result;
     result.ok = true;
@@ -94,8 +94,8 @@ JLXmlParser::Result checkLimits(const QString &text)
                     break;
                 }
             }
-            if (++elements > JLXmlParser::kMaxElements)
-                return refuse(tagStart, QStringLiteral("the document has more than %1 elements").arg(JLXmlParser::kMaxElements));
+            if (++elements > maxElements)
+                return refuse(tagStart, QStringLiteral("the document has more than %1 elements").arg(maxElements));
             const bool selfClosing = end < size && data[end - 1] == QLatin1Char('/');
             if (!selfClosing && ++depth > JLXmlParser::kMaxDepth)
                 return refuse(tagStart, QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
@@ -109,10 +109,10 @@ JLXmlParser::Result checkLimits(const QString &text)
 
 } // namespace
 
-JLXmlParser::Result JLXmlParser::parse(const QString &text, QDomDocument &document)
+JLXmlParser::Result JLXmlParser::parse(const QString &text, QDomDocument &document, qint64 maxElements)
 {
     document = QDomDocument();
-    Result limits = checkLimits(text);
+    Result limits = checkLimits(text, qMin(maxElements, kMaxElements));
     if (!limits.ok)
         return limits;
 

@@ -24,6 +24,8 @@ public:
     };
 
     // Parses with namespace processing off. On failure the document is left
-    // empty and the result carries the message, line and column.
-    static Result parse(const QString &text, QDomDocument &document);
+    // empty and the result carries the message, line and column. A caller
+    // that knows how much its document can need passes a smaller element
+    // bound; it is checked before the DOM is built.
+    static Result parse(const QString &text, QDomDocument &document, qint64 maxElements = kMaxElements);
 };

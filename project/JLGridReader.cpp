@@ -89,8 +89,13 @@ QString JLGridReader::repairDoubleEncodedText(const QString &text)
 
 void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
 {
+    // Refused before its DOM is built: a document far larger than its grid
+    // could cost gigabytes there.
+    const qint64 positions = (qint64(qMax(grid.rows, 0)) + 1) * (qint64(qMax(grid.cols, 0)) + 1);
+    const qint64 maxElements = qMin(JLReaderLimits::kMaxGridElementsPerPosition * positions,
+                                    JLReaderLimits::kMaxGridDocumentElements);
     QDomDocument document;
-    if (!m_project.parseNested(text.trimmed(), document))
+    if (!m_project.parseNested(text.trimmed(), document, maxElements))
         return;
     m_gridDefault = JLGridCell();
     m_steps = 0;

@@ -64,9 +64,9 @@ bool JLProjectReader::isNotAboveGridFormat() const
     return m_projectVersion.isNull() || m_projectVersion <= m_context->gridFormatVersion();
 }
 
-bool JLProjectReader::parseNested(const QString &text, QDomDocument &document) const
+bool JLProjectReader::parseNested(const QString &text, QDomDocument &document, qint64 maxElements) const
 {
-    return JLXmlParser::parse(text, document).ok;
+    return JLXmlParser::parse(text, document, maxElements).ok;
 }
 
 QImage JLProjectReader::decodePicture(const QByteArray &base64, const QDomNode &at)

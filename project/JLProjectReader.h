@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JLXmlParser.h"
+
 #include <QDomDocument>
 #include <QDomElement>
 #include <QImage>
@@ -45,8 +47,11 @@ public:
     bool isNotAboveGridFormat() const;   // grey borders were hidden
 
     // Parses a document nested as text inside the project, with the same
-    // bounds as the project itself. A failure leaves the document empty.
-    bool parseNested(const QString &text, QDomDocument &document) const;
+    // bounds as the project itself, or a smaller element bound where the
+    // caller knows how much the document can need. A failure leaves the
+    // document empty.
+    bool parseNested(const QString &text, QDomDocument &document,
+                     qint64 maxElements = JLXmlParser::kMaxElements) const;
     // Decodes a Base64 picture of any format the image library knows,
     // scaling an oversized one down and counting it against the project's
     // picture budget. Undecodable data gives a null image.

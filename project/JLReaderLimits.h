@@ -22,6 +22,16 @@ constexpr qint64 kMaxCellsPerProject = 1'000'000;
 // counted: a real grid needs a few thousand.
 constexpr qint64 kMaxGridStepsPerDocument = 4'000'000;
 constexpr qint64 kMaxGridStepsPerProject = 32'000'000;
+// A label or notes grid arrives as a nested document that is parsed into a
+// DOM before it is read, and there an element with attributes costs 2 to
+// 3 kB against some 30 bytes of file. Each position of a grid needs a few
+// elements at most (a cell, its style, a border segment each way, counted
+// with the outer edges), so a grid document with many more repeats itself
+// and is not read, like one that does not parse. The ceiling keeps the
+// largest grid the cell bounds allow, filled with styled cells, to about
+// 150 MB of DOM and a second of parsing; a real grid needs a few thousand.
+constexpr qint64 kMaxGridElementsPerPosition = 16;
+constexpr qint64 kMaxGridDocumentElements = 32'768;
 // Pictures are kept at most this large; bigger ones are scaled down while
 // decoding, which keeps them usable in a label cell.
 constexpr qint64 kMaxPicturePixels = 16LL * 1024 * 1024;

@@ -252,6 +252,11 @@ void TestHostile::boundedDocuments_data()
                        .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(nestedDeeply(QString(), 20000))),
                             JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
         << x << 0;
+    // Far more elements than a grid of 7 × 8 cells could use: the bulk that
+    // would otherwise cost kilobytes of DOM for every repeated element.
+    QTest::newRow("2000 cells repeated in a grid of 56")
+        << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(2000)))
+        << QString(QLatin1String("")) << 0;
 
     // A negative size gives no cells, however large: -2147478648 rows of two
     // lines each is a line count below the range of int.
