@@ -1,8 +1,9 @@
 // Runs the program on files made to hurt its reader and reports how long each
 // answer took and how much memory it needed. Every input is generated here
 // (sizes of 2^31, spans and borders of a billion cells, entity bombs, deep
-// nesting, picture bombs, broken containers), encrypted with the benchmark
-// key, and opened by the real program in a fresh process with
+// nesting, elements with many attributes, millions of small nodes, picture
+// bombs, broken containers), encrypted with the benchmark key, and opened
+// by the real program in a fresh process with
 // `jackloom-viewer --dump-json - FILE`; inputs the program opens are also
 // drawn with --export-image. Wall-clock time, processor time and peak
 // resident memory come from the kernel's account of each child (wait4).
@@ -80,6 +81,15 @@ QString smallBay(const QString &cells, const QString &rest = QString())
 {
     return patchbay(QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1"), QString(),
                     QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
+}
+
+// As many empty attributes as count says, named a0, a1 and so on.
+QString attributes(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QStringLiteral("a%1=\"\"").arg(i));
+    return list.join(QLatin1Char(' '));
 }
 
 QString nested(int depth, const QString &inner = QString())
@@ -236,6 +246,39 @@ QList<Input> inputs()
     }
     xml(QStringLiteral("2 000 001 elements"),
         [=] { return QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(QStringLiteral("<a/>").repeated(2000001)); });
+    // The parser compares each attribute of an element with all earlier ones.
+    xml(QStringLiteral("80 000 attributes on the System element"), [=] {
+        return QStringLiteral("<System Version=\"3.0\" SystemName=\"Hostile\" %1><Patchbays/></System>")
+            .arg(attributes(80000));
+    });
+    xml(QStringLiteral("980 elements of 256 attributes each"),
+        [=] { return project(QStringLiteral("<a %1/>").arg(attributes(256)).repeated(980) + smallBay(QString())); });
+    // 9 bytes of file each, some 2.5 kB of DOM. 43 000 is about the most a
+    // document may hold.
+    const QString attributed = QStringLiteral("<a b=\"\"/>");
+    xml(QStringLiteral("43 000 elements with an attribute"),
+        [=] { return project(attributed.repeated(43000) + smallBay(QString())); });
+    xml(QStringLiteral("500 000 elements with an attribute"), [=] { return project(attributed.repeated(500000)); });
+    xml(QStringLiteral("1 900 000 elements with an attribute"), [=] { return project(attributed.repeated(1900000)); });
+    const auto layout = [=](int count) {
+        return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
+            .arg(escaped(QStringLiteral("<Layout>%1</Layout>").arg(attributed.repeated(count))));
+    };
+    xml(QStringLiteral("500 000 elements with an attribute in a nested document"), [=] {
+        return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, layout(500000)));
+    });
+    // Both DOMs that are alive at once, each near the most it may hold.
+    xml(QStringLiteral("42 900 elements with an attribute, and 43 000 in a nested document"), [=] {
+        return project(attributed.repeated(42900)
+                       + patchbay(QStringLiteral("4"), QStringLiteral("8"), one, layout(43000)));
+    });
+    // Nodes that are not elements, 5 and 4 bytes of file each.
+    xml(QStringLiteral("10 000 000 processing instructions"),
+        [=] { return project(QStringLiteral("<?a?>").repeated(10000000)); });
+    xml(QStringLiteral("10 000 000 entity references after an external document type"), [=] {
+        return QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
+            + project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(QStringLiteral("x&a;").repeated(10000000)));
+    });
 
     // Made once, when the first input that holds it is written.
     const auto huge = [] {

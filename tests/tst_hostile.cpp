@@ -1,8 +1,9 @@
 // Files made to hurt the reader: sizes that would allocate without end,
 // spans and borders of a billion cells, entity expansion, deep nesting,
-// picture bombs and broken containers. Each must end in its one outcome (a
-// refusal with a message, or a bounded model) and never in a crash, a hang or
-// runaway memory. Every fixture is generated here, small.
+// elements with many attributes, masses of small nodes, picture bombs and
+// broken containers. Each must end in its one outcome (a refusal with a
+// message, or a bounded model) and never in a crash, a hang or runaway
+// memory. Every fixture is generated here, small.
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -42,6 +43,23 @@ QString smallBay(const QString &cells, const QString &rest = QString())
 {
     return patchbay(4, 8, 1, QString(),
                     QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
+}
+
+// As many empty attributes as count says, named a0, a1 and so on.
+QString attributes(int count)
+{
+    QStringList list;
+    for (int i = 0; i < count; ++i)
+        list.append(QStringLiteral("a%1=\"\"").arg(i));
+    return list.join(QLatin1Char(' '));
+}
+
+// The small bay with extra attributes on its patchbay element, which has
+// three of its own.
+QString smallBayWithAttributes(int extra)
+{
+    return smallBay(QString()).replace(QStringLiteral("<Patchbay "),
+                                       QStringLiteral("<Patchbay %1 ").arg(attributes(extra)));
 }
 
 QString nestedDeeply(const QString &inner, int depth)
@@ -190,6 +208,21 @@ void TestHostile::refusedDocuments_data()
         << QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(nestedDeeply(QString(), 20000));
     QTest::newRow("20000 levels inside a patchbay")
         << project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(nestedDeeply(QStringLiteral("<Properties/>"), 20000)));
+
+    // The parser compares each attribute of an element with all earlier
+    // ones; 256 are accepted.
+    QTest::newRow("257 attributes on a patchbay") << project(smallBayWithAttributes(254));
+    QTest::newRow("20000 attributes on the System element")
+        << QStringLiteral("<System %1><Patchbays/></System>").arg(attributes(20000));
+    // Few bytes of file each, hundreds of bytes to kilobytes of DOM.
+    QTest::newRow("100000 elements with an attribute") << project(QStringLiteral("<a b=\"\"/>").repeated(100000));
+    QTest::newRow("500000 comments") << project(QStringLiteral("<!---->").repeated(500000));
+    QTest::newRow("500000 processing instructions") << project(QStringLiteral("<?a?>").repeated(500000));
+    // An external document type makes references to unknown entities nodes
+    // of their own instead of errors.
+    QTest::newRow("500000 entity references after an external document type")
+        << QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
+            + project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(QStringLiteral("x&a;").repeated(500000)));
 }
 
 void TestHostile::refusedDocuments()
@@ -257,6 +290,30 @@ void TestHostile::boundedDocuments_data()
     QTest::newRow("2000 cells repeated in a grid of 56")
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(2000)))
         << QString(QLatin1String("")) << 0;
+    QTest::newRow("300 attributes on a grid cell")
+        << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\" %1>X</cell>").arg(attributes(300))))
+        << QString(QLatin1String("")) << 0;
+    // Read, these columns would break the strip's own bound and refuse the
+    // whole file; their DOM is refused first, and the strip keeps its
+    // default layout.
+    const QString firstCellX = QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>");
+    const QString manyColumns = QStringLiteral("<CellDetails Type=\"Socket\" Width=\"5\"/>").repeated(60000);
+    QTest::newRow("60000 attributed columns in the layout details")
+        << project(patchbay(4, 8, 1,
+                            QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
+                                .arg(JLTest::escaped(QStringLiteral("<Layout>%1</Layout>").arg(manyColumns))),
+                            firstCellX))
+        << x << 0;
+    QTest::newRow("256 attributes on a patchbay") << project(smallBayWithAttributes(253)) << x << 0;
+    // Only references to unknown entities become nodes: escaped text after a
+    // document type is read as ever.
+    QTest::newRow("a document type and 300000 escaped characters")
+        << QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
+            + project(patchbay(4, 8, 1,
+                               QStringLiteral("<Remark>%1</Remark>")
+                                   .arg(QStringLiteral("&amp;&lt;&#38;").repeated(100000)),
+                               firstCellX))
+        << x << 0;
 
     // A negative size gives no cells, however large: -2147478648 rows of two
     // lines each is a line count below the range of int.
