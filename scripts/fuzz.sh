@@ -7,11 +7,12 @@
 #
 #   scripts/fuzz.sh [SECONDS]
 #   scripts/fuzz.sh 0        # build and write the corpora only
+#   JL_FUZZ_TARGETS=fuzz_container scripts/fuzz.sh 1800   # one target only
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${JL_FUZZ_BUILD_DIR:-$root/build-fuzz}
-targets=(fuzz_reader fuzz_container)
+read -r -a targets <<<"${JL_FUZZ_TARGETS:-fuzz_reader fuzz_container}"
 
 "$root/scripts/install-deps.sh"
 missing=()
@@ -28,7 +29,7 @@ fi
 
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DJL_BUILD_FUZZERS=ON -DJL_BUILD_TESTS=OFF -DJL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --parallel --target "${targets[@]}" fuzz_make_corpus
+cmake --build "$build" --parallel "$(nproc)" --target "${targets[@]}" fuzz_make_corpus
 
 # Seeds are written afresh each time; the working corpora are kept.
 rm -rf "$build/seeds"
@@ -51,12 +52,17 @@ for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     mkdir -p "$corpus"
     echo "== $target for $seconds s"
-    # The full log, with libFuzzer's progress lines, is in build-fuzz/TARGET.log.
+    # The full log, with libFuzzer's progress lines and libpng's complaints
+    # about damaged pictures, is in build-fuzz/TARGET.log.
+    # An input of the largest size reads in well under a second; the time
+    # limit is far above that because the cores may be shared with builds,
+    # and a fuzzer that waits for a core must not report a hang.
     set +e
     "$build/fuzz/$target" "$corpus" "$build/seeds/$target" \
-        -dict="$root/fuzz/project.dict" -max_len=200000 -rss_limit_mb=2048 -timeout=10 \
-        -max_total_time="$seconds" -print_final_stats=1 -detect_leaks=0 \
-        -artifact_prefix="$build/findings/$target-" 2>&1 | tee "$build/$target.log" | grep --line-buffered -v '^#[0-9]'
+        -dict="$root/fuzz/project.dict" -max_len=200000 -rss_limit_mb=2048 -timeout=30 \
+        -report_slow_units=30 -max_total_time="$seconds" -print_final_stats=1 -detect_leaks=0 \
+        -artifact_prefix="$build/findings/$target-" 2>&1 | tee "$build/$target.log" |
+        grep --line-buffered -v -e '^#[0-9]' -e '^libpng '
     rc=${PIPESTATUS[0]}
     set -e
     [ "$rc" -eq 0 ] || status=1

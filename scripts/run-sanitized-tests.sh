@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
-# Builds the whole program and its tests with AddressSanitizer and
+# Builds the program and its tests with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-asan/ (or $JL_ASAN_BUILD_DIR) and runs
-# the test suite. Any sanitizer report fails the run, including one in a
-# program a test starts (the viewer, jlxtool) whose exit status that test
-# might otherwise accept as an expected failure.
+# the whole test suite. Any sanitizer report fails the run, including one in
+# a program a test starts (the viewer, jlxtool):
+#  - such a program exits with 86, a status no test expects;
+#  - AddressSanitizer reports are also kept as files in
+#    build-asan/sanitizer-logs/, which fail the run whatever the test made of
+#    the exit status;
+#  - UndefinedBehaviorSanitizer reports go to standard error (GCC's runtime
+#    ignores log_path next to AddressSanitizer), so the tests' output is
+#    searched for them too.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${JL_ASAN_BUILD_DIR:-$root/build-asan}
@@ -11,24 +17,31 @@ logs=$build/sanitizer-logs
 
 "$root/scripts/install-deps.sh"
 start=$(date +%s)
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${JL_BUILD_TYPE:-RelWithDebInfo} \
-    -DJL_SANITIZE=ON -DJL_BUILD_TESTS=ON -DJL_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" --parallel
+# -O1: the sanitizers' authors call it enough for reasonable speed, and it
+# compiles in less time than -O2. The debug configuration also turns on
+# Qt's own checks in its inline code (index bounds of QList, QString and the
+# like), which catch what the sanitizers cannot see inside a container's
+# spare capacity. The benchmarks are not built: no test runs them.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
+    -DJL_SANITIZE=ON -DJL_BUILD_TESTS=ON -DJL_BUILD_BENCHMARKS=OFF -DJL_BUILD_FUZZERS=OFF >/dev/null
+cmake --build "$build" --parallel "$(nproc)"
 built=$(date +%s)
 
-rm -rf "$logs"
-mkdir -p "$logs"
-# Reports go to files as well as failing the process: exit code 86 is one no
-# test expects from a program. Leak checking is off: Qt keeps process-wide
-# caches (fonts, fontconfig, the platform plugin, meta types) until exit that
-# LeakSanitizer lists as leaks, none of them ours; a leak of our own objects
-# shows up as growth in the hostile-file tests' memory bounds instead.
-export ASAN_OPTIONS="halt_on_error=1:exitcode=86:detect_leaks=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=$logs/asan"
-export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1:log_path=$logs/ubsan"
+rm -rf "$logs" "$build/sanitizer-options"
+mkdir -p "$logs" "$build/sanitizer-options"
+# LeakSanitizer checks every test program and jlxtool, but not the viewer:
+# it deliberately never destroys its application context (app/main.cpp), so
+# every run would end in a report of that one object and everything it
+# holds, and the time LeakSanitizer takes to match them makes the
+# command-line tests, which run the viewer dozens of times, miss
+# their time limit. Options for one program go in a file named after it.
+echo "detect_leaks=0" >"$build/sanitizer-options/jackloom-viewer"
+export ASAN_OPTIONS="halt_on_error=1:exitcode=86:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=\"$logs/asan\":include_if_exists=\"$build/sanitizer-options/%b\""
+export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
-(cd "$build" && ctest --output-on-failure --parallel 2 --timeout 1200) || status=$?
+(cd "$build" && ctest --output-on-failure --parallel "$(nproc)" --timeout 600) || status=$?
 finished=$(date +%s)
 
 shopt -s nullglob
@@ -38,8 +51,17 @@ if [ ${#reports[@]} -gt 0 ]; then
         echo "=== $report"
         cat "$report"
     done
-    echo "Sanitizer reports were written (see above)." >&2
+    echo "AddressSanitizer reports were written (see above)." >&2
+    status=1
+fi
+# ctest keeps every test's full output, passed or not, in LastTest.log.
+if grep -n -e ': runtime error: ' -e '^SUMMARY: [A-Za-z]*Sanitizer' "$build/Testing/Temporary/LastTest.log"; then
+    echo "Sanitizer reports in the tests' output (see above)." >&2
     status=1
 fi
 echo "Sanitized build: $((built - start)) s, tests: $((finished - built)) s"
+if [ $status -ne 0 ]; then
+    echo "A program started by a test that exited with 86 made a sanitizer report: run it by hand" \
+        "in $build with this script's ASAN_OPTIONS and UBSAN_OPTIONS, less log_path, to see it." >&2
+fi
 exit $status
