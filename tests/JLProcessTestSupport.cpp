@@ -1,6 +1,8 @@
 #include "JLProcessTestSupport.h"
 
 #include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 
 namespace JLTest {
 
@@ -36,6 +38,25 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
     result.out = process.readAllStandardOutput();
     result.err = process.readAllStandardError();
     return result;
+}
+
+QList<QSizeF> pdfPageSizes(const QString &file)
+{
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        return {};
+    QProcess info;
+    info.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), file});
+    if (!info.waitForFinished(60000) || info.exitCode() != 0)
+        return {};
+    QList<QSizeF> sizes;
+    static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
+    auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
+    }
+    return sizes;
 }
 
 } // namespace JLTest

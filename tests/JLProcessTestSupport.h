@@ -3,7 +3,9 @@
 #include "JLTestSupport.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QProcessEnvironment>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -32,5 +34,9 @@ QProcessEnvironment programEnvironment(const QString &keyText = QString::fromLat
 ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment = programEnvironment(),
                       const QString &standardOutputFile = QString());
+
+// The size of every page of a PDF file in points, as poppler's pdfinfo
+// reports them; empty when pdfinfo is missing or cannot read the file.
+QList<QSizeF> pdfPageSizes(const QString &file);
 
 } // namespace JLTest

@@ -3,6 +3,7 @@
 // page range, margins and patchbay choice read back from the PDF with
 // poppler, and the exit statuses and messages of everything that goes wrong.
 
+#include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 
 #include <QDir>
@@ -75,23 +76,6 @@ private:
         return result;
     }
 
-    QList<QSizeF> pageSizes(const QString &file)
-    {
-        QProcess info;
-        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                               QStringLiteral("100000"), file});
-        if (!info.waitForFinished(60000) || info.exitCode() != 0)
-            return {};
-        QList<QSizeF> sizes;
-        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
-        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
-        }
-        return sizes;
-    }
-
 private slots:
     void initTestCase()
     {
@@ -162,7 +146,7 @@ private slots:
         const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
         QVERIFY2(result.status == 0, qPrintable(result.errors));
         QCOMPARE(result.errors, QString());
-        const QList<QSizeF> sizes = pageSizes(path);
+        const QList<QSizeF> sizes = JLTest::pdfPageSizes(path);
         QCOMPARE(sizes.size(), pages);
         for (const QSizeF &size : sizes)
             QVERIFY2(qAbs(size.width() - pageSize.width()) < 0.5 && qAbs(size.height() - pageSize.height()) < 0.5,

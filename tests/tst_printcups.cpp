@@ -6,6 +6,7 @@
 // read back by poppler. Without a server the test skips, saying why.
 
 #include "JLCupsTestSupport.h"
+#include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "JLPageLayoutEngine.h"
@@ -139,24 +140,6 @@ private:
         if (!(engine ? engine : &own)->compose(printer, m_context.get(), *m_project, settings, error))
             return QString();
         return JLTest::waitForCupsOutput(name, error);
-    }
-
-    // Page sizes in points, as pdfinfo reports them.
-    QList<QSizeF> pageSizes(const QString &file)
-    {
-        QProcess info;
-        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                               QStringLiteral("100000"), file});
-        if (!info.waitForFinished(60000) || info.exitCode() != 0)
-            return {};
-        QList<QSizeF> sizes;
-        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
-        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
-        }
-        return sizes;
     }
 
     // One page in grey at the given resolution.
@@ -294,7 +277,7 @@ private slots:
         if (pages < 0)
             pages = engine.plan().pageCount();
         QCOMPARE(engine.pagesPainted(), pages);
-        const QList<QSizeF> sizes = pageSizes(file);
+        const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), pages);
 
         const QSizeF paper = settings.pageSize().size(QPageSize::Millimeter) * kPointsPerMm;

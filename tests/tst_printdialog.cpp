@@ -9,6 +9,7 @@
 // "JackloomTestMargins", and are skipped when the server is not there.
 
 #include "JLCupsTestSupport.h"
+#include "JLProcessTestSupport.h"
 #include "JLRenderTestSupport.h"
 
 #include "DialogProjectPreview.h"
@@ -220,24 +221,6 @@ private:
                          (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginTop")->*property)(),
                          (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginRight")->*property)(),
                          (child<QDoubleSpinBox>(dialog, "doubleSpinBoxPageMarginBottom")->*property)());
-    }
-
-    // Page sizes in points, as pdfinfo reports them.
-    QList<QSizeF> pdfPageSizes(const QString &file)
-    {
-        QProcess info;
-        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                               QStringLiteral("100000"), file});
-        if (!info.waitForFinished(60000) || info.exitCode() != 0)
-            return {};
-        QList<QSizeF> sizes;
-        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
-        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
-        }
-        return sizes;
     }
 
 private slots:
@@ -775,7 +758,7 @@ private slots:
 
         // Nothing but the PDF in the folder: no temporary file left behind.
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("labels.pdf")});
-        const QList<QSizeF> sizes = pdfPageSizes(file);
+        const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), expectedPages);
         QSizeF expected = QPageSize(paper).size(QPageSize::Point);
         if (!portrait)
@@ -844,7 +827,7 @@ private slots:
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
-        QCOMPARE(pdfPageSizes(folder.filePath(written)).size(), pages);
+        QCOMPARE(JLTest::pdfPageSizes(folder.filePath(written)).size(), pages);
     }
 
     // --- the main window ---
@@ -1081,7 +1064,7 @@ private slots:
             QString error;
             const QString output = JLTest::waitForCupsOutput(document, &error);
             QVERIFY2(!output.isEmpty(), qPrintable(error));
-            QCOMPARE(pdfPageSizes(output).size(), pages);
+            QCOMPARE(JLTest::pdfPageSizes(output).size(), pages);
         }
     }
 };

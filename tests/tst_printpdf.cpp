@@ -3,6 +3,7 @@
 // from pdfinfo; positions and lengths are measured on pages rasterised by
 // pdftoppm, so "true scale" means what a printer would put on paper.
 
+#include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
@@ -118,24 +119,6 @@ private:
         return (engine ? engine : &own)->compose(printer, m_context.get(), project, settings, error);
     }
 
-    // Page sizes in points, as pdfinfo reports them.
-    QList<QSizeF> pageSizes(const QString &file)
-    {
-        QProcess info;
-        info.start(m_pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                               QStringLiteral("100000"), file});
-        if (!info.waitForFinished(60000) || info.exitCode() != 0)
-            return {};
-        QList<QSizeF> sizes;
-        static const QRegularExpression pageSize(QStringLiteral("Page\\s+\\d+ size:\\s+([0-9.]+) x ([0-9.]+) pts"));
-        auto matches = pageSize.globalMatch(QString::fromUtf8(info.readAllStandardOutput()));
-        while (matches.hasNext()) {
-            const QRegularExpressionMatch match = matches.next();
-            sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
-        }
-        return sizes;
-    }
-
     // One page in grey at the given resolution, optionally only the top
     // strip of it (heightMm) to keep 600 dpi pages small.
     QImage raster(const QString &file, int page, int dpi, double heightMm = 0)
@@ -225,7 +208,7 @@ private slots:
         JLPageLayoutEngine engine;
         QString error;
         QVERIFY2(print(*m_project, settings, file, &engine, &error), qPrintable(error));
-        const QList<QSizeF> sizes = pageSizes(file);
+        const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), pages);
         QCOMPARE(engine.pagesPainted(), pages);
 
@@ -251,7 +234,7 @@ private slots:
         QVERIFY(settings.setPageRange(2, 3));
         const QString part = path(QStringLiteral("part.pdf"));
         QVERIFY(print(*m_project, settings, part));
-        QCOMPARE(pageSizes(part).size(), 2);
+        QCOMPARE(JLTest::pdfPageSizes(part).size(), 2);
         const QImage second = raster(whole, 2, 72);
         QVERIFY(!second.isNull());
         QVERIFY(!inkBounds(second, kAnyInk).isEmpty());
@@ -342,7 +325,7 @@ private slots:
 
         constexpr int dpi = 600;
         const double mmPerPixel = 25.4 / dpi;
-        const QList<QSizeF> sizes = pageSizes(file);
+        const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), 2);
         for (int page = 1; page <= 2; ++page) {
             const QRect ink = inkBounds(raster(file, page, dpi, 30), kStripInk);
