@@ -198,4 +198,17 @@ Rendered render(JLGraphicsItemPatchbay &item, double marginMm, const QColor &can
     return r;
 }
 
+QRect inkBounds(const QImage &image, int threshold)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *line = image.constScanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            if (line[x] < threshold)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
 } // namespace JLTest

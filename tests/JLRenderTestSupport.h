@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPair>
 #include <QPoint>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 
@@ -106,5 +107,9 @@ struct Rendered
 // Paints item on canvas with marginMm of room on every side, in an image that
 // records the item's resolution.
 Rendered render(JLGraphicsItemPatchbay &item, double marginMm = 10, const QColor &canvas = Qt::white);
+
+// The smallest rectangle holding every pixel of a greyscale (Format_Grayscale8)
+// image darker than threshold; empty when there is none.
+QRect inkBounds(const QImage &image, int threshold);
 
 } // namespace JLTest

@@ -4,6 +4,7 @@
 // poppler, and the exit statuses and messages of everything that goes wrong.
 
 #include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
 
 #include <QDir>
@@ -17,16 +18,10 @@
 
 namespace {
 
-// A panel of the given rows of 10 mm sockets with a 10 mm strip.
+// A Bantam panel of the given rows of 10 mm sockets under a 10 mm strip.
 QString panel(int rows, int holes, const QString &name)
 {
-    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"%3\" "
-                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
-                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
-                          "<mmHoleDiameter>8</mmHoleDiameter></Properties></Patchbay>")
-        .arg(name)
-        .arg(rows)
-        .arg(holes);
+    return JLTest::panel(QStringLiteral("Bantam"), rows, holes, 2, QStringLiteral("PatchName=\"%1\"").arg(name));
 }
 
 struct Run

@@ -7,6 +7,7 @@
 
 #include "JLCupsTestSupport.h"
 #include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "JLPageLayoutEngine.h"
@@ -33,16 +34,10 @@ constexpr double kPointsPerMm = 72 / 25.4;
 // Pixels darker than this are the strip's frame (#a9a9a9), not paper.
 constexpr int kStripInk = 212;
 
-// A panel of the given rows and sockets, 10 mm per socket column.
+// A Bantam panel of the given rows of 10 mm sockets under a 10 mm strip.
 QString panel(int rows, int holes, const QString &name)
 {
-    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"%3\" "
-                          "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
-                          "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
-                          "<mmHoleDiameter>8</mmHoleDiameter></Properties></Patchbay>")
-        .arg(name)
-        .arg(rows)
-        .arg(holes);
+    return JLTest::panel(QStringLiteral("Bantam"), rows, holes, 2, QStringLiteral("PatchName=\"%1\"").arg(name));
 }
 
 QString printerName()
@@ -77,19 +72,6 @@ DriverPapers readDriverPapers(const QString &ppd)
             driver.defaultPaper = fallback.captured(1);
     }
     return driver;
-}
-
-QRect inkBounds(const QImage &image, int threshold)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] < threshold)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
 }
 
 } // namespace
@@ -302,7 +284,7 @@ private slots:
         const double mmPerPixel = 25.4 / dpi;
         const QImage page = raster(file, 1, dpi);
         QVERIFY(!page.isNull());
-        const QRect ink = inkBounds(page, kStripInk);
+        const QRect ink = JLTest::inkBounds(page, kStripInk);
         QVERIFY(!ink.isEmpty());
         const QSizeF strip(ink.width() * mmPerPixel, ink.height() * mmPerPixel);
         const QString measured = QStringLiteral("%1 x %2 mm at %3, %4 px on %5 x %6 px")

@@ -4,6 +4,7 @@
 // pdftoppm, so "true scale" means what a printer would put on paper.
 
 #include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
@@ -48,19 +49,6 @@ constexpr double kPointsPerMm = 72 / 25.4;
 // puts a line's edges where it covers half a pixel.
 constexpr int kStripInk = 212;
 constexpr int kAnyInk = 240;
-
-QRect inkBounds(const QImage &image, int threshold)
-{
-    QRect bounds;
-    for (int y = 0; y < image.height(); ++y) {
-        const uchar *line = image.constScanLine(y);
-        for (int x = 0; x < image.width(); ++x) {
-            if (line[x] < threshold)
-                bounds |= QRect(x, y, 1, 1);
-        }
-    }
-    return bounds;
-}
 
 // The dark runs of one row of pixels, as [first, last] pairs.
 QList<QPair<int, int>> inkRuns(const QImage &image, int y, int threshold)
@@ -220,7 +208,7 @@ private slots:
                      qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
         }
         // Every page shows something, but for the empty job's page.
-        const QRect ink = inkBounds(raster(file, 1, 50), kAnyInk);
+        const QRect ink = JLTest::inkBounds(raster(file, 1, 50), kAnyInk);
         QCOMPARE(ink.isEmpty(), patchbays.isEmpty());
     }
 
@@ -237,7 +225,7 @@ private slots:
         QCOMPARE(JLTest::pdfPageSizes(part).size(), 2);
         const QImage second = raster(whole, 2, 72);
         QVERIFY(!second.isNull());
-        QVERIFY(!inkBounds(second, kAnyInk).isEmpty());
+        QVERIFY(!JLTest::inkBounds(second, kAnyInk).isEmpty());
         QCOMPARE(raster(part, 1, 72), second);
         QCOMPARE(raster(part, 2, 72), raster(whole, 3, 72));
     }
@@ -300,7 +288,7 @@ private slots:
         QVERIFY2(qAbs(left - 30) < 0.1, qPrintable(QString::number(left)));
         QVERIFY2(qAbs(right - left - width) < 0.1, qPrintable(QString::number(right - left)));
         // And the strip's top 15 mm down: the frame line's centre.
-        const QRect ink = inkBounds(page.copy(runs.first().first, 0, 1, page.height()), kStripInk);
+        const QRect ink = JLTest::inkBounds(page.copy(runs.first().first, 0, 1, page.height()), kStripInk);
         QVERIFY2(qAbs(ink.top() * mmPerPixel + 0.1 - 15) < 0.1, qPrintable(QString::number(ink.top() * mmPerPixel)));
     }
 
@@ -328,7 +316,7 @@ private slots:
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), 2);
         for (int page = 1; page <= 2; ++page) {
-            const QRect ink = inkBounds(raster(file, page, dpi, 30), kStripInk);
+            const QRect ink = JLTest::inkBounds(raster(file, page, dpi, 30), kStripInk);
             QVERIFY2(ink.left() * mmPerPixel < 0.1 && ink.top() * mmPerPixel < 0.1,
                      qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
             QVERIFY2(qAbs((ink.right() + 1) * mmPerPixel - 80) < 0.1, qPrintable(QString::number(ink.right())));
@@ -364,7 +352,7 @@ private slots:
         const QString file = path(QStringLiteral("diagonal.pdf"));
         QVERIFY(print(*m_project, settings, file));
         const double mmPerPixel = 25.4 / 300;
-        const QRect ink = inkBounds(raster(file, 1, 300), kStripInk);
+        const QRect ink = JLTest::inkBounds(raster(file, 1, 300), kStripInk);
         QVERIFY2(ink.left() * mmPerPixel < 0.2 && ink.top() * mmPerPixel < 0.2,
                  qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
         // Turned by the angle of A4 landscape's diagonal.
