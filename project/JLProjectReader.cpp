@@ -4,6 +4,7 @@
 #include "JLGridReader.h"
 #include "JLPatchbayReader.h"
 #include "JLReaderLimits.h"
+#include "JLVersionCompare.h"
 #include "JLXmlParser.h"
 
 #include <QBuffer>
@@ -51,7 +52,7 @@ void JLProjectReader::readGridDocument(JLCellGrid &grid, const QString &text)
 
 bool JLProjectReader::isOlderThan(const QVersionNumber &version) const
 {
-    return m_projectVersion.isNull() || m_projectVersion < version;
+    return m_projectVersion.isNull() || JLVersionCompare::isBelow(m_projectVersion, version);
 }
 
 bool JLProjectReader::isOlderThanGridFormat() const
@@ -61,7 +62,7 @@ bool JLProjectReader::isOlderThanGridFormat() const
 
 bool JLProjectReader::isNotAboveGridFormat() const
 {
-    return m_projectVersion.isNull() || m_projectVersion <= m_context->gridFormatVersion();
+    return m_projectVersion.isNull() || !JLVersionCompare::isAbove(m_projectVersion, m_context->gridFormatVersion());
 }
 
 bool JLProjectReader::parseNested(const QString &text, QDomDocument &document, qint64 maxElements) const

@@ -178,6 +178,7 @@ private slots:
         QTest::newRow("2.5 half transparent grey") << "2.5" << "#80c0c0c0" << true << QColor(192, 192, 192, 128);
         QTest::newRow("2.5 almost grey") << "2.5" << "#c0c0c1" << true << QColor(192, 192, 193);
         QTest::newRow("2.5 red") << "2.5" << "#ff0000" << true << QColor(Qt::red);
+        QTest::newRow("2.5.0 grey, the same version") << "2.5.0" << "#c0c0c0" << false << grey;
         QTest::newRow("2.5.1 grey") << "2.5.1" << "#c0c0c0" << true << grey;
         QTest::newRow("2.6 grey") << "2.6" << "#c0c0c0" << true << grey;
         QTest::newRow("3.0 grey") << "3.0" << "#c0c0c0" << true << grey;

@@ -158,6 +158,8 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::newRow("3.0") << "3.0";
         QTest::newRow("3.0.1") << "3.0.1";
+        QTest::newRow("3, missing segments count as 0") << "3";
+        QTest::newRow("3.0.0") << "3.0.0";
         QTest::newRow("4") << "4";
     }
 
@@ -179,6 +181,7 @@ private slots:
         QTest::addColumn<QString>("version");
         QTest::newRow("2.4") << "2.4";
         QTest::newRow("2.9.9") << "2.9.9";
+        QTest::newRow("2.99") << "2.99";
         QTest::newRow("no version") << "";
     }
 

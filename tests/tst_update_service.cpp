@@ -211,6 +211,9 @@ void TestUpdateService::answers_data()
     QTest::newRow("the same") << probe << document("1.2.0") << false << "1.2.0" << "";
     QTest::newRow("older") << probe << document("1.1.9") << false << "1.1.9" << "";
     QTest::newRow("1.10 is newer than 1.2, not older") << probe << document("1.10.0") << true << "1.10.0" << "";
+    QTest::newRow("1.2 is the same as 1.2.0") << probe << document("1.2") << false << "1.2" << "";
+    QTest::newRow("1.2.0.0 is the same as 1.2.0") << probe << document("1.2.0.0") << false << "1.2.0.0" << "";
+    QTest::newRow("1.2.0.1 is newer") << probe << document("1.2.0.1") << true << "1.2.0.1" << "";
     QTest::newRow("unreadable document says nothing") << probe << Reply::ok("<CurrentVersion><oops") << false << ""
                                                       << "";
     Reply chunked = document("1.3.0");

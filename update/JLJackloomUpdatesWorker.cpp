@@ -2,6 +2,7 @@
 
 #include "JLApplicationContext.h"
 #include "JLUpdateNetwork.h"
+#include "JLVersionCompare.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -73,7 +74,7 @@ void JLJackloomUpdatesWorker::resultCheckForJackloomUpdate(QNetworkReply *reply)
     } else {
         m_currentVersion = JLJackloomServer::parseVersionDocument(reply->readAll());
         // Numerically, segment by segment: 1.10 is newer than 1.9.
-        if (QVersionNumber::compare(m_currentVersion.latestVersion, m_context->programVersion()) > 0)
+        if (JLVersionCompare::isAbove(m_currentVersion.latestVersion, m_context->programVersion()))
             m_isUpdateAvailable = true;
     }
     answer();
