@@ -120,9 +120,11 @@ bool JLSettingsFile::load(const QString &path, const QLocale &locale, const QHas
     if (path.isEmpty())
         return false;
     QFile file(path);
-    if (!file.exists() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as bytes: the text mode's line-ending translation would break
+    // UTF-16, and the encoding is the document's own to declare.
+    if (!file.exists() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly))
         return false;
-    const QString text = QString::fromUtf8(file.read(kMaxSettingsFileBytes));
+    const QString text = JLXmlParser::decode(file.read(kMaxSettingsFileBytes));
     file.close();
 
     QDomDocument document;

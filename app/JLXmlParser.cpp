@@ -1,5 +1,7 @@
 #include "JLXmlParser.h"
 
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 namespace {
 
@@ -204,4 +206,21 @@ JLXmlParser::Result JLXmlParser::parse(const QString &text, QDomDocument &docume
     result.errorLine = line;
     result.errorColumn = column;
     return result;
+}
+
+QString JLXmlParser::decode(const QByteArray &bytes)
+{
+    // A document starts with '<', which also tells UTF-16 and UTF-32 without
+    // a byte-order mark from the single-byte encodings.
+    std::optional<QStringConverter::Encoding> encoding = QStringConverter::encodingForData(bytes, u'<');
+    if (!encoding) {
+        // Without a mark the declaration is in ASCII-compatible bytes.
+        static const QRegularExpression declaration(
+            QStringLiteral("^\\s*<\\?xml[^>]*?\\sencoding\\s*=\\s*[\"']([A-Za-z0-9._-]{1,40})[\"']"));
+        const QRegularExpressionMatch match = declaration.match(QString::fromLatin1(bytes.left(256)));
+        if (match.hasMatch())
+            encoding = QStringConverter::encodingForName(match.captured(1).toLatin1().constData());
+    }
+    QStringDecoder decoder(encoding.value_or(QStringConverter::Utf8));
+    return decoder.decode(bytes);
 }

@@ -35,4 +35,9 @@ public:
     // that knows how much its document can need passes a smaller element
     // bound; it is checked before the DOM is built.
     static Result parse(const QString &text, QDomDocument &document, qint64 maxElements = kMaxElements);
+
+    // Turns the bytes of an XML file into text the way XML says a reader
+    // must: a byte-order mark decides, else the encoding named in the XML
+    // declaration, else UTF-8. An encoding Qt cannot convert is read as UTF-8.
+    static QString decode(const QByteArray &bytes);
 };

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -69,6 +70,8 @@ private slots:
     void recentFiles();
     void unreadableFileKeepsDefaults_data();
     void unreadableFileKeepsDefaults();
+    void encodingComesFromTheBytes_data();
+    void encodingComesFromTheBytes();
     void contextReadsTheUsersSettingsFile();
 
 private:
@@ -326,6 +329,39 @@ void TestAppSettings::unreadableFileKeepsDefaults()
     QCOMPARE(p.thicknessPrintGuides, 0.1);
     QCOMPARE(p.windowSizeWidth, 800);
     QCOMPARE(p.units, QStringLiteral("Millimeters"));
+}
+
+// The editor and other tools may write the file in any encoding XML allows;
+// the document says which, through its byte-order mark or its declaration.
+void TestAppSettings::encodingComesFromTheBytes_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    const QString body = QStringLiteral("<settings thicknessPrintGuides=\"0.5\" DefaultTemplateFont=\"M\u00fcller \u00c9tiquette\"/>");
+    const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n") + body;
+    auto utf16 = [](const QString &text, QStringConverter::Flags flags, QStringConverter::Encoding encoding) {
+        QStringEncoder encoder(encoding, flags);
+        return QByteArray(encoder.encode(text));
+    };
+    QTest::newRow("UTF-8") << body.toUtf8();
+    QTest::newRow("UTF-8 with a byte-order mark") << QByteArray("\xef\xbb\xbf") + declared.arg("utf-8").toUtf8();
+    QTest::newRow("UTF-16 little-endian with a byte-order mark")
+        << utf16(declared.arg("UTF-16"), QStringConverter::Flag::WriteBom, QStringConverter::Utf16LE);
+    QTest::newRow("UTF-16 big-endian with a byte-order mark")
+        << utf16(declared.arg("UTF-16"), QStringConverter::Flag::WriteBom, QStringConverter::Utf16BE);
+    QTest::newRow("UTF-16 without a mark") << utf16(declared.arg("UTF-16"), {}, QStringConverter::Utf16LE);
+    QTest::newRow("Latin-1 declared") << declared.arg("ISO-8859-1").toLatin1();
+    QTest::newRow("Latin-1 declared in single quotes")
+        << (QStringLiteral("<?xml version='1.0' encoding='iso-8859-1'?>") + body).toLatin1();
+}
+
+void TestAppSettings::encodingComesFromTheBytes()
+{
+    QFETCH(QByteArray, content);
+    bool read = false;
+    const JLPreferences p = load(content, &read);
+    QVERIFY(read);
+    QCOMPARE(p.thicknessPrintGuides, 0.5);
+    QCOMPARE(p.defaultTemplateFont, QStringLiteral("M\u00fcller \u00c9tiquette"));
 }
 
 void TestAppSettings::contextReadsTheUsersSettingsFile()
