@@ -82,6 +82,31 @@ const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", 
 // The layout switches of --print-pdf.
 const char *const kPrintSwitches[] = {"portrait", "landscape", "diagonal", "same-page"};
 
+// The options Qt's application objects take for themselves (with one dash or
+// two), and whether the next argument is their value. They are left to Qt.
+struct ToolkitOption
+{
+    const char *name;
+    bool takesValue;
+};
+const ToolkitOption kToolkitOptions[] = {
+    {"platform", true},       {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
+    {"qwindowgeometry", true}, {"qwindowicon", true},       {"qwindowtitle", true},  {"session", true},
+    {"display", true},        {"geometry", true},           {"name", true},          {"title", true},
+    {"visual", true},         {"ncols", true},              {"cmap", true},          {"style", true},
+    {"stylesheet", true},     {"qmljsdebugger", false},     {"reverse", false},      {"widgetcount", false},
+    {"nograb", false},        {"dograb", false},            {"sync", false},
+};
+
+const ToolkitOption *toolkitOption(const QString &name)
+{
+    for (const ToolkitOption &option : kToolkitOptions) {
+        if (name == QLatin1String(option.name))
+            return &option;
+    }
+    return nullptr;
+}
+
 // The options that only --print-pdf takes.
 const char *const kPrintOnlyOptions[] = {"mode",    "paper", "portrait", "landscape", "overlap",
                                          "pages",   "diagonal", "same-page", "margins"};
@@ -346,11 +371,47 @@ void JLCommandLine::parse(const QStringList &arguments)
     m_helpText += tr("\nExit status: 0 on success, 1 when the project cannot be read or the output cannot be "
                      "written, 2 for a usage error.\n");
 
+    // A double-dash argument that is neither ours nor the toolkit's is a
+    // mistake (a typing slip, an option of a newer version) whatever else is
+    // on the line: the user must not get a window instead of an error, or a
+    // program waiting for a display it will never have. "--" ends the
+    // options; single-dash arguments are the toolkit's to judge. The
+    // toolkit's own options, and their values, are left out of what the
+    // parser below sees.
+    QStringList ours;
+    bool ownOption = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || argument == QLatin1String("--")) {
+            ours += i == 0 ? arguments.mid(0, 1) : arguments.mid(i);
+            if (i != 0)
+                break;
+            continue;
+        }
+        if (argument.startsWith(QLatin1String("--"))) {
+            const QString name = argument.mid(2).section(QLatin1Char('='), 0, 0);
+            if (const ToolkitOption *toolkit = toolkitOption(name)) {
+                if (toolkit->takesValue && !argument.contains(QLatin1Char('=')))
+                    ++i;
+                continue;
+            }
+            if (!namesOwnOption(argument))
+                return usageError(tr("Unknown option '%1'.").arg(name));
+        } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
+            if (const ToolkitOption *toolkit = toolkitOption(argument.mid(1))) {
+                if (toolkit->takesValue)
+                    ++i;
+                continue;
+            }
+        }
+        ownOption = ownOption || namesOwnOption(argument);
+        ours.append(argument);
+    }
     // Without any of the program's own options the window starts exactly as
-    // it always has; toolkit options such as -platform are left to it.
-    if (std::none_of(arguments.cbegin(), arguments.cend(), &JLCommandLine::namesOwnOption))
+    // it always has.
+    if (!ownOption)
         return;
-    if (!parser.parse(arguments))
+    if (!parser.parse(ours))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
         m_mode = ShowHelp;

@@ -57,6 +57,8 @@ private slots:
     void outputThatCannotBeWritten();
     void usageErrors_data();
     void usageErrors();
+    void optionsLeftToTheToolkit_data();
+    void optionsLeftToTheToolkit();
 
 private:
     QString pack(const QString &name, const QString &xml);
@@ -314,6 +316,44 @@ void TestCommandLine::usageErrors_data()
                                                           m_project};
     QTest::newRow("unknown option after") << QStringList{QStringLiteral("--dump-json"), out, m_project,
                                                          QStringLiteral("--frobnicate")};
+    // Without any option of ours these once started the window, which
+    // without a display waits forever.
+    QTest::newRow("misspelt option alone") << QStringList{QStringLiteral("--export-imgae")};
+    QTest::newRow("misspelt option with a project") << QStringList{QStringLiteral("--export-imgae"), out, m_project};
+    QTest::newRow("newer option with a value") << QStringList{QStringLiteral("--colour-profile=cmyk"), m_project};
+    QTest::newRow("unknown option after a project") << QStringList{m_project, QStringLiteral("--bogus")};
+    QTest::newRow("toolkit option beside an unknown one")
+        << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
+}
+
+// The toolkit's own options stay its own, with ours or without; "--" ends
+// the options, so what follows is a project name however it looks.
+void TestCommandLine::optionsLeftToTheToolkit_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    const QString out = m_dir.filePath(QStringLiteral("toolkit.json"));
+    QTest::newRow("--platform before") << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"),
+                                                      QStringLiteral("--dump-json"), out, m_project}
+                                       << 0;
+    QTest::newRow("-platform after") << QStringList{QStringLiteral("--dump-json"), out, m_project,
+                                                    QStringLiteral("-platform"), QStringLiteral("offscreen")}
+                                     << 0;
+    QTest::newRow("--reverse") << QStringList{QStringLiteral("--reverse"), QStringLiteral("--dump-json"), out,
+                                              m_project}
+                               << 0;
+    QTest::newRow("option-like project after --")
+        << QStringList{QStringLiteral("--dump-json"), out, QStringLiteral("--"), QStringLiteral("--no-such-project")}
+        << 1;
+}
+
+void TestCommandLine::optionsLeftToTheToolkit()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    const Run r = run(arguments);
+    QCOMPARE(r.exitCode, exitCode);
+    QVERIFY2(!r.err.contains("Unknown option"), r.err.constData());
 }
 
 void TestCommandLine::usageErrors()

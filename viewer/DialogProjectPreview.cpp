@@ -178,8 +178,12 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         emit m_updatesController->checkForUpdates();
     }
 
-    if (argc > 1 && argv && QFileInfo(QString::fromLocal8Bit(argv[1])).isFile())
-        openProjectFile(QString::fromLocal8Bit(argv[1]));
+    // "--" ends the options: a project named like one follows it.
+    int first = 1;
+    if (argc > first && argv && qstrcmp(argv[first], "--") == 0)
+        ++first;
+    if (argc > first && argv && QFileInfo(QString::fromLocal8Bit(argv[first])).isFile())
+        openProjectFile(QString::fromLocal8Bit(argv[first]));
 }
 
 DialogProjectPreview::~DialogProjectPreview()
