@@ -121,6 +121,7 @@ private slots:
     void progressWithoutLength();
     void existingFileIsReplaced();
     void probeFails();
+    void largeProbePageIsAConnection();
     void cancelDuringProbe();
     void cancelDuringDownload();
     void untrustedFileNames_data();
@@ -311,6 +312,21 @@ void TestUpdateDownload::probeFails()
     QCOMPARE(run->messages, QStringList{QStringLiteral("Error|No Internet connection detected.")});
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(QDir(downloadsFolder()).isEmpty());
+}
+
+// Only whether the probe succeeds counts; a portal's large home page is a
+// working connection.
+void TestUpdateDownload::largeProbePageIsAConnection()
+{
+    m_server->route("/", Reply::ok(QByteArray(8 * 1024 * 1024, 'p')));
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("installer"));
+    auto run = start();
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Accepted));
+    QVERIFY(run->messages.isEmpty());
+    QFile file(target());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("installer"));
 }
 
 void TestUpdateDownload::cancelDuringProbe()

@@ -223,6 +223,10 @@ void TestUpdateService::answers_data()
     QTest::newRow("endless document is cut off")
         << probe << Reply::ok(QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes) * 2, ' ')) << false << ""
         << kNoDocument;
+    // Only whether the probe succeeds counts: its page is never read.
+    QTest::newRow("probe page far over the document limit")
+        << Reply::ok(QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes) * 4, 'x')) << document("1.3.0") << true
+        << "1.3.0" << "";
     QTest::newRow("probe answered with an error") << Reply::notFound() << document("1.3.0") << false << ""
                                                   << kProbeLost + QString::number(int(QNetworkReply::ContentNotFoundError));
 }

@@ -71,8 +71,8 @@ DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *conte
     m_probeConnection = connect(m_manager, &QNetworkAccessManager::finished, this,
                                 &DialogJackloomDownload::resultCheckForInternet);
     m_probeReply = m_manager->get(JLUpdateNetwork::request(context->probeUrl()));
-    // Only whether the probe succeeds matters; its page is never large.
-    JLUpdateNetwork::limitSize(m_probeReply, JLJackloomServer::kMaxVersionDocumentBytes);
+    // Only whether the probe succeeds matters, never its page or its size.
+    JLUpdateNetwork::makeProbe(m_probeReply);
 }
 
 DialogJackloomDownload::~DialogJackloomDownload()
@@ -150,7 +150,7 @@ void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)
     reply->deleteLater();
     if (m_cancelled)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!JLUpdateNetwork::probeSucceeded(reply)) {
         m_cancelled = true;
         m_reportError(this, tr("Error"), tr("No Internet connection detected."));
         reject();

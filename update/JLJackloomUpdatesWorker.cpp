@@ -29,7 +29,7 @@ QNetworkAccessManager *JLJackloomUpdatesWorker::manager()
 QNetworkReply *JLJackloomUpdatesWorker::send(const QUrl &url)
 {
     QNetworkReply *reply = manager()->get(JLUpdateNetwork::request(url));
-    // Neither the probe's page nor the version document is ever large.
+    // The version document is never large.
     JLUpdateNetwork::limitSize(reply, JLJackloomServer::kMaxVersionDocumentBytes);
     m_pending = reply;
     return reply;
@@ -41,7 +41,9 @@ void JLJackloomUpdatesWorker::checkForUpdates()
         return;
     m_finishedConnection = connect(manager(), &QNetworkAccessManager::finished, this,
                                    &JLJackloomUpdatesWorker::resultCheckForInternet);
-    send(m_context->probeUrl());
+    // Only whether the probe succeeds matters, never its page or its size.
+    m_pending = manager()->get(JLUpdateNetwork::request(m_context->probeUrl()));
+    JLUpdateNetwork::makeProbe(m_pending);
 }
 
 void JLJackloomUpdatesWorker::resultCheckForInternet(QNetworkReply *reply)
@@ -51,7 +53,7 @@ void JLJackloomUpdatesWorker::resultCheckForInternet(QNetworkReply *reply)
     reply->deleteLater();
     if (m_stopped)
         return;
-    if (reply->error() != QNetworkReply::NoError) {
+    if (!JLUpdateNetwork::probeSucceeded(reply)) {
         m_message = tr("Could not check for updates. No Internet connection detected. Error %1")
                         .arg(int(reply->error()));
         answer();

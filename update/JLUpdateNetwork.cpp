@@ -14,6 +14,13 @@ namespace {
 std::atomic<int> s_transferTimeout{kDefaultTransferTimeout};
 
 const char kExceededProperty[] = "jlExceededLimit";
+const char kReachedProperty[] = "jlProbeReached";
+
+// The HTTP status of a reply, or 0 for schemes without one.
+int statusOf(const QNetworkReply *reply)
+{
+    return reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
 
 } // namespace
 
@@ -65,6 +72,26 @@ void limitSize(QNetworkReply *reply, qint64 maxBytes)
 bool exceededLimit(const QNetworkReply *reply)
 {
     return reply && reply->property(kExceededProperty).toBool();
+}
+
+void makeProbe(QNetworkReply *reply)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply] {
+        const int status = statusOf(reply);
+        if (reply->error() != QNetworkReply::NoError || status >= 300 || reply->property(kReachedProperty).toBool())
+            return;
+        reply->setProperty(kReachedProperty, true);
+        reply->abort();
+    });
+}
+
+bool probeSucceeded(const QNetworkReply *reply)
+{
+    if (!reply)
+        return false;
+    if (reply->property(kReachedProperty).toBool())
+        return true;
+    return reply->error() == QNetworkReply::NoError && statusOf(reply) < 400;
 }
 
 } // namespace JLUpdateNetwork

@@ -34,4 +34,13 @@ void prepare(QNetworkAccessManager *manager);
 void limitSize(QNetworkReply *reply, qint64 maxBytes);
 bool exceededLimit(const QNetworkReply *reply);
 
+// Makes reply a connectivity probe: only whether the request succeeds
+// counts, never its page. As soon as the response headers arrive with no
+// network error and a status below 300 (a redirect is followed first), the
+// reply is aborted: nothing of the page is read. probeSucceeded() then tells,
+// ignoring the cancellation; a probe that finishes on its own succeeds with
+// no network error and a status below 400.
+void makeProbe(QNetworkReply *reply);
+bool probeSucceeded(const QNetworkReply *reply);
+
 } // namespace JLUpdateNetwork
