@@ -553,6 +553,19 @@ private slots:
             << QStringList{"1 - Keyboards and synth retur~2", "1 - Keyboards and synth returns"};
         QTest::newRow("no apostrophe at the end") << QStringList{"3|Keys for the Rhodes player's outputs"}
                                                   << QStringList{"3 - Keys for the Rhodes player"};
+        // Names a workbook cannot hold once made the whole export fail.
+        QTest::newRow("apostrophe at the end of a name that fits")
+            << QStringList{"1|Rock'", "3|'Quoted'"} << QStringList{"1 - Rock_", "3 - 'Quoted_"};
+        QTest::newRow("same number and name") << QStringList{"1|Mains", "2|Other", "1|Mains"}
+                                              << QStringList{"1 - Mains", "2 - Other", "1 - Mains~2"};
+        QTest::newRow("names differing in case") << QStringList{"1|Mains", "1|MAINS", "1|mains"}
+                                                 << QStringList{"1 - Mains", "1 - MAINS~2", "1 - mains~3"};
+        QTest::newRow("a copy gives way to a name that fits") << QStringList{"1|Bay~2", "1|Bay", "1|Bay"}
+                                                              << QStringList{"1 - Bay~2", "1 - Bay", "1 - Bay~3"};
+        QTest::newRow("same long name") << QStringList{"1|Outboard processors and effects returns",
+                                                       "1|Outboard processors and effects returns"}
+                                        << QStringList{"1 - Outboard processors and eff",
+                                                       "1 - Outboard processors and e~2"};
         QTest::newRow("no half character")
             << QStringList{QStringLiteral("4|Amp returns from the stage\U0001F3B8\U0001F3B8")}
             << QStringList{QStringLiteral("4 - Amp returns from the stage")};
@@ -602,29 +615,6 @@ private slots:
     }
 
     // --- abandoned and failed exports ---
-
-    void refusedSheetAbandonsTheExport_data()
-    {
-        QTest::addColumn<QStringList>("patchbays");
-
-        QTest::newRow("same number and name") << QStringList{"1|Mains", "2|Other", "1|Mains"};
-        QTest::newRow("names differing in case") << QStringList{"1|Mains", "1|MAINS"};
-        QTest::newRow("same long name") << QStringList{"1|Outboard processors and effects returns",
-                                                       "1|Outboard processors and effects returns"};
-        QTest::newRow("ends with an apostrophe") << QStringList{"1|Rock'"};
-    }
-
-    void refusedSheetAbandonsTheExport()
-    {
-        QFETCH(QStringList, patchbays);
-
-        const QString path = outputPath(QStringLiteral("refused.xlsx"));
-        const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbaysFrom(patchbays), false, path);
-        QVERIFY(!result.written);
-        QCOMPARE(result.error, QStringLiteral("Could not create Worksheet."));
-        QVERIFY(result.warnings.isEmpty());
-        QVERIFY(!QFile::exists(path));
-    }
 
     void unwritablePathIsAnError_data()
     {

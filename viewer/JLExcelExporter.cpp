@@ -76,44 +76,44 @@ QString cut(const QString &text, qsizetype length)
 QString JLExcelExporter::sheetName(int orderNumber, const QString &name)
 {
     static const QRegularExpression forbidden(QStringLiteral("[\\\\*?/:,\\]\\[]+"));
-    return QStringLiteral("%1 - %2").arg(QString::number(orderNumber), name).replace(forbidden, QStringLiteral("_"));
+    // A sheet name may hold an apostrophe but neither begin nor end with one.
+    static const QRegularExpression edgeApostrophes(QStringLiteral("^'+|'+$"));
+    return QStringLiteral("%1 - %2")
+        .arg(QString::number(orderNumber), name)
+        .replace(forbidden, QStringLiteral("_"))
+        .replace(edgeApostrophes, QStringLiteral("_"));
 }
 
 QStringList JLExcelExporter::sheetNames(const QStringList &fullNames)
 {
     constexpr qsizetype kMax = JLXlsxWriter::kMaxSheetNameLength;
-    // Spreadsheet programs compare sheet names without regard to case. Names
-    // that fit are used unchanged, so a shortened one must never take one of
-    // them, wherever in the list it stands.
-    QSet<QString> taken;
+    // Spreadsheet programs compare sheet names without regard to case, and a
+    // workbook cannot hold two equal ones. A name that fits is used
+    // unchanged the first time it comes, so neither a shortened name nor a
+    // later copy may take it, wherever in the list it stands; copies and
+    // shortened names that collide get the suffixes "~2", "~3", ...
+    QSet<QString> fitting;
     for (const QString &name : fullNames) {
         if (name.size() <= kMax)
-            taken.insert(name.toCaseFolded());
+            fitting.insert(name.toCaseFolded());
     }
-    // Equal full names keep colliding once shortened, just as they would
-    // unshortened: only the shortening itself must not create collisions.
-    QHash<QString, QString> shortened;
+    QSet<QString> used;
+    auto isFree = [&](const QString &candidate, bool unchanged) {
+        const QString key = candidate.toCaseFolded();
+        return !used.contains(key) && (unchanged || !fitting.contains(key));
+    };
     QStringList names;
     for (const QString &name : fullNames) {
-        if (name.size() <= kMax) {
-            names.append(name);
-            continue;
-        }
-        const QString key = name.toCaseFolded();
-        if (shortened.contains(key)) {
-            names.append(shortened.value(key));
-            continue;
-        }
-        QString candidate = cut(name, kMax);
-        // A name may not end with an apostrophe.
+        const bool fits = name.size() <= kMax;
+        QString candidate = fits ? name : cut(name, kMax);
+        // A shortened name may not end with an apostrophe either.
         while (candidate.endsWith(QLatin1Char('\'')))
             candidate.chop(1);
-        for (int number = 2; taken.contains(candidate.toCaseFolded()); ++number) {
+        for (int number = 2; !isFree(candidate, fits && candidate == name); ++number) {
             const QString suffix = QStringLiteral("~%1").arg(number);
             candidate = cut(name, kMax - suffix.size()) + suffix;
         }
-        taken.insert(candidate.toCaseFolded());
-        shortened.insert(key, candidate);
+        used.insert(candidate.toCaseFolded());
         names.append(candidate);
     }
     return names;

@@ -34,11 +34,12 @@ public:
                                                const QString &path);
 
     // "<orderNumber> - <name>" with every run of characters that sheet names
-    // cannot hold (and commas) replaced by one "_".
+    // cannot hold (and commas), and apostrophes at either end, replaced by
+    // one "_".
     static QString sheetName(int orderNumber, const QString &name);
-    // The names the sheets get: names that fit are kept as they are, even
-    // when two are equal (the second sheet then cannot be created); longer
-    // ones are shortened to fit and made unique among all of them.
+    // The names the sheets get, valid and unique whatever the patchbays are
+    // called: the first of equal names that fit is kept as it is, longer
+    // ones are shortened to fit, and copies get "~2", "~3", ...
     static QStringList sheetNames(const QStringList &fullNames);
 
     // The look of the sheet cell for grid position (row, column): centred,
