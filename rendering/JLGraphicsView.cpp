@@ -19,11 +19,16 @@ void JLGraphicsView::zoomActualSize()
 
 void JLGraphicsView::zoomFitAll()
 {
+    // An empty drawing has nothing to fit; its zoom stays as it was.
+    if (sceneRect().isEmpty())
+        return;
     fitInView(sceneRect(), Qt::KeepAspectRatio);
 }
 
 void JLGraphicsView::zoomFitWidth()
 {
+    if (sceneRect().isEmpty())
+        return;
     fitInView(QRectF(0, 0, sceneRect().width(), 1), Qt::KeepAspectRatio);
 }
 

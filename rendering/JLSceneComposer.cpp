@@ -20,8 +20,12 @@ QList<JLGraphicsItemPatchbay *> JLSceneComposer::compose(QGraphicsScene *scene, 
         items.append(item);
         y += item->boundingRect().height() + gap;
     }
-    if (!items.isEmpty())
-        scene->setSceneRect(
-            scene->itemsBoundingRect().adjusted(-kMarginPixels, -kMarginPixels, kMarginPixels, kMarginPixels));
+    // With nothing to draw the scene must be empty, not keep the rectangle
+    // of an earlier drawing (a stale scroll range, a blank export of the old
+    // size). A null rectangle would hand the size back to the scene, which
+    // then never shrinks, so the empty one has a height and no width.
+    scene->setSceneRect(items.isEmpty() ? QRectF(0, 0, 0, 1)
+                                        : scene->itemsBoundingRect().adjusted(-kMarginPixels, -kMarginPixels,
+                                                                              kMarginPixels, kMarginPixels));
     return items;
 }

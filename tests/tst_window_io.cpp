@@ -7,6 +7,7 @@
 #include "DialogAbout.h"
 #include "DialogProjectPreview.h"
 #include "JLGraphicsItemPatchbay.h"
+#include "JLGraphicsView.h"
 #include "JLPatchbay.h"
 
 #include <QAction>
@@ -17,6 +18,8 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QTest>
@@ -403,6 +406,45 @@ private slots:
         QFile pdf(m_answer);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
+    // A project with no patchbay checked draws nothing: no scroll range or
+    // image size is left from the drawing before, and every export says so
+    // before asking for a file.
+    void nothingCheckedNothingToExport_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("image") << "toolButtonExportImage";
+        QTest::newRow("pdf") << "toolButtonExportPDF";
+        QTest::newRow("excel") << "toolButtonExportExcel";
+    }
+
+    void nothingCheckedNothingToExport()
+    {
+        QFETCH(QString, button);
+        auto window = windowWithDesk();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->view()->setTransform(QTransform::fromScale(20, 20));
+        QVERIFY(window->view()->verticalScrollBar()->maximum() + window->view()->horizontalScrollBar()->maximum() > 0);
+
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("listWidgetPatchbays"));
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setCheckState(Qt::Unchecked);
+        QCoreApplication::processEvents();
+        QVERIFY(window->items().isEmpty());
+        QVERIFY(window->scene()->sceneRect().isEmpty());
+        QCOMPARE(window->view()->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(window->view()->horizontalScrollBar()->maximum(), 0);
+
+        window->findChild<QToolButton *>(button)->click();
+        QVERIFY(m_requests.isEmpty());
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Error|There is nothing to export.")});
+
+        // Checked again, the drawing and its size come back.
+        list->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(drawnNames(*window), QStringList{QStringLiteral("Outputs")});
+        QVERIFY(!window->scene()->sceneRect().isEmpty());
     }
 
     // --- about ---

@@ -436,6 +436,18 @@ void DialogProjectPreview::applyZoom()
         m_view->zoomFitWidth();
 }
 
+bool DialogProjectPreview::hasSomethingToExport()
+{
+    // Without a project an export writes an empty drawing, as it always
+    // has; with one, an export of nothing is a mistake the user is told of
+    // before choosing a file.
+    if (m_project && m_items.isEmpty()) {
+        reportError(tr("There is nothing to export."));
+        return false;
+    }
+    return true;
+}
+
 void DialogProjectPreview::reportError(const QString &text)
 {
     m_reportError(this, tr("Error"), text);
@@ -588,6 +600,8 @@ void DialogProjectPreview::on_radioButtonZoomFitWidth_toggled(bool checked)
 
 void DialogProjectPreview::on_toolButtonExportImage_clicked()
 {
+    if (!hasSomethingToExport())
+        return;
     const QString path = chooseFile(tr("Save to Image..."), tr("Image File (*.png *.jpg *.gif *.bmp)"), true);
     if (path.isEmpty())
         return;
@@ -598,6 +612,8 @@ void DialogProjectPreview::on_toolButtonExportImage_clicked()
 
 void DialogProjectPreview::on_toolButtonExportPDF_clicked()
 {
+    if (!hasSomethingToExport())
+        return;
     const QString path = chooseFile(tr("Save to PDF..."), tr("PDF File (*.pdf)"), true);
     if (path.isEmpty())
         return;
@@ -608,6 +624,8 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
 
 void DialogProjectPreview::on_toolButtonExportExcel_clicked()
 {
+    if (!hasSomethingToExport())
+        return;
     const QString path = chooseFile(tr("Save to Excel..."), tr("Excel File (*.xlsx)"), true);
     if (path.isEmpty())
         return;

@@ -109,6 +109,8 @@ private:
     void buildForm();
     QWidget *buildOptionsGroup();
     QWidget *buildExportGroup();
+    // Tells the user when a project is open but no patchbay is checked.
+    bool hasSomethingToExport();
     QWidget *buildZoomGroup();
     void buildMenuBar();
     void syncCheckBoxes();
