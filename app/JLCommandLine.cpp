@@ -234,15 +234,8 @@ QString readPrintSettings(const QCommandLineParser &parser, JLPrintSettings *set
         }
         if (!valid)
             return tr("--margins takes four millimetre values LEFT,TOP,RIGHT,BOTTOM, e.g. 5,5,5,5.");
-        QSizeF page = settings->pageSize().size(QPageSize::Millimeter);
-        if (settings->orientation() == QPageLayout::Landscape)
-            page.transpose();
-        const double least = JLPageLayoutEngine::kMinimumAreaMm;
-        if (mm[0] + mm[2] > page.width() - least || mm[1] + mm[3] > page.height() - least)
-            return tr("--margins %1 leave no room on a page of %2 x %3 mm.")
-                .arg(value("margins"))
-                .arg(page.width())
-                .arg(page.height());
+        // Whether they leave room for the labels is known once the project
+        // is read.
         settings->setOverrideMargins(true, QMarginsF(mm[0], mm[1], mm[2], mm[3]));
     }
     return QString();
@@ -693,6 +686,13 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
 
     JLPageLayoutEngine engine;
     const QRectF area = JLPageLayoutEngine::pageArea(writer, settings);
+    const QString problem =
+        JLPageLayoutEngine::pageAreaProblem(&context, *project, settings, area.size() * 25.4 / writer.logicalDpiX());
+    if (!problem.isNull()) {
+        file.cancelWriting();
+        printError(problem);
+        return Failure;
+    }
     const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX());
     int from = settings.pageFrom();
     int to = settings.pageTo();

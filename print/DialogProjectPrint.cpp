@@ -705,8 +705,35 @@ void DialogProjectPrint::marginEdited()
     const QMarginsF current = m_settings.overridesMargins()
         ? m_settings.overrideMarginsMm()
         : m_printer->pageLayout().margins(QPageLayout::Millimeter);
-    if (!sameMargins(boxMargins(), current))
-        applyMargins(true);
+    if (sameMargins(boxMargins(), current))
+        return;
+    const QString problem = marginsProblem();
+    if (!problem.isNull()) {
+        // The boxes go back to the margins in force, and the user is told
+        // why the new ones cannot be used.
+        const QList<QDoubleSpinBox *> boxes = {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
+                                               m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom};
+        const double values[] = {current.left(), current.top(), current.right(), current.bottom()};
+        for (int i = 0; i < boxes.size(); ++i) {
+            const QSignalBlocker blocker(boxes.at(i));
+            boxes.at(i)->setValue(values[i]);
+        }
+        reportError(problem);
+        return;
+    }
+    applyMargins(true);
+}
+
+QString DialogProjectPrint::marginsProblem() const
+{
+    if (!m_printer || !m_project)
+        return QString();
+    QRectF area = m_printer->pageLayout().fullRectPoints();
+    area = QRectF(area.topLeft() * 25.4 / 72.0, area.size() * 25.4 / 72.0);
+    // A label printer's pages have no margins unless the program keeps them.
+    if (m_settings.mode() != JLPrintSettings::LabelPrinter || m_ui.checkBoxOverridePageMargins->isChecked())
+        area = area.marginsRemoved(boxMargins());
+    return JLPageLayoutEngine::pageAreaProblem(m_context, *m_project, m_settings, area.size());
 }
 
 void DialogProjectPrint::on_doubleSpinBoxPageMarginTop_editingFinished()

@@ -149,6 +149,9 @@ private:
     void readMargins();
     void applyMargins(bool regenerate);
     void marginEdited();
+    // Why the margins in the boxes leave too little page for the job, or a
+    // null text.
+    QString marginsProblem() const;
 
     // --- output ---
     // One composition of the chosen pages (both 0: all) on the real output;

@@ -10,6 +10,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 double pixelsPerMm(double dotsPerInch)
@@ -83,6 +85,43 @@ QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPri
         area.adjust(m.left() * k, m.top() * k, -m.right() * k, -m.bottom() * k);
     }
     return area;
+}
+
+double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
+                                          const JLPrintSettings &settings)
+{
+    // Measured on the items the job would build; all strips of a patchbay
+    // share their height, so its first one stands for the rest. The
+    // resolution does not change a strip's height in millimetres.
+    constexpr double kDotsPerInch = 96.0;
+    const QList<JLPatchbay *> patchbays = project.patchbays();
+    double tallest = 0;
+    for (const int index : settings.checkedPatchbays()) {
+        if (index < 0 || index >= patchbays.size())
+            continue;
+        const JLPatchbay *patchbay = patchbays.at(index);
+        if (patchbay->properties()->rowsCount < 1)
+            continue;
+        const JLGraphicsItemPatchbay strip(context, patchbay, settings.itemOptions(0), kDotsPerInch,
+                                           project.rowsBefore(patchbay));
+        tallest = std::max(tallest, strip.boundingRect().height() / strip.pixelsPerMm());
+    }
+    return tallest;
+}
+
+QString JLPageLayoutEngine::pageAreaProblem(const JLApplicationContext *context, const JLJackloomProject &project,
+                                            const JLPrintSettings &settings, const QSizeF &areaMm)
+{
+    const double needed = settings.mode() == JLPrintSettings::Overview
+        ? kMinimumAreaWidthMm
+        : std::max(kMinimumAreaWidthMm, tallestStripMm(context, project, settings));
+    if (areaMm.width() >= kMinimumAreaWidthMm && areaMm.height() >= needed)
+        return QString();
+    auto mm = [](double value) { return QString::number(std::max(value, 0.0), 'f', 1); };
+    return QCoreApplication::translate("JLPageLayoutEngine",
+                                       "The page margins leave %1 x %2 mm to print on; the labels need at least "
+                                       "%3 x %4 mm.")
+        .arg(mm(areaMm.width()), mm(areaMm.height()), mm(kMinimumAreaWidthMm), mm(needed));
 }
 
 const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *context, const JLJackloomProject &project,
@@ -195,9 +234,13 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
     prepareDevice(device, settings);
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = pageArea(device, settings);
-    const double minimum = kMinimumAreaMm * pixelsPerMm(dotsPerInch);
-    if (!(area.width() >= minimum && area.height() >= minimum))
-        return fail(error, "The page margins leave no room to print on.");
+    const QString problem =
+        pageAreaProblem(context, project, settings, area.size() / pixelsPerMm(dotsPerInch));
+    if (!problem.isNull()) {
+        if (error)
+            *error = problem;
+        return false;
+    }
     arrange(context, project, settings, area, dotsPerInch);
     return paint(device, settings.pageFrom(), settings.pageTo(), error);
 }

@@ -27,9 +27,9 @@ class QPagedPaintDevice;
 class JLPageLayoutEngine
 {
 public:
-    // Below this the page area holds no useful part of a label, and tiling a
-    // strip across it would make pages without end.
-    static constexpr double kMinimumAreaMm = 1.0;
+    // A page area narrower than this holds no useful part of a label, and
+    // tiling a strip across it would make pages without end.
+    static constexpr double kMinimumAreaWidthMm = 10.0;
 
     JLPageLayoutEngine();
     ~JLPageLayoutEngine();
@@ -52,6 +52,18 @@ public:
     // painter's origin is the page's corner in full-page mode and the corner
     // of the printable area otherwise.)
     static QRectF pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings);
+
+    // The height of the tallest label strip of the checked patchbays as the
+    // settings draw it, with its cutting guides, in millimetres; 0 when
+    // nothing is checked.
+    static double tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
+                                 const JLPrintSettings &settings);
+    // Why a page area of areaMm cannot hold the job, or a null text when it
+    // can: it must be at least kMinimumAreaWidthMm wide and hold the tallest
+    // strip (the overview, which is scaled, only needs the same least
+    // height). Margins are refused by this rule before a job starts.
+    static QString pageAreaProblem(const JLApplicationContext *context, const JLJackloomProject &project,
+                                   const JLPrintSettings &settings, const QSizeF &areaMm);
 
     // Builds the items for a device of the given resolution and page area and
     // works out the pages, without painting. Replaces the previous items.

@@ -224,5 +224,6 @@ QString JLPaperSizes::printableAreaText(const QPageLayout &layout, int unitIndex
         const double f = unit.factorFromMm;
         area.adjust(marginsMm.left() * f, marginsMm.top() * f, -marginsMm.right() * f, -marginsMm.bottom() * f);
     }
-    return sizeText(area.size(), unit.suffix);
+    // Margins wider than the paper leave nothing, never less.
+    return sizeText(area.size().expandedTo(QSizeF(0, 0)), unit.suffix);
 }

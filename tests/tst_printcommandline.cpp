@@ -193,7 +193,6 @@ private slots:
         QTest::newRow("pages of an overview") << L{"--pages", "1-1", "--mode", "overview"} << "overview";
         QTest::newRow("three margins") << L{"--margins", "1,2,3"} << "--margins";
         QTest::newRow("negative margin") << L{"--margins", "-1,0,0,0"} << "--margins";
-        QTest::newRow("margins wider than the page") << L{"--margins", "150,0,150,0"} << "no room";
         QTest::newRow("portrait and landscape") << L{"--portrait", "--landscape"} << "--portrait";
         QTest::newRow("same page beyond single") << L{"--same-page"} << "--same-page";
         QTest::newRow("same page and diagonal") << L{"--mode", "single", "--diagonal", "--same-page"} << "--diagonal";
@@ -257,6 +256,36 @@ private slots:
     }
 
     // --- failures: exit 1, never a silent success ---
+
+    // The page area the margins leave must hold the tallest strip of the
+    // job with its guides and be 10 mm wide; otherwise the job would tile
+    // into thousands of slivers. Known only once the project is read.
+    void marginsThatLeaveNoRoom_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("wider than the page") << QStringList{"--margins", "150,0,150,0"};
+        QTest::newRow("1 mm of page with 70 % overlap") << QStringList{"--margins", "148,0,148,0", "--overlap", "70"};
+        QTest::newRow("9 mm wide") << QStringList{"--margins", "144,0,144,0"};
+        QTest::newRow("5 mm high") << QStringList{"--margins", "0,100,0,105"};
+        QTest::newRow("a label printer's strip does not fit")
+            << QStringList{"--mode", "label", "--patchbays", "1", "--margins", "0,100,0,105"};
+    }
+
+    void marginsThatLeaveNoRoom()
+    {
+        QFETCH(QStringList, options);
+        const QString path = out(QStringLiteral("room.pdf"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("earlier");
+        old.close();
+        const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
+        QCOMPARE(result.status, 1);
+        QVERIFY2(result.errors.startsWith(QStringLiteral("jackloom-viewer: The page margins leave ")),
+                 qPrintable(result.errors));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("earlier"));
+    }
 
     void failures_data()
     {

@@ -632,6 +632,47 @@ private slots:
         QCOMPARE(dialog->focusWidget(), box);
     }
 
+    // Margins that leave less page than the tallest strip needs, or less
+    // than 10 mm of width, are refused with the reason, and the margins in
+    // force stay, in the boxes as in the job.
+    void marginsThatLeaveNoRoom_data()
+    {
+        QTest::addColumn<bool>("overriding");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("printer margins: 5 mm high") << false << "doubleSpinBoxPageMarginBottom" << "105";
+        QTest::newRow("overriding: 5 mm high") << true << "doubleSpinBoxPageMarginBottom" << "105";
+        QTest::newRow("overriding: 7 mm wide") << true << "doubleSpinBoxPageMarginRight" << "190";
+    }
+
+    void marginsThatLeaveNoRoom()
+    {
+        QFETCH(bool, overriding);
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        auto dialog = openDialog();
+        if (overriding)
+            child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->click();
+        const QString other = box.endsWith(QLatin1String("Bottom")) ? QStringLiteral("doubleSpinBoxPageMarginTop")
+                                                                     : QStringLiteral("doubleSpinBoxPageMarginLeft");
+        enterMargin(*dialog, other.toLatin1().constData(), QStringLiteral("100"));
+        QVERIFY(m_errors.isEmpty());
+        const QMarginsF before = marginBoxes(*dialog, &QDoubleSpinBox::value);
+        QSignalSpy compositions(dialog->preview(), &QPrintPreviewWidget::paintRequested);
+
+        enterMargin(*dialog, box.toLatin1().constData(), typed);
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().text.startsWith(QStringLiteral("The page margins leave ")),
+                 qPrintable(m_errors.first().text));
+        QCOMPARE(marginBoxes(*dialog, &QDoubleSpinBox::value), before);
+        const QMarginsF inForce = overriding ? dialog->settings().overrideMarginsMm()
+                                             : dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter);
+        QCOMPARE(inForce, before);
+        QCOMPARE(compositions.count(), 0);
+        // The page information never shows a negative area.
+        QVERIFY(!child<QLabel>(*dialog, "labelPagePrintable")->text().contains(QLatin1Char('-')));
+    }
+
     void resetMargins()
     {
         auto dialog = openDialog();
