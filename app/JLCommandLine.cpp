@@ -4,6 +4,7 @@
 #include "JLApplicationFonts.h"
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
+#include "JLOutputFile.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPaperSizes.h"
 #include "JLPatchbay.h"
@@ -18,12 +19,15 @@
 #include <QGuiApplication>
 #include <QPdfWriter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScreen>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -442,6 +446,9 @@ void JLCommandLine::parse(const QStringList &arguments)
         return usageError(positional.isEmpty() ? tr("A PROJECT file is needed.")
                                                : tr("Give exactly one PROJECT file."));
     m_projectPath = positional.first();
+    if (m_mode == ExportImage && JLSceneExporter::imageFormat(m_outputPath).isEmpty())
+        return usageError(tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.")
+                              .arg(m_outputPath));
 
     const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
     const bool workbook = m_mode == ExportXlsx;
@@ -494,8 +501,45 @@ void JLCommandLine::parse(const QStringList &arguments)
     }
 }
 
+QString JLCommandLine::outputRefusal(const QString &output, const QString &project, const QString &settingsFile)
+{
+    // A name the file system cannot be given as typed would be written
+    // under another one.
+    if (QFile::decodeName(QFile::encodeName(output)) != output)
+        return tr("The output name %1 cannot be represented in this system's file names.").arg(output);
+    if (output == QLatin1String("-"))
+        return QString();
+#ifdef Q_OS_UNIX
+    // The same file under any name, through hard or symbolic links.
+    auto sameFile = [&output](const QString &other) {
+        struct stat a, b;
+        return !other.isEmpty() && ::stat(QFile::encodeName(output).constData(), &a) == 0
+            && ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
+#else
+    auto sameFile = [&output](const QString &other) {
+        return !other.isEmpty() && QFileInfo::exists(output)
+            && QFileInfo(output).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
+    };
+#endif
+    if (sameFile(project))
+        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
+    if (sameFile(settingsFile))
+        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
+    // The viewer never writes project files, whatever their name.
+    const QFileInfo info(output);
+    if (info.exists() && info.suffix().compare(QLatin1String("jlx"), Qt::CaseInsensitive) == 0)
+        return tr("The output %1 is a project file; the viewer never overwrites one.").arg(output);
+    return QString();
+}
+
 int JLCommandLine::runHeadless(JLApplicationContext &context)
 {
+    const QString refusal = outputRefusal(m_outputPath, m_projectPath, context.settingsFilePath());
+    if (!refusal.isEmpty()) {
+        printError(refusal);
+        return BadUsage;
+    }
     JLApplicationFonts::registerEmbeddedFonts();
     context.setFontFamilies(JLApplicationFonts::installedFamilies());
     switch (m_mode) {
@@ -539,9 +583,10 @@ int JLCommandLine::dumpJson(JLApplicationContext &context)
         }
         return Success;
     }
-    QSaveFile out(m_outputPath);
-    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit()) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, out.errorString()));
+    JLOutputFile out(m_outputPath);
+    QString error;
+    if (!out.open(&error) || out.write(json) != json.size() || !out.commit(&error)) {
+        printError(tr("Could not write %1: %2").arg(m_outputPath, error.isEmpty() ? out.errorString() : error));
         return Failure;
     }
     return Success;
@@ -581,9 +626,10 @@ int JLCommandLine::exportWorkbook(JLApplicationContext &context)
         return BadUsage;
     }
     const QList<const JLPatchbay *> patchbays(chosen.cbegin(), chosen.cend());
-    const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_drawOptions.showNotes, m_outputPath);
-    // Grids that could not be written are named but do not stop the export;
-    // a workbook that was not written is a failure.
+    // A grid that cannot be written makes the run fail, so the workbook is
+    // not written either: a failed run leaves an older file whole.
+    const JLExcelExportResult result =
+        JLExcelExporter::exportPatchbays(patchbays, m_drawOptions.showNotes, m_outputPath, true);
     for (const QString &warning : result.warnings)
         printError(warning);
     if (!result.written) {
@@ -672,11 +718,12 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
         settings.checkPatchbays(indices);
     }
 
-    // Written through a save file: a job that fails half-way leaves no
-    // truncated PDF behind and never passes for a success.
-    QSaveFile file(m_outputPath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, file.errorString()));
+    // A job that fails half-way leaves no truncated PDF behind, keeps an
+    // older file whole and never passes for a success.
+    JLOutputFile file(m_outputPath);
+    QString reason;
+    if (!file.open(&reason)) {
+        printError(tr("Could not write %1: %2").arg(m_outputPath, reason));
         return Failure;
     }
     QPdfWriter writer(&file);
@@ -689,7 +736,7 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
     const QString problem =
         JLPageLayoutEngine::pageAreaProblem(&context, *project, settings, area.size() * 25.4 / writer.logicalDpiX());
     if (!problem.isNull()) {
-        file.cancelWriting();
+        file.cancel();
         printError(problem);
         return Failure;
     }
@@ -699,7 +746,7 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
     if (!settings.printsAllPages()) {
         // A range past the end would print nothing but an empty page.
         if (from > plan.pageCount()) {
-            file.cancelWriting();
+            file.cancel();
             printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).",
                                                    nullptr, plan.pageCount())
                            .arg(from)
@@ -710,12 +757,12 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
     }
     QString error;
     if (!engine.paint(writer, from, to, &error)) {
-        file.cancelWriting();
+        file.cancel();
         printError(tr("Could not write %1: %2").arg(m_outputPath, error));
         return Failure;
     }
-    if (!file.commit()) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, file.errorString()));
+    if (!file.commit(&reason)) {
+        printError(tr("Could not write %1: %2").arg(m_outputPath, reason));
         return Failure;
     }
     return Success;

@@ -49,6 +49,10 @@ public:
     int runHeadless(JLApplicationContext &context);
 
     static QString versionText(const JLApplicationContext &context);
+    // Why output may not be written, or an empty text: it is the project
+    // (under any name), the settings file, an existing project file, or a
+    // name the system cannot hold.
+    static QString outputRefusal(const QString &output, const QString &project, const QString &settingsFile);
     // Whether an argument is one of the program's own options.
     static bool namesOwnOption(const QString &argument);
 

@@ -5,6 +5,7 @@
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
 #include "JLPatchbay.h"
+#include "JLOutputFile.h"
 #include "JLPaperSizes.h"
 
 #include <QAbstractSpinBox>
@@ -27,7 +28,6 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -856,11 +856,12 @@ void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 
 bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pageTo)
 {
-    // Written through a save file: a job that fails half-way leaves the
-    // previous file, if any, and no truncated PDF.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + file.errorString());
+    // A job that fails half-way leaves the previous file, if any, whole and
+    // no truncated PDF.
+    JLOutputFile file(fileName);
+    QString reason;
+    if (!file.open(&reason)) {
+        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + reason);
         return false;
     }
     // The same pages the preview shows: the printer's paper, margins and
@@ -872,11 +873,11 @@ bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pag
     writer.setTitle(QFileInfo(fileName).completeBaseName());
     writer.setPageLayout(m_printer->pageLayout());
     if (!composeOutput(writer, pageFrom, pageTo, tr("Could not write %1.").arg(fileName))) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
-    if (!file.commit()) {
-        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + file.errorString());
+    if (!file.commit(&reason)) {
+        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + reason);
         return false;
     }
     return true;

@@ -302,10 +302,35 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("image without suffix") << "--export-image" << "drawing";
-        QTest::newRow("image with an unknown suffix") << "--export-image" << "drawing.xyz";
         QTest::newRow("image in a missing folder") << "--export-image" << "missing/drawing.png";
         QTest::newRow("PDF in a missing folder") << "--export-pdf" << "missing/drawing.pdf";
+    }
+
+    // Only the image suffixes the export writes are accepted; any other is
+    // a mistake in the command, found before the project is read.
+    void imageSuffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("status");
+        QTest::newRow("png") << "drawing.png" << 0;
+        QTest::newRow("jpeg") << "drawing.jpeg" << 0;
+        QTest::newRow("upper-case JPG") << "drawing.JPG" << 0;
+        QTest::newRow("bmp") << "drawing.bmp" << 0;
+        QTest::newRow("no suffix") << "drawing" << 2;
+        QTest::newRow("unknown suffix") << "drawing.xyz" << 2;
+        QTest::newRow("icon, once scaled to 256 px") << "drawing.ico" << 2;
+        QTest::newRow("tiff, not offered") << "drawing.tiff" << 2;
+    }
+
+    void imageSuffixes()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, status);
+        const QString path = out(name);
+        QFile::remove(path);
+        const Run result = run({QStringLiteral("--export-image"), path, m_project});
+        QVERIFY2(result.status == status, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
+        QCOMPARE(QFile::exists(path), status == 0);
     }
 
     void outputFailures()

@@ -443,14 +443,19 @@ private slots:
         QCOMPARE(items.first()->socketNumberText(0, 1, 1), QStringLiteral("C1"));
     }
 
-    // Without patchbays the scene keeps the rectangle it had.
-    void emptySceneKeepsItsRectangle()
+    // Without patchbays the scene is empty: nothing of an earlier drawing's
+    // size stays to scroll over or export.
+    void emptySceneIsEmpty()
     {
         QVERIFY(load(bantam(1)));
         QGraphicsScene scene;
-        scene.setSceneRect(0, 0, 7, 9);
+        auto items = JLSceneComposer::compose(&scene, m_context.get(), *m_project, {m_project->patchbays().at(0)},
+                                              defaults(), 96.0);
+        QVERIFY(!scene.sceneRect().isEmpty());
+        qDeleteAll(items);
         QVERIFY(JLSceneComposer::compose(&scene, m_context.get(), *m_project, {}, defaults(), 96.0).isEmpty());
-        QCOMPARE(scene.sceneRect(), QRectF(0, 0, 7, 9));
+        QVERIFY(scene.sceneRect().isEmpty());
+        QVERIFY(!scene.sceneRect().isNull());
     }
 };
 

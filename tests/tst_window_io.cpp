@@ -399,7 +399,11 @@ private slots:
         QCOMPARE(m_requests.first().filter, QStringLiteral("PDF File (*.pdf)"));
         QVERIFY(m_requests.first().forSaving);
         if (!writable) {
-            QCOMPARE(m_errors, QStringList{QStringLiteral("Error|Error exporting to PDF.")});
+            // The reason is given, not just that it failed.
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY2(m_errors.first().startsWith(QStringLiteral("Error|Could not export to PDF %1: ").arg(m_answer))
+                         && !m_errors.first().endsWith(QLatin1String(": ")),
+                     qPrintable(m_errors.first()));
             return;
         }
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));

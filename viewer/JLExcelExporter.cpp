@@ -141,7 +141,7 @@ JLXlsxFormat JLExcelExporter::cellFormat(const JLCellGrid &grid, const JLGridCel
 }
 
 JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
-                                                     const QString &path)
+                                                     const QString &path, bool incompleteIsFailure)
 {
     JLExcelExportResult result;
     JLXlsxWriter writer(path);
@@ -170,6 +170,10 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
             return result;
         }
         exportPatchbay(writer, *exported.at(i), showNotes, result.warnings);
+    }
+    if (incompleteIsFailure && !result.warnings.isEmpty()) {
+        result.error = tr("The workbook would be incomplete; %1 was left as it was.").arg(path);
+        return result;
     }
     if (!writer.save()) {
         result.error = writer.errorString();

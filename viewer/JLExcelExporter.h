@@ -29,9 +29,11 @@ class JLExcelExporter
 {
 public:
     // Exports the patchbays in list order to path. showNotes adds the top and
-    // bottom notes and moves the labels down to make room for them.
+    // bottom notes and moves the labels down to make room for them. A grid
+    // that cannot be written is a warning and skipped; with
+    // incompleteIsFailure nothing is written then, and an older file stays.
     static JLExcelExportResult exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
-                                               const QString &path);
+                                               const QString &path, bool incompleteIsFailure = false);
 
     // "<orderNumber> - <name>" with every run of characters that sheet names
     // cannot hold (and commas), and apostrophes at either end, replaced by

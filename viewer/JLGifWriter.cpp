@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QImage>
-#include <QSaveFile>
+#include <QIODevice>
 
 #include <gif_lib.h>
 
@@ -83,7 +83,7 @@ QImage toPalette(const QImage &source)
 
 } // namespace
 
-bool JLGifWriter::write(const QImage &image, const QString &path, QString *error)
+bool JLGifWriter::write(const QImage &image, QIODevice *device, QString *error)
 {
     auto fail = [error](const QString &message) {
         if (error)
@@ -92,6 +92,13 @@ bool JLGifWriter::write(const QImage &image, const QString &path, QString *error
     };
     if (image.isNull())
         return fail(tr("There is no image to write."));
+    // The format stores sizes in 16 bits; a larger image would be written
+    // with its size cut off and be unreadable.
+    if (image.width() > kMaxSide || image.height() > kMaxSide)
+        return fail(tr("A GIF image can be at most %1 pixels wide and high; this one is %2 x %3. Use PNG.")
+                        .arg(kMaxSide)
+                        .arg(image.width())
+                        .arg(image.height()));
 
     const QImage indexed = toPalette(image);
     const QList<QRgb> colors = indexed.colorTable();
@@ -122,8 +129,7 @@ bool JLGifWriter::write(const QImage &image, const QString &path, QString *error
         return fail(tr("Could not write the GIF image: %1")
                         .arg(QString::fromLatin1(GifErrorString(ok ? code : writeError))));
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        return fail(tr("Could not save the image to %1: %2").arg(path, file.errorString()));
+    if (device->write(data) != data.size())
+        return fail(tr("Could not write the GIF image: %1").arg(device->errorString()));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QImage;
+class QIODevice;
 
 // Writes GIF files, which the toolkit's image plugins can read but not write.
 // The image is reduced to a palette of at most 256 colours; drawings of
@@ -10,5 +11,8 @@ class QImage;
 class JLGifWriter
 {
 public:
-    static bool write(const QImage &image, const QString &path, QString *error);
+    static constexpr int kMaxSide = 65535;
+
+    // Encodes the whole image in memory, then writes it to device.
+    static bool write(const QImage &image, QIODevice *device, QString *error);
 };

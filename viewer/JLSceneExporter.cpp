@@ -1,6 +1,7 @@
 #include "JLSceneExporter.h"
 
 #include "JLGifWriter.h"
+#include "JLOutputFile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -9,7 +10,7 @@
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
 
 #include <cmath>
 
@@ -29,19 +30,44 @@ bool fail(QString *error, const QString &message)
 
 } // namespace
 
+QByteArray JLSceneExporter::imageFormat(const QString &path)
+{
+    // Standard output and devices get PNG: there is no suffix to go by.
+    if (JLOutputFile::isStream(path))
+        return QByteArrayLiteral("png");
+    const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+    for (const char *format : {"png", "jpg", "jpeg", "gif", "bmp"}) {
+        if (suffix == format)
+            return suffix;
+    }
+    return QByteArray();
+}
+
 bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
                                   double devicePixelRatio, QString *error)
 {
-    const QString format = QFileInfo(path).suffix();
-    const QByteArray lowerFormat = format.toLatin1().toLower();
-    const bool gif = lowerFormat == "gif";
-    if (format.isEmpty() || !(gif || QImageWriter::supportedImageFormats().contains(lowerFormat)))
+    const QByteArray format = imageFormat(path);
+    if (format.isEmpty())
         return fail(error, tr("\"%1\" does not name an image format; use .png, .jpg, .gif or .bmp.").arg(path));
-    const QSize sceneSize = scene.sceneRect().toRect().size();
-    const QSize size(int(std::round(sceneSize.width() * devicePixelRatio)),
-                     int(std::round(sceneSize.height() * devicePixelRatio)));
-    if (size.isEmpty())
+    const QSizeF sceneSize = scene.sceneRect().size();
+    const double width = std::round(std::round(sceneSize.width()) * devicePixelRatio);
+    const double height = std::round(std::round(sceneSize.height()) * devicePixelRatio);
+    if (!(width >= 1 && height >= 1))
         return fail(error, tr("There is nothing to export."));
+    // The whole image is held in memory while it is painted and encoded.
+    if (width * height > double(kMaxImagePixels))
+        return fail(error, tr("The image would be %1 x %2 pixels, more than the %3 megapixels an image export may "
+                              "have. Choose a lower resolution or fewer patchbays.")
+                               .arg(width, 0, 'f', 0)
+                               .arg(height, 0, 'f', 0)
+                               .arg(kMaxImagePixels / 1000000));
+    const QSize size(static_cast<int>(width), static_cast<int>(height));
+    if (format == "gif" && (size.width() > JLGifWriter::kMaxSide || size.height() > JLGifWriter::kMaxSide))
+        return fail(error, tr("A GIF image can be at most %1 pixels wide and high; this one would be %2 x %3. "
+                              "Use PNG.")
+                               .arg(JLGifWriter::kMaxSide)
+                               .arg(size.width())
+                               .arg(size.height()));
 
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
@@ -56,40 +82,56 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
     painter.end();
 
-    if (gif)
-        return JLGifWriter::write(image, path, error);
-    QImageWriter writer(path, format.toLatin1());
-    // Best quality for lossy formats. For PNG the writer reads "quality" as
-    // the inverse of compression, and 100 would store the pixels
-    // uncompressed: lossless formats keep the writer's own setting.
-    if (lowerFormat == "jpg" || lowerFormat == "jpeg")
-        writer.setQuality(100);
-    if (!writer.write(image))
-        return fail(error, tr("Could not save the image to %1: %2").arg(path, writer.errorString()));
+    JLOutputFile out(path);
+    QString reason;
+    if (!out.open(&reason))
+        return fail(error, tr("Could not save the image to %1: %2").arg(path, reason));
+    if (format == "gif") {
+        if (!JLGifWriter::write(image, &out, error))
+            return false;
+    } else {
+        QImageWriter writer(&out, format);
+        // Best quality for lossy formats. For PNG the writer reads "quality"
+        // as the inverse of compression, and 100 would store the pixels
+        // uncompressed: lossless formats keep the writer's own setting.
+        if (format == "jpg" || format == "jpeg")
+            writer.setQuality(100);
+        if (!writer.write(image))
+            return fail(error, tr("Could not save the image to %1: %2")
+                                   .arg(path, out.errorString().isEmpty() ? writer.errorString() : out.errorString()));
+    }
+    if (!out.commit(&reason))
+        return fail(error, tr("Could not save the image to %1: %2").arg(path, reason));
     return true;
 }
 
 bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path,
                                 double dotsPerInch, QString *error)
 {
-    QPrinter printer(QPrinter::ScreenResolution);
-    printer.setResolution(qRound(dotsPerInch));
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    // The drawing starts at the page's corner: no margin may cut its edges.
-    printer.setFullPage(true);
-    printer.setPageOrientation(QPageLayout::Portrait);
-    // The page is the scene rectangle taken as points, which leaves room to
-    // spare at screen resolutions; below 72 dots per inch that would be
-    // smaller than the drawing, so the page never shrinks below its true size.
-    const double scale = qMax(1.0, 72.0 / dotsPerInch);
-    printer.setPageSize(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(), QPageSize::FuzzyMatch));
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return fail(error, tr("Error exporting to PDF."));
-    scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect,
-                                               Qt::KeepAspectRatio);
-    if (!painter.end())
-        return fail(error, tr("Error exporting to PDF."));
+    JLOutputFile out(path);
+    QString reason;
+    if (!out.open(&reason))
+        return fail(error, tr("Could not export to PDF %1: %2").arg(path, reason));
+    {
+        QPdfWriter writer(&out);
+        writer.setResolution(qRound(dotsPerInch));
+        // The page is the scene rectangle taken as points, which leaves room
+        // to spare at screen resolutions; below 72 dots per inch that would
+        // be smaller than the drawing, so the page never shrinks below its
+        // true size. The drawing starts at the page's corner: no margin may
+        // cut its edges.
+        const double scale = qMax(1.0, 72.0 / dotsPerInch);
+        writer.setPageLayout(QPageLayout(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(),
+                                                   QPageSize::FuzzyMatch),
+                                         QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
+        QPainter painter;
+        if (!painter.begin(&writer))
+            return fail(error, tr("Could not export to PDF %1: the PDF could not be started.").arg(path));
+        scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, Qt::KeepAspectRatio);
+        if (!painter.end())
+            return fail(error, tr("Could not export to PDF %1: %2").arg(path, out.errorString()));
+    }
+    if (!out.commit(&reason))
+        return fail(error, tr("Could not export to PDF %1: %2").arg(path, reason));
     return true;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QRectF>
 #include <QString>
 
@@ -12,6 +13,16 @@ class QGraphicsScene;
 class JLSceneExporter
 {
 public:
+    // One image is held in memory whole while it is painted and encoded:
+    // 4 bytes a pixel keep an export of this size within 512 MB. A wall of
+    // panels at 600 dpi needs a small part of it.
+    static constexpr qint64 kMaxImagePixels = 100'000'000;
+
+    // The format an image export to path writes: its suffix's (png, jpg,
+    // jpeg, gif or bmp, in any case), PNG for standard output ("-") and
+    // devices; empty for any other name.
+    static QByteArray imageFormat(const QString &path);
+
     // Renders the whole scene onto a white image of the scene's size (times
     // the device pixel ratio) and saves it in the format named by the path's
     // suffix (png, jpg, gif, bmp) at quality 100. The image records its
@@ -21,6 +32,8 @@ public:
 
     // Renders the rectangle onto one PDF page whose size is the rectangle
     // taken as points; one scene pixel is one device pixel.
+    // Both write through JLOutputFile: a failure leaves an existing file
+    // whole.
     static bool exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
                           QString *error);
 };

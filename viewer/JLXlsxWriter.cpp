@@ -4,8 +4,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
-#include <QSaveFile>
 #include <QTemporaryDir>
+
+#include "JLOutputFile.h"
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -393,11 +394,20 @@ bool JLXlsxWriter::save()
     if (!built.open(QIODevice::ReadOnly))
         return fail(tr("Could not read the built workbook: %1").arg(built.errorString()));
     // Written beside the target and renamed over it only when complete, so
-    // a failed save never leaves half a workbook or destroys an older one.
-    QSaveFile target(m_fileName);
-    if (!target.open(QIODevice::WriteOnly))
-        return fail(tr("Could not write %1: %2").arg(m_fileName, target.errorString()));
-    if (target.write(built.readAll()) != built.size() || !target.commit())
-        return fail(tr("Could not write %1: %2").arg(m_fileName, target.errorString()));
+    // a failed save never leaves half a workbook or destroys an older one;
+    // standard output and devices get it as it is read.
+    JLOutputFile target(m_fileName);
+    QString reason;
+    if (!target.open(&reason))
+        return fail(tr("Could not write %1: %2").arg(m_fileName, reason));
+    constexpr qint64 kChunkBytes = 1 << 20;
+    while (!built.atEnd()) {
+        const QByteArray chunk = built.read(kChunkBytes);
+        if (chunk.isEmpty() || target.write(chunk) != chunk.size())
+            return fail(tr("Could not write %1: %2")
+                            .arg(m_fileName, chunk.isEmpty() ? built.errorString() : target.errorString()));
+    }
+    if (!target.commit(&reason))
+        return fail(tr("Could not write %1: %2").arg(m_fileName, reason));
     return true;
 }
