@@ -150,6 +150,36 @@ QByteArray pngClaiming(quint32 width, quint32 height)
         + pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
+// The small bay measured so that its label cells have room for pictures:
+// 10 mm columns under 10 mm label lines.
+QString roomyBay(const QString &cells)
+{
+    return patchbay(QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1"),
+                    QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"),
+                    QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells></grid>").arg(cells));
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// A PNG or JPEG with a comment of its own, so that no two files are alike.
+QByteArray withComment(const QByteArray &picture, int n)
+{
+    const QByteArray text = QByteArray::number(n);
+    if (picture.startsWith("\x89PNG")) {
+        constexpr int kAfterHeader = 8 + 25; // signature and IHDR chunk
+        return picture.left(kAfterHeader) + pngChunk("tEXt", "Comment\0" + text) + picture.mid(kAfterHeader);
+    }
+    const quint16 length = quint16(text.size() + 2);
+    return picture.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + picture.mid(2);
+}
+
 QString pictureCell(int row, int column, const QByteArray &data)
 {
     return QStringLiteral("<cell row=\"%1\" col=\"%2\" body-type=\"ImageCell\">data:image/png;base64,%3</cell>")
@@ -285,23 +315,35 @@ QList<Input> inputs()
         static const QByteArray bytes = png(5000, 5000);
         return bytes;
     };
-    xml(QStringLiteral("one 5000 × 5000 picture"), [=] { return project(smallBay(pictureCell(0, 1, huge()))); });
-    xml(QStringLiteral("forty 5000 × 5000 pictures in one grid"), [=] {
+    xml(QStringLiteral("one 5000 × 5000 picture"), [=] { return project(roomyBay(pictureCell(0, 1, huge()))); });
+    xml(QStringLiteral("the same 5000 × 5000 picture forty times in one grid"), [=] {
         QString cells;
         for (int i = 0; i < 40; ++i)
             cells += pictureCell(i / 8 + 1, i % 8, huge());
-        return project(smallBay(cells));
+        return project(roomyBay(cells));
     });
-    xml(QStringLiteral("forty 5000 × 5000 pictures, one per patchbay"), [=] {
+    // Every one a file of its own, RGBA PNG and colour JPEG: nothing is
+    // decoded twice.
+    xml(QStringLiteral("forty different 5000 × 5000 pictures, half PNG, half JPEG"), [=] {
+        QImage image(5000, 5000, QImage::Format_ARGB32);
+        image.fill(qRgba(200, 40, 40, 200));
+        const QByteArray pngFile = encoded(image, "PNG");
+        const QByteArray jpegFile = encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
+        QString cells;
+        for (int i = 0; i < 40; ++i)
+            cells += pictureCell(i / 8 + 1, i % 8, withComment(i % 2 ? jpegFile : pngFile, i));
+        return project(roomyBay(cells));
+    });
+    xml(QStringLiteral("forty 5000 × 5000 panel pictures, one per patchbay"), [=] {
         QString bays;
         for (int i = 0; i < 40; ++i)
             bays += patchbay(one, two, one, QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(huge().toBase64())));
         return project(bays);
     });
     xml(QStringLiteral("picture header claiming 2^31 × 2^31"),
-        [=] { return project(smallBay(pictureCell(0, 1, pngClaiming(0x7fffffffu, 0x7fffffffu)))); });
+        [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(0x7fffffffu, 0x7fffffffu)))); });
     xml(QStringLiteral("picture header claiming 30000 × 30000"),
-        [=] { return project(smallBay(pictureCell(0, 1, pngClaiming(30000, 30000)))); });
+        [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(30000, 30000)))); });
 
     const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
     const QByteArray cipher = JLProjectFile::encryptProjectData(goodXml.toUtf8(), key, key);

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QSize>
 #include <QString>
 #include <QVariant>
 
@@ -32,6 +33,10 @@ struct JLGridCell
     QColor backgroundColor = Qt::white;
     QString bodyType; // "text", "ImageCell", or whatever else a file says
     QVariant body;    // QString for text cells, QImage for picture cells
+    // A picture's own pixel size as its file declares it, whatever size body
+    // was decoded to (or when it was not decoded at all); it sizes the
+    // picture in drawings and exports. Invalid without a picture.
+    QSize pictureSize;
     QFont font;
     Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     bool wordWrap = false;

@@ -180,6 +180,7 @@ void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
     if (bodyType.isEmpty() || bodyType == QLatin1String("CellBody"))
         bodyType = QStringLiteral("text");
     cell->bodyType = bodyType;
+    cell->pictureSize = QSize();
 
     if (bodyType == QLatin1String("text")) {
         QString text = cellElement.text();
@@ -189,7 +190,8 @@ void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
     } else if (bodyType == QLatin1String("ImageCell")) {
         // Either a data URL ("data:image/png;base64,...") or bare Base64.
         const QString data = cellElement.text().section(QLatin1Char(','), -1);
-        cell->body = m_project.decodePicture(data.toLatin1(), cellElement);
+        const QSizeF room = m_room.cellSizeMm(col, cell->rowSpan, cell->colSpan);
+        cell->body = m_project.decodePicture(data.toLatin1(), room, &cell->pictureSize);
     }
 
     for (QDomElement style = cellElement.firstChildElement(QStringLiteral("style")); !style.isNull();

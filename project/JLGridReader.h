@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLGridCell.h"
+#include "JLGridRoom.h"
 
 #include <QDomElement>
 #include <QString>
@@ -10,11 +11,12 @@ class JLProjectReader;
 
 // Reads a grid document (the label grid of a patchbay or one of its notes
 // areas): the grid's default style, its border segments and its cells, then
-// clears the borders inside merged cells.
+// clears the borders inside merged cells. Pictures are decoded for the room
+// their cells have in a drawing.
 class JLGridReader
 {
 public:
-    explicit JLGridReader(JLProjectReader &project) : m_project(project) { }
+    JLGridReader(JLProjectReader &project, const JLGridRoom &room) : m_project(project), m_room(room) { }
 
     void readDocument(JLCellGrid &grid, const QString &text);
     void readHorizontalBorders(JLCellGrid &grid, const QDomElement &element);
@@ -36,6 +38,7 @@ private:
     bool spend(qint64 steps, const QDomNode &at);
 
     JLProjectReader &m_project;
+    JLGridRoom m_room;
     JLGridCell m_gridDefault;
     qint64 m_steps = 0;
 };

@@ -3,6 +3,7 @@
 #include "JLApplicationContext.h"
 #include "JLCellGrid.h"
 #include "JLColors.h"
+#include "JLGridRoom.h"
 #include "JLPatchbayProperties.h"
 #include "JLProjectReader.h"
 
@@ -75,8 +76,12 @@ void JLNotesReader::readNotes(const QDomElement &notes, JLPatchbayProperties &re
             : name == QLatin1String("notesLeftRGF")             ? record.leftNotes.get()
             : name == QLatin1String("notesRightRGF")            ? record.rightNotes.get()
                                                                 : nullptr;
-        if (grid)
-            m_project.readGridDocument(*grid, child.text());
+        if (!grid)
+            continue;
+        const JLGridRoom room = grid == record.leftNotes.get() ? JLGridRoom::sideColumn(record, record.mmLabelStripPadLeft)
+            : grid == record.rightNotes.get() ? JLGridRoom::sideColumn(record, record.mmLabelStripPadRight)
+                                              : JLGridRoom::labelLines(record);
+        m_project.readGridDocument(*grid, room, child.text());
     }
     if (m_project.isOlderThan(kSideGridVersion))
         readLegacySideNotes(notes, record);

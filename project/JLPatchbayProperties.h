@@ -5,7 +5,7 @@
 #include "JLSocketDetails.h"
 
 #include <QDateTime>
-#include <QImage>
+#include <QSize>
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -64,7 +64,9 @@ struct JLPatchbayProperties
     float holeFontSize = 0;
     float socketsRotateDegree = 0;
     QString notes;
-    QImage picture;
+    // The panel's picture is drawn nowhere, so only the pixel size its file
+    // declares is kept; invalid without a picture.
+    QSize pictureSize;
     QMap<int, QMap<int, QString>> blackLionAudioLabels;
 
     // Label grid rows: rowSplitInto text lines per socket row and one line

@@ -1,6 +1,7 @@
 #include "JLPatchbayReader.h"
 
 #include "JLApplicationContext.h"
+#include "JLGridRoom.h"
 #include "JLNotesReader.h"
 #include "JLPatchbayProperties.h"
 #include "JLProjectReader.h"
@@ -126,7 +127,7 @@ void JLPatchbayReader::readChildren(const QDomElement &patchbay, JLPatchbayPrope
             else if (name == QLatin1String("Metadata"))
                 JLNotesReader(m_project).readMetadata(element, record);
         } else if (node.isText()) { // CDATA sections are text nodes too
-            m_project.readGridDocument(*record.labelGrid, node.nodeValue());
+            m_project.readGridDocument(*record.labelGrid, JLGridRoom::labelLines(record), node.nodeValue());
         }
     }
 }
@@ -173,7 +174,7 @@ void JLPatchbayReader::readProperties(const QDomElement &properties, JLPatchbayP
             record.notes = value;
         else if (name == QLatin1String("Picture")) {
             if (!value.isEmpty())
-                record.picture = m_project.decodePicture(value.toLatin1(), child);
+                record.pictureSize = JLProjectReader::pictureSize(value.toLatin1());
         } else if (name == QLatin1String("LayoutDetails"))
             readLayoutDetails(child, record);
         else if (name == QLatin1String("SocketsDetails"))

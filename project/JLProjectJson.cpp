@@ -37,13 +37,13 @@ void writeFont(JLJsonWriter &json, const QFont &font)
     json.endObject();
 }
 
-void writeSize(JLJsonWriter &json, const QImage &image)
+void writeSize(JLJsonWriter &json, const QSize &size)
 {
     json.beginObject();
     json.key(QStringLiteral("width"));
-    json.value(image.width());
+    json.value(size.width());
     json.key(QStringLiteral("height"));
-    json.value(image.height());
+    json.value(size.height());
     json.endObject();
 }
 
@@ -67,8 +67,10 @@ void writeCell(JLJsonWriter &json, const JLGridCell *cell)
     json.key(QStringLiteral("bodyType"));
     json.value(cell->bodyType);
     json.key(QStringLiteral("body"));
+    // A picture is given at its natural size, whatever size it was decoded
+    // to; a cell made without one gives its image's size.
     if (cell->body.typeId() == QMetaType::QImage)
-        writeSize(json, cell->body.value<QImage>());
+        writeSize(json, cell->pictureSize.isValid() ? cell->pictureSize : cell->body.value<QImage>().size());
     else if (cell->body.typeId() == QMetaType::QString)
         json.value(cell->body.toString());
     else
@@ -237,10 +239,10 @@ void writePatchbay(JLJsonWriter &json, const JLJackloomProject &project, const J
     writeNumber(json, "socketsRotateDegree", double(p.socketsRotateDegree));
     writeText(json, "notes", p.notes);
     json.key(QStringLiteral("picture"));
-    if (p.picture.isNull())
+    if (!p.pictureSize.isValid())
         json.null();
     else
-        writeSize(json, p.picture);
+        writeSize(json, p.pictureSize);
 
     json.key(QStringLiteral("blackLionAudioLabels"));
     json.beginObject();

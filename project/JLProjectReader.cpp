@@ -7,11 +7,7 @@
 #include "JLVersionCompare.h"
 #include "JLXmlParser.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
-#include <QImageReader>
-
-#include <cmath>
 
 JLProjectReader::JLProjectReader(const JLApplicationContext *context, const QString &documentText,
                                  QString *errorMessage, int *errorLine, int *errorColumn)
@@ -44,9 +40,9 @@ QList<JLPatchbayProperties *> JLProjectReader::readPatchbays(const QDomElement &
     return reader.readPatchbays(patchbays);
 }
 
-void JLProjectReader::readGridDocument(JLCellGrid &grid, const QString &text)
+void JLProjectReader::readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QString &text)
 {
-    JLGridReader reader(*this);
+    JLGridReader reader(*this, room);
     reader.readDocument(grid, text);
 }
 
@@ -70,36 +66,17 @@ bool JLProjectReader::parseNested(const QString &text, QDomDocument &document, q
     return JLXmlParser::parse(text, document, maxElements).ok;
 }
 
-QImage JLProjectReader::decodePicture(const QByteArray &base64, const QDomNode &at)
+QImage JLProjectReader::decodePicture(const QByteArray &base64, const QSizeF &roomMm, QSize *naturalSize)
 {
-    const QByteArray data = QByteArray::fromBase64(base64);
-    if (data.isEmpty() || isRefused())
-        return QImage();
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    // The header tells the size before a pixel is decoded.
-    const QSize size = reader.size();
-    if (!size.isValid())
-        return QImage();
-    const qint64 declared = qint64(size.width()) * size.height();
-    // Charged before decoding, and also when decoding then fails: a damaged
-    // picture costs the time until its data runs out.
-    if (declared > JLReaderLimits::kMaxProjectPicturePixels - m_picturePixels) {
-        refuse(at, QCoreApplication::translate("JLProjectReader",
-                                               "The pictures of this project need more than %1 megapixels.")
-                       .arg(JLReaderLimits::kMaxProjectPicturePixels / (1024 * 1024)));
-        return QImage();
-    }
-    m_picturePixels += declared;
-    if (declared > JLReaderLimits::kMaxPicturePixels) {
-        const double scale = std::sqrt(double(JLReaderLimits::kMaxPicturePixels) / double(declared));
-        const QSize scaled(qMax(1, int(size.width() * scale)), qMax(1, int(size.height() * scale)));
-        reader.setScaledSize(scaled);
-    }
-    QImage image = reader.read();
-    return image;
+    JLPictureDecoder::Result result = m_pictures.decode(base64, roomMm);
+    if (naturalSize)
+        *naturalSize = result.naturalSize;
+    return result.image;
+}
+
+QSize JLProjectReader::pictureSize(const QByteArray &base64)
+{
+    return JLPictureDecoder::naturalSize(base64);
 }
 
 void JLProjectReader::refuse(const QDomNode &at, const QString &message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JLPictureDecoder.h"
 #include "JLXmlParser.h"
 
 #include <QDomDocument>
@@ -11,6 +12,7 @@
 
 class JLApplicationContext;
 class JLCellGrid;
+struct JLGridRoom;
 struct JLPatchbayProperties;
 
 // The parsed project document while a project is built and for as long as it
@@ -38,8 +40,9 @@ public:
     // Reads every "Patchbay" child into a new record, in document order; the
     // caller owns them. Stops early once a limit is broken.
     QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
-    // Reads one grid document (label grid or notes area) into the grid.
-    void readGridDocument(JLCellGrid &grid, const QString &text);
+    // Reads one grid document (label grid or notes area) into the grid,
+    // whose cells a drawing gives the room that room says.
+    void readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QString &text);
 
     // Compatibility switches: an empty version is older than every version.
     bool isOlderThan(const QVersionNumber &version) const;
@@ -52,10 +55,13 @@ public:
     // document empty.
     bool parseNested(const QString &text, QDomDocument &document,
                      qint64 maxElements = JLXmlParser::kMaxElements) const;
-    // Decodes a Base64 picture of any format the image library knows,
-    // scaling an oversized one down and counting it against the project's
-    // picture budget. Undecodable data gives a null image.
-    QImage decodePicture(const QByteArray &base64, const QDomNode &at);
+    // Decodes a Base64 picture of any format the image library knows, no
+    // larger than roomMm shows, within the project's picture budget. Data
+    // that is not decoded gives a null image; naturalSize is the pixel size
+    // the picture declares, invalid when it is no picture.
+    QImage decodePicture(const QByteArray &base64, const QSizeF &roomMm, QSize *naturalSize);
+    // The pixel size a Base64 picture declares, for one that nothing draws.
+    static QSize pictureSize(const QByteArray &base64);
 
     // Refuses the file: the first limit broken is what the user is told.
     void refuse(const QDomNode &at, const QString &message);
@@ -85,5 +91,5 @@ private:
     qint64 m_cells = 0;
     qint64 m_sockets = 0;
     qint64 m_gridSteps = 0;
-    qint64 m_picturePixels = 0;
+    JLPictureDecoder m_pictures;
 };

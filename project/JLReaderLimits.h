@@ -5,7 +5,8 @@
 // What a project file may make the program allocate. Real rack panels have at
 // most a few hundred sockets; these bounds are far above any of them and far
 // below what would exhaust a desktop machine. A file beyond them is refused
-// as unreadable, with a message that says which bound it broke.
+// as unreadable, with a message that says which bound it broke; the bounds
+// on pictures only decide how much of a picture is decoded.
 namespace JLReaderLimits {
 
 constexpr qint64 kMaxProjectFileBytes = 64LL * 1024 * 1024;
@@ -32,15 +33,32 @@ constexpr qint64 kMaxGridStepsPerProject = 32'000'000;
 // 150 MB of DOM and a second of parsing; a real grid needs a few thousand.
 constexpr qint64 kMaxGridElementsPerPosition = 16;
 constexpr qint64 kMaxGridDocumentElements = 32'768;
-// Pictures are kept at most this large; bigger ones are scaled down while
-// decoding, which keeps them usable in a label cell.
+// Pictures never refuse a file: what bounds them is how much of them is
+// decoded. Nothing draws a picture finer than printing does, at 1200 dots
+// per inch, so a picture is decoded no larger than its cell (with its span)
+// at that resolution, and never larger than its own pixel size; a picture
+// that no drawing shows (the panel's picture, one in a cell without room)
+// is not decoded at all, only its size is read. A 10 × 5 mm label cell
+// needs at most 472 × 236 pixels.
+constexpr double kPictureDecodeDotsPerInch = 1200.0;
+// However large its cell, a picture is kept at most this large: a cell would
+// have to be some 9 × 9 cm to show more at the resolution above.
 constexpr qint64 kMaxPicturePixels = 16LL * 1024 * 1024;
-// What decoding costs is the size the picture's header declares, whatever it
-// is scaled to afterwards, and a few kilobytes of a compressed file can
-// declare tens of megapixels. So every picture's declared size counts
-// against the project's budget before a pixel is decoded; the budget keeps
-// the worst file to about a second of decoding, while a real project's
-// logos and panel photographs need a small part of it.
-constexpr qint64 kMaxProjectPicturePixels = 32LL * 1024 * 1024;
+// A decoder that cannot scale while decoding (PNG, BMP, GIF, and a JPEG
+// stored in several scans) holds the whole picture, at 4 to 6 bytes a
+// pixel, before it is scaled down; larger ones are not decoded. A 48
+// megapixel phone photograph is stored in one scan and is not held whole.
+constexpr qint64 kMaxWholePicturePixels = 32LL * 1024 * 1024;
+// Decoding costs what the decoder has to pass over, not what is kept: a PNG
+// is inflated in full whatever size it ends up, a JPEG passes over every
+// block of every scan but computes only the pixels of the scale it is read
+// at (1/1, 1/2, 1/4 or 1/8). Each picture's cost, in such pixels, is
+// counted against the project's budget before a pixel is decoded; a JPEG
+// is read at a coarser scale when its share runs short, and a picture whose
+// cost does not fit even so is left out, its cell showing its background.
+// The budget keeps the worst file to well under a second of decoding; a
+// 1024 × 1024 logo costs about a megapixel, a 4032 × 3024 phone photograph
+// in a label cell about two, and the same picture met again costs nothing.
+constexpr qint64 kMaxProjectPictureDecodePixels = 48LL * 1024 * 1024;
 
 } // namespace JLReaderLimits

@@ -7,6 +7,7 @@
 
 #include <QFontMetricsF>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 
 namespace {
@@ -183,13 +184,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
         painter->fillRect(rect, cell.backgroundColor);
 
     if (cell.bodyType == QLatin1String("ImageCell")) {
-        QImage image = cell.body.value<QImage>();
-        if (!image.isNull()) {
-            if (image.width() > rect.width() || image.height() > rect.height())
-                image = image.scaled(rect.size().toSize(), Qt::KeepAspectRatio, Qt::FastTransformation);
-            const QPoint topLeft(int(rect.center().x() - image.width() / 2), int(rect.center().y() - image.height() / 2));
-            painter->drawImage(topLeft, image);
-        }
+        paintPicture(painter, cell, rect);
         painter->restore();
         return;
     }
@@ -224,6 +219,35 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
         }
     }
     painter->restore();
+}
+
+void JLLabelPainter::paintPicture(QPainter *painter, const JLGridCell &cell, const QRectF &rect) const
+{
+    const QImage image = cell.body.value<QImage>();
+    if (image.isNull() || !(rect.width() > 0) || !(rect.height() > 0))
+        return;
+    // The picture may have been decoded smaller than it is; it is sized by
+    // what it is. A cell made without a natural size has its image's.
+    const QSize natural = cell.pictureSize.isValid() ? cell.pictureSize : image.size();
+    const double itemPixelsPerPicturePixel =
+        m_item.pixelsPerMm() * double(JLGraphicsItemPatchbay::kMmPerInch) / kPictureDotsPerInch;
+    QSizeF size(natural.width() * itemPixelsPerPicturePixel, natural.height() * itemPixelsPerPicturePixel);
+    if (size.width() > rect.width() || size.height() > rect.height())
+        size.scale(rect.size(), Qt::KeepAspectRatio);
+    const QSize drawn(qRound(size.width()), qRound(size.height()));
+    if (drawn.isEmpty())
+        return;
+    const QPoint topLeft(int(rect.center().x() - drawn.width() / 2), int(rect.center().y() - drawn.height() / 2));
+    // The screen takes the fast path that zooming needs; on paper and in
+    // exports finer than the screen a picked pixel shows as a jagged edge.
+    const QPaintEngine *engine = painter->paintEngine();
+    const bool smooth = m_item.pixelsPerMm() * double(JLGraphicsItemPatchbay::kMmPerInch) > kPictureDotsPerInch + 0.5
+        || painter->device()->devType() == QInternal::Printer || (engine && engine->type() == QPaintEngine::Pdf);
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, smooth);
+    if (drawn == image.size())
+        painter->drawImage(topLeft, image);
+    else
+        painter->drawImage(QRect(topLeft, drawn), image);
 }
 
 double JLLabelPainter::fitFontSize(QPainter *painter, const QRectF &rectPx, const QFont &font, const QString &text,

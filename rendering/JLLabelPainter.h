@@ -19,6 +19,12 @@ struct JLGridCell;
 class JLLabelPainter
 {
 public:
+    // A picture's natural size is its pixel count at this resolution, the
+    // one a picture has on a plain screen, whatever the resolution its file
+    // records: so it measures the same millimetres in the window, in every
+    // export and on paper.
+    static constexpr double kPictureDotsPerInch = 96.0;
+
     explicit JLLabelPainter(const JLGraphicsItemPatchbay &item);
 
     // The rectangle, in millimetres, of a cell of text line `line` starting at
@@ -30,6 +36,9 @@ public:
     void drawLabelGridBorders(QPainter *painter, int socketRow, const QPointF &position) const;
     void drawNotesGrid(QPainter *painter, const JLCellGrid &grid, const QPointF &cursor) const;
     void paintCell(QPainter *painter, const JLGridCell &cell, int parity, const QRectF &rectMm) const;
+    // A picture cell's picture at its natural size, or scaled down to fit
+    // the cell (rect, in pixels) keeping its aspect ratio; centred.
+    void paintPicture(QPainter *painter, const JLGridCell &cell, const QRectF &rect) const;
     void drawCellBorders(QPainter *painter, const JLCellGrid &grid, int gridRow, int line, int column,
                          const QRectF &rectPx) const;
     // The largest point size, in steps down to half a point, at which the

@@ -4,7 +4,29 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace JLTest {
+
+namespace {
+
+ProgramRun finish(QProcess &process)
+{
+    ProgramRun result;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return result;
+    }
+    if (process.exitStatus() == QProcess::NormalExit)
+        result.exitCode = process.exitCode();
+    result.out = process.readAllStandardOutput();
+    result.err = process.readAllStandardError();
+    return result;
+}
+
+} // namespace
 
 QProcessEnvironment programEnvironment(const QString &keyText)
 {
@@ -27,17 +49,23 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments, cons
     if (!standardOutputFile.isEmpty())
         process.setStandardOutputFile(standardOutputFile);
     process.start(program, arguments);
-    ProgramRun result;
-    if (!process.waitForFinished(120000)) {
-        process.kill();
-        process.waitForFinished();
-        return result;
-    }
-    if (process.exitStatus() == QProcess::NormalExit)
-        result.exitCode = process.exitCode();
-    result.out = process.readAllStandardOutput();
-    result.err = process.readAllStandardError();
-    return result;
+    return finish(process);
+}
+
+ProgramRun runLimitedProgram(const QString &program, const QStringList &arguments, int cpuSeconds,
+                             qint64 addressSpaceBytes, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    // Runs in the child between fork and exec: only calls that are safe there.
+    process.setChildProcessModifier([cpuSeconds, addressSpaceBytes] {
+        const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
+        const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
+        if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &space) != 0)
+            _exit(127);
+    });
+    process.start(program, arguments);
+    return finish(process);
 }
 
 QList<QSizeF> pdfPageSizes(const QString &file)

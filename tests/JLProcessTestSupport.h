@@ -35,6 +35,13 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
                       const QProcessEnvironment &environment = programEnvironment(),
                       const QString &standardOutputFile = QString());
 
+// Runs program as runProgram does, under a limit of cpuSeconds of processor
+// time and addressSpaceBytes of address space, set in the child before it
+// starts: a run beyond either is killed by the system (exit code -1) or
+// fails to allocate.
+ProgramRun runLimitedProgram(const QString &program, const QStringList &arguments, int cpuSeconds,
+                             qint64 addressSpaceBytes, const QProcessEnvironment &environment = programEnvironment());
+
 // The size of every page of a PDF file in points, as poppler's pdfinfo
 // reports them; empty when pdfinfo is missing or cannot read the file.
 QList<QSizeF> pdfPageSizes(const QString &file);

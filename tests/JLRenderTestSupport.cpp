@@ -73,8 +73,8 @@ const JLCellGrid *loadLabelGrid(std::unique_ptr<JLJackloomProject> &project, con
     const JLPatchbay *patchbay =
         loadPatchbay(project, context,
                      projectXml(version, QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
-                                                        "<Properties/>%1</Patchbay>")
-                                             .arg(escaped(gridText))),
+                                                        "<Properties>%1</Properties>%2</Patchbay>")
+                                             .arg(panelProperties(), escaped(gridText))),
                      PatchbayCount::ExactlyOne);
     return patchbay ? patchbay->properties()->labelGrid.get() : nullptr;
 }

@@ -55,8 +55,9 @@ JLPatchbay *loadPatchbay(std::unique_ptr<JLJackloomProject> &project, const JLAp
                          const QString &xml, PatchbayCount count = PatchbayCount::AtLeastOne);
 
 // The label grid read from the grid document gridText, of a panel of 2
-// socket rows of 2 text lines and 4 sockets (5 rows × 4 columns) in a project
-// of the given version; null, with a warning, when it does not load.
+// socket rows of 2 text lines and 4 sockets (5 rows × 4 columns), measured as
+// panelProperties() says so that its cells have room for pictures, in a
+// project of the given version; null, with a warning, when it does not load.
 const JLCellGrid *loadLabelGrid(std::unique_ptr<JLJackloomProject> &project, const JLApplicationContext &context,
                                 const QString &gridText, const QString &version);
 

@@ -449,17 +449,21 @@ private slots:
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<int>("dotsPerMeter");
+        QTest::addColumn<QSize>("naturalSize"); // invalid: the image's own
 
-        QTest::newRow("screen resolution") << QSize(30, 20) << 3780;
+        QTest::newRow("screen resolution") << QSize(30, 20) << 3780 << QSize();
         // The file records 300 dpi; the sheet still shows one pixel per pixel.
-        QTest::newRow("print resolution") << QSize(40, 10) << 11811;
-        QTest::newRow("wide strip") << QSize(1500, 8) << 3780;
+        QTest::newRow("print resolution") << QSize(40, 10) << 11811 << QSize();
+        QTest::newRow("wide strip") << QSize(1500, 8) << 3780 << QSize();
+        // Decoded smaller than it is, for a small label cell.
+        QTest::newRow("decoded at a quarter of its size") << QSize(30, 20) << 3780 << QSize(120, 80);
     }
 
     void picturesKeepTheirPixelSize()
     {
         QFETCH(QSize, size);
         QFETCH(int, dotsPerMeter);
+        QFETCH(QSize, naturalSize);
 
         QImage image(size, QImage::Format_ARGB32);
         image.fill(QColor(0x20, 0x80, 0xC0));
@@ -469,18 +473,42 @@ private slots:
         JLGridCell *cell = labels(patchbay).cellAt(1, 2);
         cell->bodyType = QStringLiteral("ImageCell");
         cell->body = image;
+        cell->pictureSize = naturalSize;
         const QJsonArray sheets = exportAndRead({patchbay});
         QCOMPARE(sheets.size(), 1);
         const Sheet sheet = sheets.first().toObject();
         const QJsonArray images = sheet.value(QLatin1String("images")).toArray();
         QCOMPARE(images.size(), 1);
         const QJsonObject picture = images.first().toObject();
-        const QString expectedSize = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        const QSize shown = naturalSize.isValid() ? naturalSize : size;
         QCOMPARE(picture.value(QLatin1String("cell")).toString(), QStringLiteral("E3"));
         QCOMPARE(picture.value(QLatin1String("offset")).toString(), QStringLiteral("0,0"));
-        QCOMPARE(picture.value(QLatin1String("size")).toString(), expectedSize);
-        QCOMPARE(picture.value(QLatin1String("pixels")).toString(), expectedSize);
+        QCOMPARE(picture.value(QLatin1String("size")).toString(),
+                 QStringLiteral("%1x%2").arg(shown.width()).arg(shown.height()));
+        QCOMPARE(picture.value(QLatin1String("pixels")).toString(),
+                 QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
         QCOMPARE(cellValue(sheet, QStringLiteral("E3")), QString());
+        QCOMPARE(cellValue(sheet, QStringLiteral("F3")), QStringLiteral("label 1,3"));
+    }
+
+    // A picture the reader left out (beyond its bounds) shows its cell's
+    // background, as in the drawing: nothing is inserted and nothing is
+    // reported.
+    void leftOutPictureShowsItsBackground()
+    {
+        JLPatchbay *patchbay = makePatchbay(1, QStringLiteral("Pictures"), 2, 2, 4);
+        JLGridCell *cell = labels(patchbay).cellAt(1, 2);
+        cell->bodyType = QStringLiteral("ImageCell");
+        cell->body = QImage();
+        cell->pictureSize = QSize(30000, 30000);
+        cell->backgroundColor = QColor(0x20, 0x80, 0xC0);
+        QStringList warnings;
+        const QJsonArray sheets = exportAndRead({patchbay}, false, &warnings);
+        QCOMPARE(warnings, QStringList());
+        QCOMPARE(sheets.size(), 1);
+        const Sheet sheet = sheets.first().toObject();
+        QVERIFY(sheet.value(QLatin1String("images")).toArray().isEmpty());
+        QCOMPARE(cellField(sheet, QStringLiteral("E3"), QStringLiteral("fill.rgb")), QStringLiteral("FF2080C0"));
         QCOMPARE(cellValue(sheet, QStringLiteral("F3")), QStringLiteral("label 1,3"));
     }
 

@@ -2,18 +2,22 @@
 // spans and borders of a billion cells, entity expansion, deep nesting,
 // elements with many attributes, masses of small nodes, picture bombs and
 // broken containers. Each must end in its one outcome (a refusal with a
-// message, or a bounded model) and never in a crash, a hang or runaway
-// memory. Every fixture is generated here, small.
+// message, or a bounded model; pictures never refuse a file) and never in a
+// crash, a hang or runaway memory. Every fixture is generated here, small.
 
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLProjectFile.h"
 #include "JLReaderLimits.h"
+#include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -119,16 +123,81 @@ QByteArray pngClaiming(quint32 width, quint32 height)
         + pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
 }
 
-QString pictureCell(int col, const QByteArray &data)
+QString pictureCell(int col, const QByteArray &data, const QString &attributes = QString())
 {
-    return QStringLiteral("<cell row=\"0\" col=\"%1\" body-type=\"ImageCell\">data:image/png;base64,%2</cell>")
+    return QStringLiteral("<cell row=\"0\" col=\"%1\" %2 body-type=\"ImageCell\">data:image/png;base64,%3</cell>")
         .arg(col)
-        .arg(QString::fromLatin1(data.toBase64()));
+        .arg(attributes, QString::fromLatin1(data.toBase64()));
 }
 
-qint64 pixels(const QImage &image)
+// One socket row of 8 sockets under label strips of 10 mm columns and `lines`
+// text lines of 10 mm each, whose label grid holds cells.
+QString pictureBay(const QString &cells, int lines = 1)
 {
-    return qint64(image.width()) * image.height();
+    return patchbay(1, 8, lines,
+                    QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>%1</mmLabelHoleHeight>")
+                        .arg(10 * lines),
+                    QStringLiteral("<grid><cells>%1</cells></grid>").arg(cells));
+}
+
+// What a 10 mm label line shows at the decoding resolution: 10 / 25.4 × 1200.
+constexpr int kTenMmAtDecodingDpi = 472;
+
+// The same picture with a comment of its own, so that no two are alike.
+QByteArray withPngComment(const QByteArray &png, int n)
+{
+    constexpr int kAfterHeader = 8 + 25; // signature and IHDR chunk
+    return png.left(kAfterHeader) + pngChunk("tEXt", "Comment\0" + QByteArray::number(n)) + png.mid(kAfterHeader);
+}
+
+QByteArray withJpegComment(const QByteArray &jpeg, int n)
+{
+    const QByteArray text = QByteArray::number(n);
+    const quint16 length = quint16(text.size() + 2);
+    return jpeg.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + jpeg.mid(2);
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+// Every picture cell of every grid of the project.
+QList<const JLGridCell *> pictureCells(const JLJackloomProject &project)
+{
+    QList<const JLGridCell *> cells;
+    for (const JLPatchbay *bay : project.patchbays()) {
+        for (const JLCellGrid *grid : bay->properties()->grids()) {
+            for (const auto &row : grid->cells) {
+                for (const auto &entry : row.second) {
+                    if (entry.second->bodyType == QLatin1String("ImageCell"))
+                        cells.append(entry.second.get());
+                }
+            }
+        }
+    }
+    return cells;
+}
+
+// The bodies of the picture cells in a JSON dump, wherever they are.
+void collectPictureBodies(const QJsonValue &value, QList<QJsonObject> &bodies)
+{
+    if (value.isArray()) {
+        for (const QJsonValue &item : value.toArray())
+            collectPictureBodies(item, bodies);
+    } else if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        if (object.value(QLatin1String("bodyType")).toString() == QLatin1String("ImageCell")) {
+            bodies.append(object.value(QLatin1String("body")).toObject());
+            return;
+        }
+        for (const QJsonValue &item : object)
+            collectPictureBodies(item, bodies);
+    }
 }
 
 } // namespace
@@ -144,12 +213,14 @@ private slots:
     void boundedDocuments_data();
     void boundedDocuments();
     void defaultSocketsStayWithinTheProjectBudget();
-    void oversizedPictureIsScaledDown_data();
-    void oversizedPictureIsScaledDown();
-    void pictureBudget_data();
-    void pictureBudget();
+    void pictureIsDecodedForItsCell_data();
+    void pictureIsDecodedForItsCell();
+    void panelPictureKeepsOnlyItsSize();
+    void repeatedPicturesAreAllShown_data();
+    void repeatedPicturesAreAllShown();
     void damagedPictures_data();
     void damagedPictures();
+    void fortyLargePicturesOpenWithinLimits();
     void hostileFiles_data();
     void hostileFiles();
 
@@ -396,97 +467,168 @@ void TestHostile::defaultSocketsStayWithinTheProjectBudget()
              qPrintable(QStringLiteral("%1 default sockets were made").arg(sockets)));
 }
 
-void TestHostile::oversizedPictureIsScaledDown_data()
+void TestHostile::pictureIsDecodedForItsCell_data()
 {
-    QTest::addColumn<bool>("inCell");
-    QTest::newRow("label cell picture") << true;
-    QTest::newRow("patchbay picture") << false;
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QSize>("decoded"); // invalid: nothing decoded
+
+    const QByteArray huge = m_hugePng;
+    const int ten = kTenMmAtDecodingDpi;
+    QTest::newRow("10 mm cell") << project(pictureBay(pictureCell(1, huge))) << QSize(ten, ten);
+    // A square picture in a wide cell is bounded by the cell's height.
+    QTest::newRow("cell of three columns") << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"3\""))))
+                                           << QSize(ten, ten);
+    // 30 mm: 1417 pixels.
+    QTest::newRow("cell of three columns and three lines")
+        << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"3\" rowspan=\"3\"")), 3))
+        << QSize(1417, 1417);
+    // A span beyond the strip gives no more room than the strip has.
+    QTest::newRow("span of a billion columns")
+        << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"1000000000\""))))
+        << QSize(ten, ten);
+    QTest::newRow("cell without room") << project(smallBay(pictureCell(1, huge))) << QSize();
 }
 
-void TestHostile::oversizedPictureIsScaledDown()
+void TestHostile::pictureIsDecodedForItsCell()
 {
-    QFETCH(bool, inCell);
-    const QString base64 = QString::fromLatin1(m_hugePng.toBase64());
-    const QString xml = inCell
-        ? project(smallBay(QStringLiteral("<cell row=\"0\" col=\"1\" body-type=\"ImageCell\">%1</cell>").arg(base64)))
-        : project(patchbay(1, 2, 1, QStringLiteral("<Picture>%1</Picture>").arg(base64)));
+    QFETCH(QString, xml);
+    QFETCH(QSize, decoded);
 
     QString error;
     const auto p = open(xml, &error);
     QVERIFY2(error.isNull(), qPrintable(error));
-    const JLPatchbayProperties &record = *p->patchbays().first()->properties();
-    const QImage image = inCell ? record.labelGrid->cellAt(0, 1)->body.value<QImage>() : record.picture;
-    QVERIFY(!image.isNull());
-    QVERIFY2(pixels(image) <= JLReaderLimits::kMaxPicturePixels,
-             qPrintable(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height())));
-    // Scaled to fit, not thrown away or squashed.
-    QVERIFY(image.width() > 2500);
-    QVERIFY(qAbs(image.width() - image.height()) <= 1);
+    const JLGridCell *cell = p->patchbays().first()->properties()->labelGrid->cellAt(0, 1);
+    QVERIFY(cell);
+    // The picture is known at its natural size, whatever it was decoded to.
+    QCOMPARE(cell->pictureSize, QSize(5000, 5000));
+    const QImage image = cell->body.value<QImage>();
+    QCOMPARE(image.isNull() ? QSize() : image.size(), decoded);
 }
 
-void TestHostile::pictureBudget_data()
+void TestHostile::panelPictureKeepsOnlyItsSize()
+{
+    const QString xml =
+        project(patchbay(1, 2, 1, QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(m_hugePng.toBase64()))));
+    QString error;
+    const auto p = open(xml, &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    QCOMPARE(p->patchbays().first()->properties()->pictureSize, QSize(5000, 5000));
+}
+
+void TestHostile::repeatedPicturesAreAllShown_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("spread"); // one per patchbay instead of all in one grid
-    QTest::addColumn<bool>("refused");
 
-    QTest::newRow("two pictures fill the budget") << 2 << false << false;
-    QTest::newRow("three pictures in one grid") << 3 << false << true;
-    QTest::newRow("three pictures in three patchbays") << 3 << true << true;
+    // Each is a third of the decoding budget, and more than it together;
+    // the same picture is decoded once.
+    QTest::newRow("three pictures in one grid") << 3 << false;
+    QTest::newRow("eight pictures in one grid") << 8 << false;
+    QTest::newRow("forty pictures in forty patchbays") << 40 << true;
 }
 
-void TestHostile::pictureBudget()
+void TestHostile::repeatedPicturesAreAllShown()
 {
     QFETCH(int, count);
     QFETCH(bool, spread);
-    QFETCH(bool, refused);
 
     QString bays;
     if (spread) {
         for (int i = 0; i < count; ++i)
-            bays += smallBay(pictureCell(1, m_limitPng));
+            bays += pictureBay(pictureCell(1, m_limitPng));
     } else {
         QString cells;
         for (int i = 0; i < count; ++i)
-            cells += pictureCell(i + 1, m_limitPng);
-        bays = smallBay(cells);
+            cells += pictureCell(i, m_limitPng);
+        bays = pictureBay(cells);
     }
     QString error;
     const auto p = open(project(bays), &error);
-    if (refused) {
-        QVERIFY2(!error.isNull() && !error.isEmpty(), "too many pictures were accepted");
-        QVERIFY(p->patchbays().isEmpty());
-        return;
-    }
     QVERIFY2(error.isNull(), qPrintable(error));
-    for (int i = 0; i < count; ++i)
-        QVERIFY(!p->patchbays().first()->properties()->labelGrid->cellAt(0, i + 1)->body.value<QImage>().isNull());
+    const QList<const JLGridCell *> cells = pictureCells(*p);
+    QCOMPARE(cells.size(), count);
+    for (const JLGridCell *cell : cells) {
+        QCOMPARE(cell->pictureSize, QSize(4096, 4096));
+        QCOMPARE(cell->body.value<QImage>().size(), QSize(kTenMmAtDecodingDpi, kTenMmAtDecodingDpi));
+    }
 }
 
 void TestHostile::damagedPictures_data()
 {
     QTest::addColumn<QByteArray>("data");
-    QTest::addColumn<bool>("refused"); // declares more than a project may decode
-    QTest::newRow("header claiming 30000 x 30000") << pngClaiming(30000, 30000) << true;
+    QTest::addColumn<QSize>("naturalSize"); // invalid: not a picture this program reads
+    // Held whole by its decoder, this would need 3.6 GB: left out.
+    QTest::newRow("header claiming 30000 x 30000") << pngClaiming(30000, 30000) << QSize(30000, 30000);
     // Beyond what the PNG decoder accepts in a header: no size, left out.
-    QTest::newRow("header claiming 2^31 x 2^31") << pngClaiming(0x7fffffffu, 0x7fffffffu) << false;
-    QTest::newRow("first half of a large picture") << m_hugePng.left(m_hugePng.size() / 2) << false;
-    QTest::newRow("not a picture") << QByteArray("GIF89a this is not what it claims to be") << false;
+    QTest::newRow("header claiming 2^31 x 2^31") << pngClaiming(0x7fffffffu, 0x7fffffffu) << QSize();
+    QTest::newRow("first half of a large picture") << m_hugePng.left(m_hugePng.size() / 2) << QSize(5000, 5000);
+    QTest::newRow("not a picture") << QByteArray("GIF89a this is not what it claims to be") << QSize();
+    // What drawing one costs no header tells.
+    QTest::newRow("a drawing") << QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\">"
+                                             "<rect width=\"10\" height=\"10\"/></svg>")
+                               << QSize();
 }
 
 void TestHostile::damagedPictures()
 {
     QFETCH(QByteArray, data);
-    QFETCH(bool, refused);
+    QFETCH(QSize, naturalSize);
     QString error;
-    const auto p = open(project(smallBay(pictureCell(1, data))), &error);
-    if (refused) {
-        QVERIFY2(error.contains(QLatin1String("megapixels")), qPrintable(error));
-        return;
-    }
+    const auto p = open(project(pictureBay(pictureCell(1, data))), &error);
     QVERIFY2(error.isNull(), qPrintable(error));
-    const QImage image = p->patchbays().first()->properties()->labelGrid->cellAt(0, 1)->body.value<QImage>();
-    QVERIFY(pixels(image) <= JLReaderLimits::kMaxPicturePixels);
+    const JLGridCell *cell = p->patchbays().first()->properties()->labelGrid->cellAt(0, 1);
+    QCOMPARE(cell->pictureSize, naturalSize);
+    const QImage image = cell->body.value<QImage>();
+    QVERIFY(image.width() <= kTenMmAtDecodingDpi && image.height() <= kTenMmAtDecodingDpi);
+    if (!naturalSize.isValid())
+        QVERIFY(image.isNull());
+}
+
+// Forty pictures of 5000 × 5000 pixels, half PNG and half JPEG, each a
+// different file, in label cells: the project opens within 2 s of processor
+// time and 512 MB of address space, and every picture keeps its natural
+// size. Those the budget leaves out show only their cells' backgrounds.
+void TestHostile::fortyLargePicturesOpenWithinLimits()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    QImage image(5000, 5000, QImage::Format_ARGB32);
+    image.fill(qRgba(200, 40, 40, 200));
+    const QByteArray png = encoded(image, "PNG");
+    const QByteArray jpeg = encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
+    QString bays;
+    for (int bay = 0; bay < 8; ++bay) {
+        QString cells;
+        for (int i = 0; i < 5; ++i) {
+            const int n = bay * 5 + i;
+            cells += pictureCell(i, n % 2 ? withJpegComment(jpeg, n) : withPngComment(png, n));
+        }
+        bays += pictureBay(cells);
+    }
+    const QString xml = project(bays);
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("forty-pictures.jlx"), xml.toUtf8());
+
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), {QStringLiteral("--dump-json"), QStringLiteral("-"), path}, 2,
+        512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QList<QJsonObject> bodies;
+    collectPictureBodies(QJsonDocument::fromJson(run.out).object(), bodies);
+    QCOMPARE(bodies.size(), 40);
+    for (const QJsonObject &body : bodies) {
+        QCOMPARE(body.value(QLatin1String("width")).toInt(), 5000);
+        QCOMPARE(body.value(QLatin1String("height")).toInt(), 5000);
+    }
+
+    QString error;
+    const auto p = open(xml, &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    for (const JLGridCell *cell : pictureCells(*p)) {
+        QCOMPARE(cell->pictureSize, QSize(5000, 5000));
+        const QImage decoded = cell->body.value<QImage>();
+        QVERIFY(decoded.isNull() || decoded.size() == QSize(kTenMmAtDecodingDpi, kTenMmAtDecodingDpi));
+    }
 }
 
 void TestHostile::hostileFiles_data()

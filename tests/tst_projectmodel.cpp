@@ -364,7 +364,7 @@ private slots:
         }
         QCOMPARE(record->labelFontName, QStringLiteral("Calibri"));
         QCOMPARE(record->labelFontSize, 0.0f);
-        QVERIFY(record->picture.isNull());
+        QVERIFY(!record->pictureSize.isValid());
     }
 
     // --- "Properties" ---
@@ -519,26 +519,24 @@ private slots:
         QCOMPARE(record->layout, 1);
     }
 
+    // Nothing draws the panel's picture, so only its size is read.
     void picture_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("decoded");
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("png") << QString::fromLatin1(pngBase64(samplePicture())) << true;
-        QTest::newRow("not an image") << QString::fromLatin1(QByteArray("plain words").toBase64()) << false;
+        QTest::addColumn<QSize>("size"); // invalid: no picture
+        QTest::newRow("empty") << "" << QSize();
+        QTest::newRow("png") << QString::fromLatin1(pngBase64(samplePicture())) << samplePicture().size();
+        QTest::newRow("not an image") << QString::fromLatin1(QByteArray("plain words").toBase64()) << QSize();
     }
 
     void picture()
     {
         QFETCH(QString, text);
-        QFETCH(bool, decoded);
+        QFETCH(QSize, size);
         const JLPatchbayProperties *record =
             loadProperties(QString(), QStringLiteral("<Picture>%1</Picture>").arg(text));
         QVERIFY(record);
-        if (decoded)
-            QCOMPARE(record->picture.convertToFormat(QImage::Format_ARGB32), samplePicture());
-        else
-            QVERIFY(record->picture.isNull());
+        QCOMPARE(record->pictureSize, size);
     }
 
     // Grids get their size at the end of "Properties": content before it has

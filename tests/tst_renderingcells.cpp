@@ -1,5 +1,6 @@
 // Painting of one label cell, checked on pixels: the background and the
-// colour that is left unfilled, picture cells, the box-drawing connectors,
+// colour that is left unfilled, picture cells and their size in millimetres
+// at every resolution, the box-drawing connectors,
 // the sideways adjustment of texts in stereo-spaced rows, and automatic
 // fitting of the text.
 
@@ -10,6 +11,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 
+#include <QBuffer>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -23,6 +25,45 @@ using JLTest::reddish;
 using JLTest::Rendered;
 
 const QColor kCanvas(128, 128, 128);
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray png(const QImage &image)
+{
+    return encoded(image, "PNG");
+}
+
+// A panel as panel() makes it, read from a file whose second label cell of
+// the 15 mm wide columns holds the picture.
+QString pictureBay(const QByteArray &picture, const QString &properties = JLTest::socketColumns(4, 15))
+{
+    const QString grid =
+        QStringLiteral("<grid><cells><cell row=\"0\" col=\"1\" body-type=\"ImageCell\">data:image/png;base64,%1</cell>"
+                       "</cells></grid>")
+            .arg(QString::fromLatin1(picture.toBase64()));
+    return JLTest::patchbayElement(QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\""),
+                                   JLTest::panelProperties(properties), JLTest::escaped(grid));
+}
+
+// The smallest rectangle holding every red pixel.
+QRect redBounds(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (reddish(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
 
 // One socket row of four 10 mm sockets (or the given widths) under a 10 mm
 // strip of one text line.
@@ -54,13 +95,14 @@ private:
     }
 
     // Labels only: no holes, numbers or guides to get in the way.
-    Rendered draw(const QColor &canvas = Qt::white, const JLApplicationContext *context = nullptr)
+    Rendered draw(const QColor &canvas = Qt::white, const JLApplicationContext *context = nullptr,
+                  double dotsPerInch = JLTest::kRenderDpi, int patchbay = 0)
     {
         JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
         options.showSockets = false;
         options.showMainGuides = false;
-        JLGraphicsItemPatchbay item(context ? context : m_context.get(), m_project->patchbays().first(), options,
-                                    JLTest::kRenderDpi, 0);
+        JLGraphicsItemPatchbay item(context ? context : m_context.get(), m_project->patchbays().at(patchbay), options,
+                                    dotsPerInch, 0);
         return JLTest::render(item, 10, canvas);
     }
 
@@ -130,7 +172,8 @@ private slots:
 
         QTest::newRow("wide picture is scaled down") << QSize(300, 100) << QRect(0, 25, 150, 50);
         QTest::newRow("tall picture is scaled down") << QSize(100, 300) << QRect(59, 0, 33, 100);
-        QTest::newRow("small picture keeps its size") << QSize(40, 20) << QRect(55, 40, 40, 20);
+        // 40 × 20 pixels at 96 per inch are 10.6 × 5.3 mm: 106 × 53 pixels here.
+        QTest::newRow("small picture keeps its natural size") << QSize(40, 20) << QRect(22, 24, 106, 53);
         QTest::newRow("picture of the cell's size") << QSize(150, 100) << QRect(0, 0, 150, 100);
     }
 
@@ -164,9 +207,21 @@ private slots:
         }
     }
 
-    // Scaling picks pixels rather than blending them.
-    void pictureIsScaledWithoutSmoothing()
+    // On the screen scaling picks pixels, which is fast; printers and finer
+    // exports blend them, where picked pixels would show jagged edges.
+    void pictureScaling_data()
     {
+        QTest::addColumn<double>("dotsPerInch");
+        QTest::addColumn<bool>("smooth");
+        QTest::newRow("screen, 96 dpi") << 96.0 << false;
+        QTest::newRow("export, 300 dpi") << 300.0 << true;
+        QTest::newRow("print, 1200 dpi") << 1200.0 << true;
+    }
+
+    void pictureScaling()
+    {
+        QFETCH(double, dotsPerInch);
+        QFETCH(bool, smooth);
         const JLPatchbayProperties *p = load(panel(JLTest::socketColumns(4, 15)));
         QVERIFY(p);
         QImage stripes(300, 100, QImage::Format_ARGB32);
@@ -177,14 +232,100 @@ private slots:
         JLGridCell *cell = p->labelGrid->cellAt(0, 1);
         cell->bodyType = QStringLiteral("ImageCell");
         cell->body = stripes;
-        const Rendered r = draw();
-        const QRect drawn = QRect(2, 27, 146, 46).translated(r.at(15, 0));
+        const Rendered r = draw(Qt::white, nullptr, dotsPerInch);
+        // Inside the picture, 15 × 5 mm in the middle of the cell.
+        const QRect drawn(r.at(15.5, 3), r.at(29.5, 7));
+        bool blended = false;
         for (int y = drawn.top(); y <= drawn.bottom(); ++y) {
             for (int x = drawn.left(); x <= drawn.right(); ++x) {
                 const QRgb pixel = r.image.pixel(x, y);
-                QVERIFY2(pixel == qRgb(255, 0, 0) || pixel == qRgb(0, 0, 255),
-                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                blended = blended || (pixel != qRgb(255, 0, 0) && pixel != qRgb(0, 0, 255));
             }
+        }
+        QCOMPARE(blended, smooth);
+    }
+
+    // A picture's natural size is its pixel count at 96 per inch, whatever
+    // resolution its file records: the window, every export and every
+    // print show it at the same millimetres. Larger than its cell, it is
+    // scaled down to fit.
+    void pictureKeepsItsMillimetres_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<int>("recordedDpi");
+        QTest::addColumn<double>("dotsPerInch");
+        QTest::addColumn<QSizeF>("expectedMm");
+
+        for (const double dpi : {96.0, 300.0, 1200.0}) {
+            const QByteArray at = QByteArray::number(dpi) + " dpi";
+            QTest::newRow("24 px logo at " + at) << QSize(24, 24) << 72 << dpi << QSizeF(6.35, 6.35);
+            QTest::newRow("48 × 24 px recording 300 dpi at " + at) << QSize(48, 24) << 300 << dpi << QSizeF(12.7, 6.35);
+            // 105.8 × 26.5 mm into the 15 × 10 mm cell.
+            QTest::newRow("400 × 100 px larger than its cell at " + at) << QSize(400, 100) << 96 << dpi
+                                                                       << QSizeF(15, 3.75);
+        }
+    }
+
+    void pictureKeepsItsMillimetres()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(int, recordedDpi);
+        QFETCH(double, dotsPerInch);
+        QFETCH(QSizeF, expectedMm);
+
+        QImage picture(pixels, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        const int dotsPerMeter = qRound(recordedDpi / 0.0254);
+        picture.setDotsPerMeterX(dotsPerMeter);
+        picture.setDotsPerMeterY(dotsPerMeter);
+        QVERIFY(load(pictureBay(png(picture))));
+        const Rendered r = draw(Qt::white, nullptr, dotsPerInch);
+
+        const QRect red = redBounds(r.image);
+        QVERIFY(!red.isEmpty());
+        // Within a device pixel of the natural size, centred in the cell.
+        const double pixel = 1.0 / r.k;
+        QVERIFY2(qAbs(red.width() / r.k - expectedMm.width()) <= pixel + 1e-6, qPrintable(QString::number(red.width() / r.k)));
+        QVERIFY2(qAbs(red.height() / r.k - expectedMm.height()) <= pixel + 1e-6,
+                 qPrintable(QString::number(red.height() / r.k)));
+        const QPointF centre((red.left() + red.width() / 2.0 - r.origin.x()) / r.k,
+                             (red.top() + red.height() / 2.0 - r.origin.y()) / r.k);
+        QVERIFY2(qAbs(centre.x() - 22.5) <= pixel && qAbs(centre.y() - 5) <= pixel,
+                 qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
+    }
+
+    // As many pictures as a real project has: a 1024 × 1024 logo on each of
+    // 33 patchbays and a 4032 × 3024 phone photograph of the panel on three.
+    // The project opens and every logo shows in its cell; the photographs,
+    // which nothing draws, keep their size.
+    void picturesOfARealProjectAllShow()
+    {
+        constexpr int kPatchbays = 33;
+        QString bays;
+        for (int i = 0; i < kPatchbays; ++i) {
+            // A logo of its own on every patchbay, so that none is a repeat.
+            QImage logo(1024, 1024, QImage::Format_ARGB32);
+            logo.fill(qRgb(255, 2 * i, 0));
+            QString properties = JLTest::socketColumns(4, 15);
+            if (i < 3) {
+                QImage photo(4032, 3024, QImage::Format_RGB32);
+                photo.fill(qRgb(20 * i, 90, 160));
+                properties += QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(encoded(photo, "JPEG").toBase64()));
+            }
+            bays += pictureBay(png(logo), properties);
+        }
+        QString error;
+        m_project = JLTest::projectFromXml(*m_context, JLTest::projectXml(QString(), bays), &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        QCOMPARE(m_project->patchbays().size(), kPatchbays);
+        for (int i = 0; i < kPatchbays; ++i) {
+            const JLPatchbayProperties *p = m_project->patchbays().at(i)->properties();
+            QCOMPARE(p->pictureSize, i < 3 ? QSize(4032, 3024) : QSize());
+            QCOMPARE(p->labelGrid->cellAt(0, 1)->pictureSize, QSize(1024, 1024));
+            // The logo fills the 15 × 10 mm cell's height, centred.
+            const Rendered r = draw(Qt::white, nullptr, 96, i);
+            QVERIFY2(JLTest::closeTo(r.pixel(22.5, 5), QColor(255, 2 * i, 0), 8), qPrintable(QString::number(i)));
+            QVERIFY2(JLTest::closeTo(r.pixel(18.5, 1), QColor(255, 2 * i, 0), 8), qPrintable(QString::number(i)));
         }
     }
 

@@ -33,6 +33,13 @@ constexpr qint64 kLabelStartColumn = 2;
 
 const QString kImageCell = QStringLiteral("ImageCell");
 
+// A picture the file has but the reader did not decode, as opposed to one
+// whose data is no picture at all.
+bool isLeftOutPicture(const JLGridCell &cell)
+{
+    return cell.pictureSize.isValid() && cell.body.value<QImage>().isNull();
+}
+
 int sheetIndex(qint64 index)
 {
     // Out-of-range positions stay out of range; the writer refuses them.
@@ -224,7 +231,14 @@ void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, q
                     warnings.append(tr("Could not write data into Worksheet."));
                     return;
                 }
-            } else if (!writer.insertImage(row, column, qvariant_cast<QImage>(cell->body))) {
+            } else if (isLeftOutPicture(*cell)) {
+                // Not decoded within the reader's bounds: the cell shows its
+                // background, as in the drawing.
+                if (!writer.write(row, column, QVariant(), format)) {
+                    warnings.append(tr("Could not write data into Worksheet."));
+                    return;
+                }
+            } else if (!writer.insertImage(row, column, qvariant_cast<QImage>(cell->body), cell->pictureSize)) {
                 warnings.append(tr("Could not insert an image into the Worksheet."));
                 return;
             }

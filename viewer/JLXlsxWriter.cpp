@@ -275,7 +275,7 @@ bool JLXlsxWriter::write(int row, int column, const QVariant &value, const JLXls
     return true;
 }
 
-bool JLXlsxWriter::insertImage(int row, int column, const QImage &image)
+bool JLXlsxWriter::insertImage(int row, int column, const QImage &image, const QSize &sizeOnSheet)
 {
     if (!checkCell(row, column))
         return false;
@@ -285,8 +285,10 @@ bool JLXlsxWriter::insertImage(int row, int column, const QImage &image)
     if (png.isEmpty())
         return fail(tr("The picture could not be encoded."));
     lxw_image_options options = {};
-    options.x_scale = 1;
-    options.y_scale = 1;
+    // A picture decoded smaller than it is keeps its own size on the sheet.
+    const bool resized = sizeOnSheet.isValid() && !sizeOnSheet.isEmpty();
+    options.x_scale = resized ? double(sizeOnSheet.width()) / image.width() : 1.0;
+    options.y_scale = resized ? double(sizeOnSheet.height()) / image.height() : 1.0;
     const lxw_error error =
         worksheet_insert_image_buffer_opt(m_sheets[m_current].worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
                                           reinterpret_cast<const unsigned char *>(png.constData()),

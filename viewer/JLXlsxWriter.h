@@ -83,9 +83,10 @@ public:
     // Writes a text as text and a number or truth value as such; an empty or
     // invalid value gives a blank cell that still carries the format.
     bool write(int row, int column, const QVariant &value, const JLXlsxFormat &format);
-    // Places the picture with its top-left corner on the cell's, at its own
-    // pixel size. False for a null picture.
-    bool insertImage(int row, int column, const QImage &image);
+    // Places the picture with its top-left corner on the cell's, at
+    // sizeOnSheet pixels, or at its own pixel size when that is not valid.
+    // False for a null picture.
+    bool insertImage(int row, int column, const QImage &image, const QSize &sizeOnSheet = QSize());
     // Merges a range of at least two cells, keeping the value of its top-left
     // cell and giving every cell the format. Fails when the range overlaps an
     // earlier merge of the sheet.
