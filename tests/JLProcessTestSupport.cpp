@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -62,6 +63,25 @@ ProgramRun runLimitedProgram(const QString &program, const QStringList &argument
         const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
         const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
         if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &space) != 0)
+            _exit(127);
+    });
+    process.start(program, arguments);
+    return finish(process);
+}
+
+ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes,
+                         int cpuSeconds, qint64 addressSpaceBytes, const QProcessEnvironment &environment)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setChildProcessModifier([fileSizeBytes, cpuSeconds, addressSpaceBytes] {
+        const rlimit file = {rlim_t(fileSizeBytes), rlim_t(fileSizeBytes)};
+        const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
+        const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
+        // An ignored signal stays ignored across exec.
+        signal(SIGXFSZ, SIG_IGN);
+        if (setrlimit(RLIMIT_FSIZE, &file) != 0 || setrlimit(RLIMIT_CPU, &cpu) != 0
+            || setrlimit(RLIMIT_AS, &space) != 0)
             _exit(127);
     });
     process.start(program, arguments);

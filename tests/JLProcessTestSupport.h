@@ -42,6 +42,14 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
 ProgramRun runLimitedProgram(const QString &program, const QStringList &arguments, int cpuSeconds,
                              qint64 addressSpaceBytes, const QProcessEnvironment &environment = programEnvironment());
 
+// Runs program as runProgram does on a disk that is full after
+// fileSizeBytes: the child may write no file larger, and a write beyond it
+// fails (the signal that would end the process is ignored) instead of
+// ending it. Also under the limits of runLimitedProgram.
+ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes,
+                         int cpuSeconds, qint64 addressSpaceBytes,
+                         const QProcessEnvironment &environment = programEnvironment());
+
 // The size of every page of a PDF file in points, as poppler's pdfinfo
 // reports them; empty when pdfinfo is missing or cannot read the file.
 QList<QSizeF> pdfPageSizes(const QString &file);

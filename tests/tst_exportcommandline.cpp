@@ -17,6 +17,9 @@
 #include <QStandardPaths>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 // A Bantam panel of the given rows: four 10 mm sockets, a 10 mm strip, 8 mm
@@ -304,6 +307,128 @@ private slots:
 
         QTest::newRow("image in a missing folder") << "--export-image" << "missing/drawing.png";
         QTest::newRow("PDF in a missing folder") << "--export-pdf" << "missing/drawing.pdf";
+    }
+
+    // --- outputs that fail, and outputs that are not files ---
+
+    // A disk that fills up during the export: the run fails with a reason,
+    // the file that was there keeps every byte, and nothing half-written
+    // stays beside it. Answered within the hostile-input bounds.
+    void fullDiskKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("extra");
+        const QStringList none;
+        QTest::newRow("png") << "--export-image" << "full.png" << QStringList{"--dpi", "300"};
+        QTest::newRow("jpeg") << "--export-image" << "full.jpg" << QStringList{"--dpi", "300"};
+        QTest::newRow("gif") << "--export-image" << "full.gif" << QStringList{"--dpi", "300"};
+        QTest::newRow("bmp") << "--export-image" << "full.bmp" << none;
+        QTest::newRow("pdf") << "--export-pdf" << "full.pdf" << none;
+        QTest::newRow("print to pdf") << "--print-pdf" << "full-print.pdf" << none;
+        QTest::newRow("workbook") << "--export-xlsx" << "full.xlsx" << none;
+        QTest::newRow("json") << "--dump-json" << "full.json" << none;
+    }
+
+    void fullDiskKeepsTheOldFile()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        QFETCH(QStringList, extra);
+        const QString folder = m_dir.filePath(QStringLiteral("full-") + QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QLatin1Char('/') + name;
+        const QByteArray old(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        // Room for the old file, not for the new one.
+        const JLTest::ProgramRun run = JLTest::runOnFullDisk(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                                             QStringList{mode, path} + extra + QStringList{m_project},
+                                                             4096, 2, 512LL * 1024 * 1024);
+        QVERIFY2(run.exitCode == 1, run.err.constData());
+        QVERIFY2(run.err.startsWith("jackloom-viewer: ") && run.err.count('\n') == 1, run.err.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+    }
+
+    // Devices are written into, never replaced; a FIFO nothing reads from
+    // is an error, not a hang; "-" is standard output.
+    void outputsThatAreNotFiles_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("standardOutputStart");
+        const QString fifo = m_dir.filePath(QStringLiteral("nobody-reads"));
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        for (const char *mode : {"--export-image", "--export-pdf", "--print-pdf", "--export-xlsx", "--dump-json"}) {
+            QTest::addRow("%s to /dev/null", mode) << mode << "/dev/null" << 0 << QByteArray();
+            QTest::addRow("%s to a FIFO nobody reads", mode) << mode << fifo << 1 << QByteArray();
+        }
+        QTest::newRow("image to standard output") << "--export-image" << "-" << 0 << QByteArray("\x89PNG");
+        QTest::newRow("pdf to standard output") << "--export-pdf" << "-" << 0 << QByteArray("%PDF-");
+        QTest::newRow("print to standard output") << "--print-pdf" << "-" << 0 << QByteArray("%PDF-");
+        QTest::newRow("workbook to standard output") << "--export-xlsx" << "-" << 0 << QByteArray("PK");
+    }
+
+    void outputsThatAreNotFiles()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, output);
+        QFETCH(int, status);
+        QFETCH(QByteArray, standardOutputStart);
+        if (!QFileInfo::exists(output) && output != QLatin1String("-"))
+            QSKIP("no such device here");
+        const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+            QStringLiteral(JL_VIEWER_EXECUTABLE), {mode, output, m_project}, 5, 1024LL * 1024 * 1024);
+        QVERIFY2(run.exitCode == status, run.err.constData());
+        QVERIFY(run.out.startsWith(standardOutputStart));
+        QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
+        if (output != QLatin1String("-"))
+            QVERIFY(!QFileInfo(output).isFile());
+    }
+
+    // The program never writes over the project it reads, the settings file
+    // or any project file, under whatever name: refused before reading.
+    void protectedOutputs_data()
+    {
+        QTest::addColumn<QString>("output");
+        const QString copy = m_dir.filePath(QStringLiteral("other.jlx"));
+        QFile::copy(m_project, copy);
+        const QString symbolic = m_dir.filePath(QStringLiteral("symbolic.png"));
+        QFile::link(m_project, symbolic);
+        const QString hard = m_dir.filePath(QStringLiteral("hard.png"));
+        ::link(QFile::encodeName(m_project).constData(), QFile::encodeName(hard).constData());
+        QTest::newRow("the project") << m_project;
+        QTest::newRow("a symbolic link to it") << symbolic;
+        QTest::newRow("a hard link to it") << hard;
+        QTest::newRow("another project file") << copy;
+    }
+
+    void protectedOutputs()
+    {
+        QFETCH(QString, output);
+        QFile project(m_project);
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        const QByteArray before = project.readAll();
+        project.close();
+        QFile target(output);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        const QByteArray targetBefore = target.readAll();
+        target.close();
+        for (const char *mode : {"--export-image", "--export-pdf", "--print-pdf", "--export-xlsx", "--dump-json"}) {
+            const Run result = run({QLatin1String(mode), output, m_project});
+            QVERIFY2(result.status == 2, qPrintable(QLatin1String(mode) + QLatin1Char(' ') + result.errors));
+        }
+        QVERIFY(project.open(QIODevice::ReadOnly));
+        QCOMPARE(project.readAll(), before);
+        QVERIFY(target.open(QIODevice::ReadOnly));
+        QCOMPARE(target.readAll(), targetBefore);
     }
 
     // Only the image suffixes the export writes are accepted; any other is

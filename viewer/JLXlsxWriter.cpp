@@ -6,6 +6,12 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "JLOutputFile.h"
 #include <QtEndian>
 
@@ -14,6 +20,41 @@
 #include <cmath>
 
 namespace {
+
+// The library prints its own complaints on standard error before returning
+// the error code this writer reports; the command line promises one line
+// there. While it builds the file, standard error goes nowhere.
+class QuietStandardError
+{
+public:
+    QuietStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        m_saved = ::dup(STDERR_FILENO);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (m_saved >= 0 && null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        if (null >= 0)
+            ::close(null);
+#endif
+    }
+    ~QuietStandardError()
+    {
+#ifdef Q_OS_UNIX
+        std::fflush(stderr);
+        if (m_saved >= 0) {
+            ::dup2(m_saved, STDERR_FILENO);
+            ::close(m_saved);
+        }
+#endif
+    }
+    QuietStandardError(const QuietStandardError &) = delete;
+    QuietStandardError &operator=(const QuietStandardError &) = delete;
+
+private:
+    int m_saved = -1;
+};
 
 QString tr(const char *text)
 {
@@ -384,7 +425,11 @@ bool JLXlsxWriter::save()
         return fail(m_error.isEmpty() ? tr("The workbook is closed.") : m_error);
     // Closing writes the file into the temporary folder and frees the
     // workbook whatever the outcome.
-    const lxw_error error = workbook_close(m_workbook);
+    lxw_error error;
+    {
+        const QuietStandardError quiet;
+        error = workbook_close(m_workbook);
+    }
     m_workbook = nullptr;
     m_sheets.clear();
     m_current = -1;
