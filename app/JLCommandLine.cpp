@@ -632,7 +632,8 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
 
     JLPageLayoutEngine engine;
     const QRectF area = JLPageLayoutEngine::pageArea(writer, settings);
-    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX());
+    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX(),
+                                            JLPageLayoutEngine::roomAbove(writer, area));
     int from = settings.pageFrom();
     int to = settings.pageTo();
     if (!settings.printsAllPages()) {

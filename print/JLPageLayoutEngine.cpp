@@ -10,6 +10,8 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 double pixelsPerMm(double dotsPerInch)
@@ -85,9 +87,20 @@ QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPri
     return area;
 }
 
+double JLPageLayoutEngine::roomAbove(const QPagedPaintDevice &device, const QRectF &pageArea)
+{
+    // The paper's top edge in the painter's coordinates: the origin is the
+    // paper's corner in full-page mode and the printable area's otherwise.
+    const QPageLayout layout = device.pageLayout();
+    double paperTop = 0;
+    if (layout.mode() != QPageLayout::FullPageMode)
+        paperTop = -layout.paintRectPixels(device.logicalDpiX()).top();
+    return std::max(0.0, pageArea.top() - paperTop);
+}
+
 const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *context, const JLJackloomProject &project,
                                               const JLPrintSettings &settings, const QRectF &pageArea,
-                                              double dotsPerInch)
+                                              double dotsPerInch, double roomAbove)
 {
     clear();
     const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
@@ -112,8 +125,11 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         }
     }
     QList<QRectF> bounds;
-    for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces))
+    double bleed = 0;
+    for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces)) {
         bounds.append(piece->boundingRect());
+        bleed = std::max(bleed, piece->inkBeyondEdges());
+    }
 
     JLPagePlan::Request request;
     request.pageArea = pageArea;
@@ -125,6 +141,10 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     request.diagonal = settings.isChecked(JLPrintSettings::Diagonal) && !labelPrinter;
     request.samePage = settings.isChecked(JLPrintSettings::SamePage);
     request.noGaps = settings.isChecked(JLPrintSettings::NoGaps);
+    // A label strip fills its tape from the edge, where the tape is cut: the
+    // outer half of its frame is meant to fall off it.
+    request.bleed = labelPrinter ? 0.0 : bleed;
+    request.roomAbove = roomAbove;
     m_plan = JLPagePlan::make(bounds, request);
 
     QList<bool> used(pieces.size(), false);
@@ -198,6 +218,6 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
     const double minimum = kMinimumAreaMm * pixelsPerMm(dotsPerInch);
     if (!(area.width() >= minimum && area.height() >= minimum))
         return fail(error, "The page margins leave no room to print on.");
-    arrange(context, project, settings, area, dotsPerInch);
+    arrange(context, project, settings, area, dotsPerInch, roomAbove(device, area));
     return paint(device, settings.pageFrom(), settings.pageTo(), error);
 }
