@@ -429,22 +429,31 @@ private slots:
 
     // The title's last glyph keeps all its ink: the title measures as wide as
     // the same text drawn unclipped in the same font on the same device. The
-    // final "m" of "Bantam" lost its right stems at print resolutions.
+    // final "m" of "Bantam" lost its right stems at print resolutions, where
+    // its ink reaches past the advance the title's box is measured by.
     void titleIsDrawnWhole_data()
     {
+        QTest::addColumn<QString>("family"); // empty: the application's font
         QTest::addColumn<double>("dpi");
-        QTest::newRow("300 dpi") << 300.0;
-        QTest::newRow("600 dpi") << 600.0;
+        for (const QString &family : {QString(), QStringLiteral("Carlito"), QStringLiteral("Liberation Sans")}) {
+            for (const double dpi : {300.0, 600.0}) {
+                const QString name = family.isEmpty() ? QStringLiteral("application font") : family;
+                QTest::addRow("%s, %g dpi", qPrintable(name), dpi) << family << dpi;
+            }
+        }
     }
 
     void titleIsDrawnWhole()
     {
+        QFETCH(QString, family);
         QFETCH(double, dpi);
         JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 1, 4, QStringLiteral("PatchName=\"Desk\"")));
         QVERIFY(patchbay);
         JLDrawOptions options = defaults();
         options.showTitles = true;
         options.showMainGuides = false;
+        if (!family.isEmpty())
+            options.titleFont.setFamily(family);
         JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
         const Rendered r = JLTest::render(drawing, 15);
         // Only the title lies above the body.
