@@ -152,6 +152,109 @@ private slots:
         QCOMPARE(r.anyInk(QRectF(1, 24, 8, 7)), labelBox);
     }
 
+    // The socket number is as high as the digit in Calibri at holeFontSize
+    // truncated to whole points, the file format's rule (7.6 is 7 pt, not 8),
+    // and at 12 pt where the size is missing or not positive. Measured at
+    // 600 dpi, where a point more is some 5 pixels more ink.
+    void socketNumberHeight_data()
+    {
+        QTest::addColumn<QString>("size"); // the file's text; null: no element
+        QTest::addColumn<int>("points");
+
+        QTest::newRow("absent: 12 pt") << QString() << 12;
+        QTest::newRow("0: 12 pt") << "0" << 12;
+        QTest::newRow("whole 20") << "20" << 20;
+        QTest::newRow("7.6 truncated to 7") << "7.6" << 7;
+        QTest::newRow("15.9 truncated to 15") << "15.9" << 15;
+    }
+
+    void socketNumberHeight()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, points);
+        constexpr double dpi = 600;
+        // One 14 mm hole in a 16 mm column: the number has room, far from
+        // the outline.
+        QString properties = QStringLiteral("<mmHoleDiameter>14</mmHoleDiameter>") + JLTest::socketColumns(1, 16);
+        if (!size.isNull())
+            properties += QStringLiteral("<holeFontSize>%1</holeFontSize>").arg(size);
+        JLPatchbay *patchbay = load(JLTest::panel(QStringLiteral("Bantam"), 1, 1, 1, QString(), properties));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
+        const Rendered r = JLTest::render(drawing, 5);
+        // Hole (1, 15) to (15, 29); the number is "1".
+        const QRect middle(r.at(4, 18), r.at(12, 26));
+        const QList<QPair<int, int>> drawn = JLTest::inkBands(r.image, middle, JLTest::reddish);
+        QCOMPARE(drawn.size(), 1);
+        const int height = drawn.first().second - drawn.first().first + 1;
+
+        // The digit drawn at a known size, the same way up.
+        auto digitHeight = [&](int pt) {
+            QImage image = JLTest::imageAt(400, 400, dpi);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("Calibri"));
+            font.setPointSize(pt);
+            painter.setFont(font);
+            painter.setPen(kHoleColor);
+            painter.drawText(QRectF(image.rect()), Qt::AlignCenter, QStringLiteral("1"));
+            painter.end();
+            const QList<QPair<int, int>> bands = JLTest::inkBands(image, image.rect(), JLTest::reddish);
+            return bands.size() == 1 ? bands.first().second - bands.first().first + 1 : -1;
+        };
+        const int expected = digitHeight(points);
+        const int neighbour = digitHeight(points + 1);
+        QVERIFY2(neighbour - expected >= 3, qPrintable(QStringLiteral("%1 %2").arg(expected).arg(neighbour)));
+        QVERIFY2(qAbs(height - expected) <= 1,
+                 qPrintable(QStringLiteral("the number is %1 px high, %2 pt would be %3 px, %4 pt %5 px")
+                                .arg(height).arg(points).arg(expected).arg(points + 1).arg(neighbour)));
+    }
+
+    // A termination panel's socket label is two lines below the socket: the
+    // connector's name, then "(number)" and the user's label, each its own
+    // band of ink with blank rows between.
+    void terminationLabelLines_data()
+    {
+        QTest::addColumn<QString>("socketType");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("generic with a label") << "Generic" << "Mic 3";
+        QTest::newRow("generic without a label") << "Generic" << "";
+        QTest::newRow("XLR female with a label") << "XLR Female" << "Kick In";
+    }
+
+    void terminationLabelLines()
+    {
+        QFETCH(QString, socketType);
+        QFETCH(QString, label);
+        constexpr double dpi = 600;
+        const QString sockets = JLTest::escaped(
+            QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"%1\" SocketLabel=\"%2\"/>"
+                           "</RowDetails></SocketsDetails>")
+                .arg(socketType, label));
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
+                                          JLTest::socketColumns(1, 30)
+                                              + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets)));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
+        const Rendered r = JLTest::render(drawing, 5);
+        // The hole is (11, 15) to (19, 23); the label box (11, 24), 8 × 7 mm,
+        // and its text may run wider than the box.
+        const QList<QPair<int, int>> bands = JLTest::inkBands(r.image, QRect(r.at(0, 23.5), r.at(30, 33)));
+        QVERIFY2(bands.size() == 2, qPrintable(QString::number(bands.size())));
+        const double k = r.k;
+        const double first = (bands.at(0).first - r.origin.y()) / k;
+        const double last = (bands.at(1).second + 1 - r.origin.y()) / k;
+        QVERIFY2(first > 24 && last < 31,
+                 qPrintable(QStringLiteral("%1 to %2 mm").arg(first).arg(last)));
+        // Blank rows between the lines.
+        QVERIFY2(bands.at(1).first - bands.at(0).second > 2, qPrintable(QString::number(bands.at(1).first)));
+    }
+
     // A generic socket is a circle in the hole colour and so is its label; a
     // socket with a picture shows the picture and a label in the painter's
     // own pen.
