@@ -740,7 +740,8 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
         printError(problem);
         return Failure;
     }
-    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX());
+    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX(),
+                                            JLPageLayoutEngine::roomAbove(writer, area));
     int from = settings.pageFrom();
     int to = settings.pageTo();
     if (!settings.printsAllPages()) {

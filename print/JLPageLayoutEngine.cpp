@@ -124,9 +124,20 @@ QString JLPageLayoutEngine::pageAreaProblem(const JLApplicationContext *context,
         .arg(mm(areaMm.width()), mm(areaMm.height()), mm(kMinimumAreaWidthMm), mm(needed));
 }
 
+double JLPageLayoutEngine::roomAbove(const QPagedPaintDevice &device, const QRectF &pageArea)
+{
+    // The paper's top edge in the painter's coordinates: the origin is the
+    // paper's corner in full-page mode and the printable area's otherwise.
+    const QPageLayout layout = device.pageLayout();
+    double paperTop = 0;
+    if (layout.mode() != QPageLayout::FullPageMode)
+        paperTop = -layout.paintRectPixels(device.logicalDpiX()).top();
+    return std::max(0.0, pageArea.top() - paperTop);
+}
+
 const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *context, const JLJackloomProject &project,
                                               const JLPrintSettings &settings, const QRectF &pageArea,
-                                              double dotsPerInch)
+                                              double dotsPerInch, double roomAbove)
 {
     clear();
     const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
@@ -151,8 +162,11 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         }
     }
     QList<QRectF> bounds;
-    for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces))
+    double bleed = 0;
+    for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces)) {
         bounds.append(piece->boundingRect());
+        bleed = std::max(bleed, piece->inkBeyondEdges());
+    }
 
     JLPagePlan::Request request;
     request.pageArea = pageArea;
@@ -164,6 +178,10 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     request.diagonal = settings.isChecked(JLPrintSettings::Diagonal) && !labelPrinter;
     request.samePage = settings.isChecked(JLPrintSettings::SamePage);
     request.noGaps = settings.isChecked(JLPrintSettings::NoGaps);
+    // A label strip fills its tape from the edge, where the tape is cut: the
+    // outer half of its frame is meant to fall off it.
+    request.bleed = labelPrinter ? 0.0 : bleed;
+    request.roomAbove = roomAbove;
     m_plan = JLPagePlan::make(bounds, request);
 
     QList<bool> used(pieces.size(), false);
@@ -241,6 +259,6 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
             *error = problem;
         return false;
     }
-    arrange(context, project, settings, area, dotsPerInch);
+    arrange(context, project, settings, area, dotsPerInch, roomAbove(device, area));
     return paint(device, settings.pageFrom(), settings.pageTo(), error);
 }

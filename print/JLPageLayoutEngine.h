@@ -64,11 +64,18 @@ public:
     // height). Margins are refused by this rule before a job starts.
     static QString pageAreaProblem(const JLApplicationContext *context, const JLJackloomProject &project,
                                    const JLPrintSettings &settings, const QSizeF &areaMm);
+    // How far the paper reaches above the page area, in device pixels: the
+    // top margin the lines on a page's top edge may use.
+    static double roomAbove(const QPagedPaintDevice &device, const QRectF &pageArea);
 
     // Builds the items for a device of the given resolution and page area and
     // works out the pages, without painting. Replaces the previous items.
+    // roomAbove is what roomAbove() gives for the device; with none, the
+    // pages' top lines are kept whole on the paper by moving the drawings
+    // down by half their width.
     const JLPagePlan &arrange(const JLApplicationContext *context, const JLJackloomProject &project,
-                              const JLPrintSettings &settings, const QRectF &pageArea, double dotsPerInch);
+                              const JLPrintSettings &settings, const QRectF &pageArea, double dotsPerInch,
+                              double roomAbove = 0);
 
     // Paints the arranged pages on the device through one painter, only
     // pages from..to (both 0: all) and no empty page before them. Ending the

@@ -3,6 +3,7 @@
 #include <QtMath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -62,13 +63,18 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
     // strip of a label printer nor an overview is one.
     const bool samePage = request.samePage && !request.labelPrinter && !request.overview;
 
+    // A line on a piece's edge is centred on it; half of it lies outside the
+    // rectangle and would print on the page before, cut from its own.
+    const double bleed = request.bleed > 0 && std::isfinite(request.bleed) ? request.bleed : 0.0;
+    const double lift = request.roomAbove > 0 && !request.diagonal ? std::min(bleed, request.roomAbove) : 0.0;
+
     double y = gap > 0 ? kStartMm * k : 0.0;
     double left = 0;
     double top = 0;
     double width = 0;
     QList<Band> bands;
     for (int i = 0; i < pieces.size(); ++i) {
-        const QRectF &bounds = pieces.at(i);
+        const QRectF bounds = pieces.at(i).adjusted(0, -bleed, 0, bleed);
         left = std::min(left, bounds.left());
         top = std::min(top, bounds.top());
         if (samePage) {
@@ -150,7 +156,7 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
             Page page;
             page.number = number++;
             page.source = QRectF(source.x() + start, source.y(), tileWidth, tileHeight);
-            page.target = QRectF(area.topLeft(), page.source.size());
+            page.target = QRectF(area.topLeft() - QPointF(0, lift), page.source.size());
             plan.m_pages.append(page);
         }
     }

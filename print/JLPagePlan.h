@@ -14,7 +14,8 @@
 // painter on the page, the pieces in their own item coordinates.
 //
 // Pieces are stacked from the top at true scale, 10 mm apart (touching in
-// Label Printer mode and with No Gaps). Consecutive pieces that fit share a
+// Label Printer mode and with No Gaps), each with the room its ink needs
+// beyond its rectangle. Consecutive pieces that fit share a
 // page; a piece wider than the page area is cut into tiles that overlap by
 // the chosen fraction, each tile a page of its own. The project overview is
 // the whole stack scaled onto one page.
@@ -35,6 +36,15 @@ public:
         bool diagonal = false;    // one piece per page along the diagonal
         bool samePage = false;    // a wide piece as shifted copies, one below the other
         bool noGaps = false;
+        // How far a piece's ink may reach above and below its rectangle (half
+        // its widest line): each piece is stacked and paged with that much
+        // room, so that a page shows its pieces' edges whole and no ink of a
+        // piece on another page.
+        double bleed = 0;
+        // Room between the top of the page area and the paper's edge: the
+        // bleed above a page's first piece goes there as far as it reaches,
+        // so that the piece itself stays at the page area's top.
+        double roomAbove = 0;
     };
 
     // One drawing in the scene: piece is the index into the sizes given to
@@ -57,7 +67,8 @@ public:
     };
 
     // pieces: the bounding rectangles of the drawings in item coordinates,
-    // in print order. An empty or non-positive page area gives no pages.
+    // in print order; the plan itself adds the bleed above and below them.
+    // An empty or non-positive page area gives no pages.
     static JLPagePlan make(const QList<QRectF> &pieces, const Request &request);
 
     const Request &request() const { return m_request; }

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
+
 namespace {
 
 const QString kTerminationPanel = QStringLiteral("Termination Panel");
@@ -76,21 +78,35 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
         m_bodyHeight = H;
     }
 
-    const double title = options.showTitles ? fontHeightMm(options.titleFont, titleText(), false) + kTitleGapMm : 0.0;
-    const double notes = options.showNotes ? 2 * (H + kNotesGapMm) : 0.0;
-    double x = 0;
-    double y = 0;
-    double width = m_stripWidth;
-    double height = title + notes + m_bodyHeight;
+    // A notes line is as high as a label line, so with one line per strip
+    // the two notes lines need two strips' height; with more lines per strip
+    // they share one strip's height, as they always have.
+    m_notesHeight = H;
+    if (p.rowSplitInto > 0)
+        m_notesHeight = std::max(H, kNotesRows * H / p.rowSplitInto);
+
+    QRectF titleBounds;
+    if (options.showTitles)
+        titleBounds = textBoundsMm(options.titleFont, titleText());
+    const double title = options.showTitles ? titleBounds.height() + kTitleGapMm : 0.0;
+    const double notes = options.showNotes ? 2 * (m_notesHeight + kNotesGapMm) : 0.0;
+    double left = 0;
+    double top = 0;
+    double right = m_stripWidth;
+    double bottom = title + notes + m_bodyHeight;
     if (options.showSocketGuides) {
-        y = -kGuideLengthMm;
-        height += 2 * kGuideLengthMm;
+        top -= kGuideLengthMm;
+        bottom += kGuideLengthMm;
     }
     if (options.showMainGuides) {
-        x = -kGuideLengthMm;
-        width += 2 * kGuideLengthMm;
+        left -= kGuideLengthMm;
+        right += kGuideLengthMm;
     }
-    m_itemRect = px(QRectF(x, y, width, height));
+    // A long title on a narrow patchbay reaches past the strip; the item
+    // covers it, or exports and pages would cut it off at the strip's end.
+    if (options.showTitles)
+        right = std::max(right, titleBounds.right());
+    m_itemRect = px(QRectF(QPointF(left, top), QPointF(right, bottom)));
 }
 
 JLGraphicsItemPatchbay::~JLGraphicsItemPatchbay() = default;
@@ -103,6 +119,13 @@ const JLPatchbayProperties &JLGraphicsItemPatchbay::properties() const
 QRectF JLGraphicsItemPatchbay::boundingRect() const
 {
     return m_itemRect;
+}
+
+double JLGraphicsItemPatchbay::inkBeyondEdges() const
+{
+    // Grid borders are at most bold: two units.
+    const double border = 2 * px(double(kBorderUnitMm));
+    return std::max({m_stripPen.widthF(), m_guidePen.widthF(), border}) / 2;
 }
 
 QPainterPath JLGraphicsItemPatchbay::shape() const
@@ -123,18 +146,43 @@ QPen JLGraphicsItemPatchbay::makePen(const QColor &color, double widthMm, Qt::Pe
     return QPen(QBrush(color), widthMm * m_pixelsPerMm, style, Qt::SquareCap, Qt::BevelJoin);
 }
 
+namespace {
+
+// A stand-in device of the given resolution to measure text on.
+QImage measuringDevice(double dotsPerInch)
+{
+    QImage device(1, 1, QImage::Format_ARGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    device.setDotsPerMeterX(dotsPerMeter);
+    device.setDotsPerMeterY(dotsPerMeter);
+    return device;
+}
+
+} // namespace
+
 // Text heights that decide the item's size are measured at the resolution the
 // item is built for, so that an item built for a 600 dpi printer reserves the
 // same room in millimetres as one built for the screen.
 double JLGraphicsItemPatchbay::fontHeightMm(const QFont &font, const QString &text, bool tight) const
 {
-    QImage device(1, 1, QImage::Format_ARGB32);
-    const int dotsPerMeter = qRound(m_dotsPerInch / 0.0254);
-    device.setDotsPerMeterX(dotsPerMeter);
-    device.setDotsPerMeterY(dotsPerMeter);
+    QImage device = measuringDevice(m_dotsPerInch);
     const QFontMetrics metrics(font, &device);
     const QRect bounds = tight ? metrics.tightBoundingRect(text) : metrics.boundingRect(text);
     return m_pixelsPerMm > 0 ? bounds.height() / m_pixelsPerMm : 0.0;
+}
+
+// The line box of a text drawn from the origin, widened to the ink of its
+// last glyph where that reaches past the advance, in millimetres.
+QRectF JLGraphicsItemPatchbay::textBoundsMm(const QFont &font, const QString &text) const
+{
+    if (!(m_pixelsPerMm > 0))
+        return QRectF();
+    QImage device = measuringDevice(m_dotsPerInch);
+    const QFontMetricsF metrics(font, &device);
+    const QRectF line = metrics.boundingRect(text);
+    const QRectF ink = metrics.tightBoundingRect(text);
+    const double right = std::max(line.width(), ink.right());
+    return QRectF(0, 0, right / m_pixelsPerMm, line.height() / m_pixelsPerMm);
 }
 
 double JLGraphicsItemPatchbay::rowOffset(int row) const
@@ -149,6 +197,15 @@ double JLGraphicsItemPatchbay::rowOffset(int row) const
     if (m_options.noGaps)
         offset -= row * F;
     return offset;
+}
+
+// The top socket cutting guides stand in the 10 mm above the body, which
+// is where the title would be: the title then moves up into the room the
+// item keeps above its origin for those guides, and the guides keep their
+// place at the strips.
+double JLGraphicsItemPatchbay::titleTop() const
+{
+    return m_options.showSocketGuides ? -kGuideLengthMm : 0.0;
 }
 
 QString JLGraphicsItemPatchbay::titleText() const
@@ -204,10 +261,12 @@ void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphics
         const QString title = titleText();
         const QFontMetricsF metrics(m_options.titleFont, painter->device());
         QRectF bounds = metrics.boundingRect(title);
-        bounds.moveTopLeft(QPointF(0, 0));
+        bounds.moveTopLeft(QPointF(0, px(titleTop())));
         painter->setFont(m_options.titleFont);
         painter->setPen(m_context->colorPrintTitles());
-        painter->drawText(bounds, Qt::AlignLeft, title);
+        // Unclipped, like every other text: the measured box ends at the last
+        // glyph's advance, and at some resolutions its ink reaches past it.
+        painter->drawText(bounds, Qt::AlignLeft | Qt::TextDontClip, title);
         painter->restore();
         cursor.ry() += bounds.height() / m_pixelsPerMm + kTitleGapMm;
     }
@@ -215,7 +274,7 @@ void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphics
     const JLLabelPainter labels(*this);
     if (m_options.showNotes) {
         labels.drawNotesGrid(painter, *p.topNotes, cursor);
-        cursor.ry() += p.mmLabelHoleHeight + kNotesGapMm;
+        cursor.ry() += m_notesHeight + kNotesGapMm;
     }
 
     paintBody(painter, cursor);

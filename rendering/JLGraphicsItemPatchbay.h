@@ -25,6 +25,8 @@ public:
     static constexpr float kBorderUnitMm = 0.2f;
     static constexpr float kTextPenMm = 0.1f;
     static constexpr double kGuideLengthMm = 10.0;
+    // The top and bottom notes are drawn as two text lines each.
+    static constexpr int kNotesRows = 2;
     // 25.4 as a single-precision value (25.399999618530273): printed labels
     // line up with the panels only when this exact divisor is used.
     static constexpr float kMmPerInch = 25.4f;
@@ -49,6 +51,17 @@ public:
     double socketLabelHeight() const { return m_socketLabelHeight; }
     // Width of a label strip in millimetres: all columns and both pads.
     double stripWidth() const { return m_stripWidth; }
+    // Height in millimetres kept for the top notes and for the bottom notes:
+    // both of their lines in full, and never less than one strip.
+    double notesHeight() const { return m_notesHeight; }
+    // Top of the title in millimetres: the item's origin, or above the top
+    // socket cutting guides when they are shown.
+    double titleTop() const;
+
+    // How far the item's ink may reach past its rectangle, in pixels: half
+    // its widest line (a strip edge, a cutting guide, a bold border), which
+    // is centred on the rectangle's edge where it runs along it.
+    double inkBeyondEdges() const;
 
     // Distance from the top of the body to the top of socket row r, in mm.
     double rowOffset(int row) const;
@@ -74,6 +87,7 @@ private:
     void paintSocketGuides(QPainter *painter, const QPointF &origin) const;
     QPen makePen(const QColor &color, double widthMm, Qt::PenStyle style) const;
     double fontHeightMm(const QFont &font, const QString &text, bool tight) const;
+    QRectF textBoundsMm(const QFont &font, const QString &text) const;
 
     const JLApplicationContext *m_context;
     const JLPatchbay *m_patchbay;
@@ -93,4 +107,5 @@ private:
     double m_normallingGap = 0;
     double m_socketLabelHeight = 0;
     double m_stripWidth = 0;
+    double m_notesHeight = 0;
 };

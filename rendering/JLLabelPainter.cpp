@@ -157,7 +157,7 @@ void JLLabelPainter::drawNotesGrid(QPainter *painter, const JLCellGrid &grid, co
     if (p.rowSplitInto <= 0)
         return;
     const int columns = int(p.cellDetails.size());
-    for (int q = 0; q < 2; ++q) {
+    for (int q = 0; q < JLGraphicsItemPatchbay::kNotesRows; ++q) {
         int parity = 1;
         double x = cursor.x() + p.mmLabelStripPadLeft;
         for (int c = 0; c < columns; ++c) {

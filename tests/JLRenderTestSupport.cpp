@@ -198,6 +198,24 @@ Rendered render(JLGraphicsItemPatchbay &item, double marginMm, const QColor &can
     return r;
 }
 
+QList<QPair<int, int>> inkBands(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test)
+{
+    QList<QPair<int, int>> bands;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        bool inked = false;
+        for (int x = clipped.left(); x <= clipped.right() && !inked; ++x)
+            inked = test(image.pixel(x, y));
+        if (!inked)
+            continue;
+        if (!bands.isEmpty() && bands.last().second == y - 1)
+            bands.last().second = y;
+        else
+            bands.append({y, y});
+    }
+    return bands;
+}
+
 QRect inkBounds(const QImage &image, int threshold)
 {
     QRect bounds;

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QList>
 #include <QPair>
 #include <QPoint>
 #include <QRect>
@@ -108,6 +109,10 @@ struct Rendered
 // Paints item on canvas with marginMm of room on every side, in an image that
 // records the item's resolution.
 Rendered render(JLGraphicsItemPatchbay &item, double marginMm = 10, const QColor &canvas = Qt::white);
+
+// The bands of pixel rows of area that hold a pixel passing test, top to
+// bottom, as [first, last] row pairs: the lines of a text as drawn.
+QList<QPair<int, int>> inkBands(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test = ink);
 
 // The smallest rectangle holding every pixel of a greyscale (Format_Grayscale8)
 // image darker than threshold; empty when there is none.

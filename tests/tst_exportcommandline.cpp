@@ -239,15 +239,18 @@ private slots:
         QTest::addColumn<double>("heightMm");
         QTest::addColumn<double>("heightGaps");
         QTest::addColumn<bool>("exact");
+        // The title is wider than this patchbay: the drawing grows to hold
+        // it, so that the export does not cut it off.
+        QTest::addColumn<bool>("widthExact");
 
         // Patchbay 1: two rows of a 10 mm strip, 5 mm to the 8 mm holes.
-        QTest::newRow("no main guides") << "--no-main-guides" << -20.0 << 0.0 << 0.0 << true;
-        QTest::newRow("socket guides") << "--socket-guides" << 0.0 << 20.0 << 0.0 << true;
-        QTest::newRow("notes") << "--show-notes" << 0.0 << 30.0 << 0.0 << true;
-        QTest::newRow("no sockets") << "--no-sockets" << 0.0 << -26.0 << 0.0 << true;
-        QTest::newRow("no normalling") << "--no-normalling" << 0.0 << 0.0 << -1.0 << true;
-        QTest::newRow("no gaps") << "--no-gaps" << 0.0 << -10.0 << 2.0 << true;
-        QTest::newRow("titles") << "--show-titles" << 0.0 << 1.0 << 0.0 << false;
+        QTest::newRow("no main guides") << "--no-main-guides" << -20.0 << 0.0 << 0.0 << true << true;
+        QTest::newRow("socket guides") << "--socket-guides" << 0.0 << 20.0 << 0.0 << true << true;
+        QTest::newRow("notes") << "--show-notes" << 0.0 << 30.0 << 0.0 << true << true;
+        QTest::newRow("no sockets") << "--no-sockets" << 0.0 << -26.0 << 0.0 << true << true;
+        QTest::newRow("no normalling") << "--no-normalling" << 0.0 << 0.0 << -1.0 << true << true;
+        QTest::newRow("no gaps") << "--no-gaps" << 0.0 << -10.0 << 2.0 << true << true;
+        QTest::newRow("titles") << "--show-titles" << 0.0 << 1.0 << 0.0 << false << false;
     }
 
     void drawingOptions()
@@ -257,6 +260,7 @@ private slots:
         QFETCH(double, heightMm);
         QFETCH(double, heightGaps);
         QFETCH(bool, exact);
+        QFETCH(bool, widthExact);
 
         const QSizeF plain = exportedSize({});
         const QSizeF changed = exportedSize({option});
@@ -268,7 +272,10 @@ private slots:
                                   .arg(changed.width())
                                   .arg(changed.height())
                                   .arg(m_normallingGap);
-        QVERIFY2(qAbs(changed.width() - plain.width() - widthChange) < 0.2, qPrintable(sizes));
+        if (widthExact)
+            QVERIFY2(qAbs(changed.width() - plain.width() - widthChange) < 0.2, qPrintable(sizes));
+        else
+            QVERIFY2(changed.width() - plain.width() - widthChange > 0.1, qPrintable(sizes));
         const double heightChange = heightMm + heightGaps * m_normallingGap;
         if (exact)
             QVERIFY2(qAbs(changed.height() - plain.height() - heightChange) < 0.2, qPrintable(sizes));

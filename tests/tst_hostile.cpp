@@ -14,6 +14,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -223,6 +224,8 @@ private slots:
     void fortyLargePicturesOpenWithinLimits();
     void hostileFiles_data();
     void hostileFiles();
+    void fileSizeBound_data();
+    void fileSizeBound();
 
 private:
     std::unique_ptr<JLJackloomProject> open(const QString &xml, QString *error);
@@ -679,6 +682,41 @@ void TestHostile::hostileFiles()
     if (withPosition)
         QVERIFY2(QRegularExpression(QStringLiteral("^\\n\\d+,\\d+: \\S")).match(error.mid(sentence.size())).hasMatch(),
                  qPrintable(error));
+}
+
+// The bound is on the file's size alone: a file of exactly the bound is read
+// and answered for its content (zeros do not decrypt to a project), one
+// byte more is refused for its size before a byte of it is read.
+void TestHostile::fileSizeBound_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("sizeMessage");
+
+    QTest::newRow("exactly the bound") << JLReaderLimits::kMaxProjectFileBytes << false;
+    QTest::newRow("one byte over") << JLReaderLimits::kMaxProjectFileBytes + 1 << true;
+}
+
+void TestHostile::fileSizeBound()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, sizeMessage);
+
+    // Sparse: no disk is spent on the zeros.
+    const QString path = m_dir.filePath(QStringLiteral("bound-%1.jlx").arg(size));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    QVERIFY(QFile::resize(path, size));
+    QCOMPARE(QFileInfo(path).size(), size);
+
+    QString error;
+    const auto p = JLJackloomProject::load(m_context.get(), path, &error);
+    QFile::remove(path);
+    QVERIFY(!p);
+    const QString sentence = QStringLiteral("Could not open Jackloom file.");
+    QVERIFY2(error.startsWith(sentence), qPrintable(error));
+    const QString megabytes = QStringLiteral("%1 MB").arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
+    QVERIFY2(error.contains(megabytes) == sizeMessage, qPrintable(error));
 }
 
 QTEST_MAIN(TestHostile)

@@ -184,6 +184,64 @@ private slots:
         QCOMPARE(plan.pageSources().first().y(), ys.first() - 50);
     }
 
+    // A piece's edge lines reach the bleed past its rectangle. Each page
+    // starts the bleed above its first piece and ends before the bleed above
+    // the next page's first piece, so no line prints on two pages; the bleed
+    // above goes into the room over the page area as far as there is any,
+    // and otherwise moves the drawing down.
+    void bleedKeepsEdgesOnTheirPage_data()
+    {
+        QTest::addColumn<bool>("noGaps");
+        QTest::addColumn<double>("roomAbove");
+        QTest::addColumn<double>("lift");
+
+        // Bleed 2 px; page area 30 px below the paper's top or at it.
+        QTest::newRow("gaps, margin above") << false << 30.0 << 2.0;
+        QTest::newRow("gaps, no margin") << false << 0.0 << 0.0;
+        QTest::newRow("gaps, a thinner margin than the bleed") << false << 1.5 << 1.5;
+        QTest::newRow("no gaps, margin above") << true << 30.0 << 2.0;
+        QTest::newRow("no gaps, no margin") << true << 0.0 << 0.0;
+    }
+
+    void bleedKeepsEdgesOnTheirPage()
+    {
+        QFETCH(bool, noGaps);
+        QFETCH(double, roomAbove);
+        QFETCH(double, lift);
+
+        constexpr double bleed = 2;
+        const QRectF area(20, 30, 1000, 700);
+        JLPagePlan::Request r = request(area);
+        r.noGaps = noGaps;
+        r.bleed = bleed;
+        r.roomAbove = roomAbove;
+        // 400 px each: two never share a page.
+        const QList<QRectF> rects = pieces({QSizeF(500, 400), QSizeF(500, 400), QSizeF(500, 400)}, QPointF(-100, -50));
+        const JLPagePlan plan = JLPagePlan::make(rects, r);
+        QCOMPARE(plan.pageCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            const QPointF at = plan.placements().at(i).position;
+            const QRectF inked = rects.at(i).translated(at).adjusted(0, -bleed, 0, bleed);
+            const JLPagePlan::Page &page = plan.pages().at(i);
+            // The whole of the piece's ink, and nothing of its neighbours'.
+            QVERIFY2(page.source.top() <= inked.top() + 1e-9 && page.source.bottom() >= inked.bottom() - 1e-9,
+                     qPrintable(QStringLiteral("page %1: %2..%3").arg(i).arg(page.source.top()).arg(page.source.bottom())));
+            for (int j = 0; j < 3; ++j) {
+                if (j == i)
+                    continue;
+                const QRectF other =
+                    rects.at(j).translated(plan.placements().at(j).position).adjusted(0, -bleed, 0, bleed);
+                QVERIFY2(!page.source.intersects(other), qPrintable(QStringLiteral("page %1 shows piece %2").arg(i).arg(j)));
+            }
+            // The piece's rectangle lands at the page area's top, or lower
+            // by what the room above could not take.
+            const double pieceTop = page.target.top() + (rects.at(i).top() + at.y() - page.source.top());
+            QVERIFY2(qAbs(pieceTop - (area.top() + bleed - lift)) < 1e-9, qPrintable(QString::number(pieceTop)));
+            QVERIFY(page.target.top() >= area.top() - roomAbove - 1e-9);
+            QVERIFY(page.target.bottom() <= area.bottom() + 1e-9);
+        }
+    }
+
     // Label Printer: every strip on a page of its own even where several
     // would fit; a strip wider than the page is tiled.
     void labelPrinterPagePerStrip()

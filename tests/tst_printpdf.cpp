@@ -66,6 +66,21 @@ QList<QPair<int, int>> inkRuns(const QImage &image, int y, int threshold)
     return runs;
 }
 
+// The dark runs of one column of pixels, as [first, last] pairs.
+QList<QPair<int, int>> inkRunsDown(const QImage &image, int x, int threshold)
+{
+    QList<QPair<int, int>> runs;
+    for (int y = 0; y < image.height(); ++y) {
+        if (image.constScanLine(y)[x] >= threshold)
+            continue;
+        if (!runs.isEmpty() && runs.last().second == y - 1)
+            runs.last().second = y;
+        else
+            runs.append({y, y});
+    }
+    return runs;
+}
+
 } // namespace
 
 class TestPrintPdf : public QObject
@@ -290,6 +305,63 @@ private slots:
         // And the strip's top 15 mm down: the frame line's centre.
         const QRect ink = JLTest::inkBounds(page.copy(runs.first().first, 0, 1, page.height()), kStripInk);
         QVERIFY2(qAbs(ink.top() * mmPerPixel + 0.1 - 15) < 0.1, qPrintable(QString::number(ink.top() * mmPerPixel)));
+    }
+
+    // Two patchbays too tall to share a page: each page shows its own
+    // patchbay only, nothing of the next one at its bottom, and the strip's
+    // top edge in full at its top, as thick as the same strip's bottom edge.
+    // A PDF page has no margin, so the drawing moves down by half a line.
+    void pageBreakKeepsEdgesWhole_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::newRow("first page") << 1;
+        QTest::newRow("next page") << 2;
+    }
+
+    void pageBreakKeepsEdgesWhole()
+    {
+        QFETCH(int, page);
+        // 5 rows of 28 mm and the normalling gaps: some 150 mm each.
+        const std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QStringLiteral("3.0"),
+                                           panel(5, 4, QStringLiteral("Upper")) + panel(5, 4, QStringLiteral("Lower"))));
+        S settings(JLDrawOptions::mainWindowDefaults(), 2);
+        settings.setMode(S::AllPatchbays);
+        settings.setChecked(S::ShowTitles, false);
+        const QString file = path(QStringLiteral("break.pdf"));
+        JLPageLayoutEngine engine;
+        QVERIFY(print(*project, settings, file, &engine));
+        QCOMPARE(JLTest::pdfPageSizes(file).size(), 2);
+        const JLGraphicsItemPatchbay *item = engine.items().at(page - 1);
+        const double heightMm = item->boundingRect().height() / item->pixelsPerMm();
+        QVERIFY(heightMm > 140 && heightMm < 180);
+
+        // Below the page's own patchbay the page is blank.
+        {
+            constexpr int dpi = 300;
+            const QImage whole = raster(file, page, dpi);
+            QVERIFY(!whole.isNull());
+            const int below = qRound((heightMm + 0.5) / 25.4 * dpi);
+            const QRect ink = JLTest::inkBounds(whole.copy(0, below, whole.width(), whole.height() - below), kAnyInk);
+            QVERIFY2(ink.isEmpty(), qPrintable(QStringLiteral("ink %1 mm below the patchbay's top")
+                                                   .arg((below + ink.top()) * 25.4 / dpi)));
+        }
+
+        // The first strip's top edge, down a column 15 mm into the strip
+        // (which starts right of 10 mm of guides), is as thick as its left
+        // edge, the same line, which no page boundary crosses.
+        constexpr int dpi = 600;
+        const QImage top = raster(file, page, dpi, 20);
+        QVERIFY(!top.isNull());
+        const QList<QPair<int, int>> down = inkRunsDown(top, qRound(25 / 25.4 * dpi), kStripInk);
+        const QList<QPair<int, int>> across = inkRuns(top, qRound(2.5 / 25.4 * dpi), kStripInk);
+        QVERIFY(!down.isEmpty() && !across.isEmpty());
+        const int topEdge = down.first().second - down.first().first + 1;
+        const int leftEdge = across.first().second - across.first().first + 1;
+        QVERIFY2(qAbs(topEdge - leftEdge) <= 1,
+                 qPrintable(QStringLiteral("top edge %1 px, left edge %2 px").arg(topEdge).arg(leftEdge)));
+        QVERIFY2(down.first().first * 25.4 / dpi < 0.5, qPrintable(QString::number(down.first().first)));
+        QVERIFY2(qAbs(across.first().first * 25.4 / dpi - 10) < 0.2, qPrintable(QString::number(across.first().first)));
     }
 
     // A label printer's page is used to its edges whatever margins the

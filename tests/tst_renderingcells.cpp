@@ -511,6 +511,55 @@ private slots:
         QCOMPARE(draw().anyRed(QRectF(10.2, 2.8, 9.6, 0.8)), true);
     }
 
+    // A "word-break" cell whose text does not fit on one line draws two
+    // lines inside the cell, with blank rows between them; without it the
+    // text is one line. The cell is the sample's "2-TRACK RETURN": 6.5 pt,
+    // two text lines high and two 6 mm columns wide.
+    void wordBreakLines_data()
+    {
+        QTest::addColumn<bool>("wordBreak");
+        QTest::addColumn<int>("lines");
+
+        QTest::newRow("word-break: two lines") << true << 2;
+        QTest::newRow("no wrap: one line") << false << 1;
+    }
+
+    void wordBreakLines()
+    {
+        QFETCH(bool, wordBreak);
+        QFETCH(int, lines);
+        const QString grid = QStringLiteral(
+            "<grid><cells><cell row=\"0\" col=\"0\" rowspan=\"2\" colspan=\"2\" body-type=\"text\">2-TRACK RETURN"
+            "<style color=\"#ff0000\" font-size=\"6.5\"%1/></cell></cells></grid>")
+                                 .arg(wordBreak ? QStringLiteral(" text-wrap=\"word-break\"") : QString());
+        const QString bay = JLTest::patchbayElement(
+            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"2\""),
+            JLTest::panelProperties(JLTest::socketColumns(4, 6)), JLTest::escaped(grid));
+        const JLPatchbayProperties *p = load(bay);
+        QVERIFY(p);
+        QCOMPARE(p->labelGrid->cellAt(0, 0)->wordWrap, wordBreak);
+
+        JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+        options.showSockets = false;
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay item(m_context.get(), m_project->patchbays().first(), options, 600.0, 0);
+        const Rendered r = JLTest::render(item, 10);
+        // The text's lines across the whole drawing and its margin.
+        const QList<QPair<int, int>> bands = JLTest::inkBands(r.image, r.image.rect(), reddish);
+        QVERIFY2(bands.size() == lines, qPrintable(QString::number(bands.size())));
+        if (lines == 2)
+            QVERIFY2(bands.at(1).first - bands.at(0).second > 2, qPrintable(QString::number(bands.at(1).first)));
+        if (wordBreak) {
+            // Nothing of it outside the cell: 12 × 10 mm from the corner.
+            const QRect cell(r.at(0, 0), r.at(12, 10));
+            QVERIFY(!r.anyRed(QRectF(-10, -10, 50, 10)));
+            QVERIFY(!r.anyRed(QRectF(-10, 10, 50, 10)));
+            QVERIFY(!r.anyRed(QRectF(-10, 0, 10, 10)));
+            QVERIFY(!r.anyRed(QRectF(12, 0, 20, 10)));
+            QVERIFY(cell.contains(QPoint(cell.center().x(), bands.first().first)));
+        }
+    }
+
     // Only horizontal text is drawn.
     void otherOrientationDrawsNothing()
     {

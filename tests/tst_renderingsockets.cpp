@@ -2,7 +2,8 @@
 // the pixels of an image it is painted into: the hole outlines and pictures
 // of every panel type, the socket label boxes, stereo pairs, divided rows, the
 // strip frame, the cutting guides, the normalling text, single-row drawings
-// and the stacking of title, notes and body.
+// and the stacking of title, notes and body, with titles never cut and
+// notes lines that never vanish.
 
 #include "JLRenderTestSupport.h"
 
@@ -10,8 +11,11 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -45,6 +49,20 @@ QString socketTypes(const QStringList &types)
     return QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
         .arg(JLTest::escaped(
             QStringLiteral("<SocketsDetails><RowDetails num=\"0\">%1</RowDetails></SocketsDetails>").arg(sockets)));
+}
+
+// The smallest rectangle of pixels of the image inside area that pass test.
+QRect inkIn(const QImage &image, const QRect &area, const std::function<bool(QRgb)> &test = ink)
+{
+    QRect bounds;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
 }
 
 } // namespace
@@ -132,6 +150,109 @@ private slots:
         if (numberInHole)
             QVERIFY(r.anyOf(QRectF(3.5, 17.5, 3, 3), kHoleColor));
         QCOMPARE(r.anyInk(QRectF(1, 24, 8, 7)), labelBox);
+    }
+
+    // The socket number is as high as the digit in Calibri at holeFontSize
+    // truncated to whole points, the file format's rule (7.6 is 7 pt, not 8),
+    // and at 12 pt where the size is missing or not positive. Measured at
+    // 600 dpi, where a point more is some 5 pixels more ink.
+    void socketNumberHeight_data()
+    {
+        QTest::addColumn<QString>("size"); // the file's text; null: no element
+        QTest::addColumn<int>("points");
+
+        QTest::newRow("absent: 12 pt") << QString() << 12;
+        QTest::newRow("0: 12 pt") << "0" << 12;
+        QTest::newRow("whole 20") << "20" << 20;
+        QTest::newRow("7.6 truncated to 7") << "7.6" << 7;
+        QTest::newRow("15.9 truncated to 15") << "15.9" << 15;
+    }
+
+    void socketNumberHeight()
+    {
+        QFETCH(QString, size);
+        QFETCH(int, points);
+        constexpr double dpi = 600;
+        // One 14 mm hole in a 16 mm column: the number has room, far from
+        // the outline.
+        QString properties = QStringLiteral("<mmHoleDiameter>14</mmHoleDiameter>") + JLTest::socketColumns(1, 16);
+        if (!size.isNull())
+            properties += QStringLiteral("<holeFontSize>%1</holeFontSize>").arg(size);
+        JLPatchbay *patchbay = load(JLTest::panel(QStringLiteral("Bantam"), 1, 1, 1, QString(), properties));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
+        const Rendered r = JLTest::render(drawing, 5);
+        // Hole (1, 15) to (15, 29); the number is "1".
+        const QRect middle(r.at(4, 18), r.at(12, 26));
+        const QList<QPair<int, int>> drawn = JLTest::inkBands(r.image, middle, JLTest::reddish);
+        QCOMPARE(drawn.size(), 1);
+        const int height = drawn.first().second - drawn.first().first + 1;
+
+        // The digit drawn at a known size, the same way up.
+        auto digitHeight = [&](int pt) {
+            QImage image = JLTest::imageAt(400, 400, dpi);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            QFont font(QStringLiteral("Calibri"));
+            font.setPointSize(pt);
+            painter.setFont(font);
+            painter.setPen(kHoleColor);
+            painter.drawText(QRectF(image.rect()), Qt::AlignCenter, QStringLiteral("1"));
+            painter.end();
+            const QList<QPair<int, int>> bands = JLTest::inkBands(image, image.rect(), JLTest::reddish);
+            return bands.size() == 1 ? bands.first().second - bands.first().first + 1 : -1;
+        };
+        const int expected = digitHeight(points);
+        const int neighbour = digitHeight(points + 1);
+        QVERIFY2(neighbour - expected >= 3, qPrintable(QStringLiteral("%1 %2").arg(expected).arg(neighbour)));
+        QVERIFY2(qAbs(height - expected) <= 1,
+                 qPrintable(QStringLiteral("the number is %1 px high, %2 pt would be %3 px, %4 pt %5 px")
+                                .arg(height).arg(points).arg(expected).arg(points + 1).arg(neighbour)));
+    }
+
+    // A termination panel's socket label is two lines below the socket: the
+    // connector's name, then "(number)" and the user's label, each its own
+    // band of ink with blank rows between.
+    void terminationLabelLines_data()
+    {
+        QTest::addColumn<QString>("socketType");
+        QTest::addColumn<QString>("label");
+
+        QTest::newRow("generic with a label") << "Generic" << "Mic 3";
+        QTest::newRow("generic without a label") << "Generic" << "";
+        QTest::newRow("XLR female with a label") << "XLR Female" << "Kick In";
+    }
+
+    void terminationLabelLines()
+    {
+        QFETCH(QString, socketType);
+        QFETCH(QString, label);
+        constexpr double dpi = 600;
+        const QString sockets = JLTest::escaped(
+            QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"%1\" SocketLabel=\"%2\"/>"
+                           "</RowDetails></SocketsDetails>")
+                .arg(socketType, label));
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
+                                          JLTest::socketColumns(1, 30)
+                                              + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets)));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showMainGuides = false;
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
+        const Rendered r = JLTest::render(drawing, 5);
+        // The hole is (11, 15) to (19, 23); the label box (11, 24), 8 × 7 mm,
+        // and its text may run wider than the box.
+        const QList<QPair<int, int>> bands = JLTest::inkBands(r.image, QRect(r.at(0, 23.5), r.at(30, 33)));
+        QVERIFY2(bands.size() == 2, qPrintable(QString::number(bands.size())));
+        const double k = r.k;
+        const double first = (bands.at(0).first - r.origin.y()) / k;
+        const double last = (bands.at(1).second + 1 - r.origin.y()) / k;
+        QVERIFY2(first > 24 && last < 31,
+                 qPrintable(QStringLiteral("%1 to %2 mm").arg(first).arg(last)));
+        // Blank rows between the lines.
+        QVERIFY2(bands.at(1).first - bands.at(0).second > 2, qPrintable(QString::number(bands.at(1).first)));
     }
 
     // A generic socket is a circle in the hole colour and so is its label; a
@@ -405,6 +526,174 @@ private slots:
         const QRect firstHoles(r.at(0, 14), r.at(40, 24));
         const QRect secondHoles = firstHoles.translated(0, r.at(0, all->rowOffset(1)).y() - r.at(0, 0).y());
         QVERIFY(r.image.copy(firstHoles) != r.image.copy(secondHoles));
+    }
+
+    // --- the title ---
+
+    // The title's last glyph keeps all its ink: the title measures as wide as
+    // the same text drawn unclipped in the same font on the same device. The
+    // final "m" of "Bantam" lost its right stems at print resolutions, where
+    // its ink reaches past the advance the title's box is measured by.
+    void titleIsDrawnWhole_data()
+    {
+        QTest::addColumn<QString>("family"); // empty: the application's font
+        QTest::addColumn<double>("dpi");
+        for (const QString &family : {QString(), QStringLiteral("Carlito"), QStringLiteral("Liberation Sans")}) {
+            for (const double dpi : {300.0, 600.0}) {
+                const QString name = family.isEmpty() ? QStringLiteral("application font") : family;
+                QTest::addRow("%s, %g dpi", qPrintable(name), dpi) << family << dpi;
+            }
+        }
+    }
+
+    void titleIsDrawnWhole()
+    {
+        QFETCH(QString, family);
+        QFETCH(double, dpi);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 1, 4, QStringLiteral("PatchName=\"Desk\"")));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showTitles = true;
+        options.showMainGuides = false;
+        if (!family.isEmpty())
+            options.titleFont.setFamily(family);
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, dpi, 0);
+        const Rendered r = JLTest::render(drawing, 15);
+        // Only the title lies above the body.
+        const QRect titleArea(QPoint(0, 0), r.at(0, drawing.boundingRect().height() / r.k - drawing.bodyHeight() - 1));
+        const QRect drawn = inkIn(r.image, QRect(titleArea.topLeft(), QSize(r.image.width(), titleArea.height())));
+        QVERIFY(!drawn.isEmpty());
+
+        QImage reference = JLTest::imageAt(r.image.width(), r.image.height(), dpi);
+        reference.fill(Qt::white);
+        {
+            QPainter painter(&reference);
+            painter.setFont(options.titleFont);
+            painter.setPen(kTitleColor);
+            const QFontMetricsF metrics(options.titleFont, &reference);
+            painter.drawText(QPointF(r.origin) + QPointF(0, metrics.ascent()), drawing.titleText());
+        }
+        const QRect unclipped = inkIn(reference, reference.rect());
+        QVERIFY(!unclipped.isEmpty());
+        QVERIFY2(qAbs(drawn.left() - unclipped.left()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(drawn.left()).arg(unclipped.left())));
+        QVERIFY2(qAbs(drawn.right() - unclipped.right()) <= 1,
+                 qPrintable(QStringLiteral("title ends at %1 px, unclipped at %2 px").arg(drawn.right()).arg(unclipped.right())));
+    }
+
+    // A title longer than its patchbay is wide stays inside the item's
+    // rectangle, which exports and pages are cut to.
+    void longTitleInsideTheItem_data()
+    {
+        QTest::addColumn<bool>("mainGuides");
+        QTest::addColumn<bool>("socketGuides");
+        QTest::newRow("no guides") << false << false;
+        QTest::newRow("main guides") << true << false;
+        QTest::newRow("socket guides") << false << true;
+    }
+
+    void longTitleInsideTheItem()
+    {
+        QFETCH(bool, mainGuides);
+        QFETCH(bool, socketGuides);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 1, 2,
+                                          QStringLiteral("PatchName=\"Drum room tie lines\" PatchMake=\"Maker\"")));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showTitles = true;
+        options.showMainGuides = mainGuides;
+        options.showSocketGuides = socketGuides;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+        const QRect drawn =
+            inkIn(r.image, r.image.rect(), [](QRgb p) { return JLTest::closeTo(p, kTitleColor, 100); });
+        const QRectF rect = drawing->boundingRect().translated(r.origin);
+        // The title reaches far beyond the 20 mm strip.
+        QVERIFY2(drawn.right() > r.at(40, 0).x(), qPrintable(QString::number(drawn.right())));
+        QVERIFY2(rect.adjusted(-1, -1, 1, 1).contains(QRectF(drawn)),
+                 qPrintable(QStringLiteral("ink %1..%2 x %3..%4, item %5..%6 x %7..%8")
+                                .arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom())
+                                .arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom())));
+    }
+
+    // With the socket cutting guides, the ticks stay 3 to 10 mm above the
+    // strips and the title moves up out of their way: no tick crosses it.
+    void titleAboveTheSocketGuides()
+    {
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 1, 4, QStringLiteral("PatchName=\"Desk\"")));
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showTitles = true;
+        options.showSocketGuides = true;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+        const QRectF rect = drawing->boundingRect();
+        const double body = (rect.bottom() / r.k) - 10 - drawing->bodyHeight();
+        QVERIFY(r.anyOf(around(20, body), kStripColor));
+        for (const double x : {0.0, 10.0, 40.0})
+            QVERIFY(r.anyOf(QRectF(x - 0.1, body - 10, 0.2, 7), kGuideColor));
+
+        const QRect title = inkIn(r.image, QRect(QPoint(0, 0), QSize(r.image.width(), r.at(0, body - 10.5).y())),
+                                  [](QRgb p) { return JLTest::closeTo(p, kTitleColor); });
+        QVERIFY(!title.isEmpty());
+        // Above the ticks, inside the item, and nothing of a tick inside it.
+        QVERIFY2(title.bottom() < r.at(0, body - 10).y(), qPrintable(QString::number(title.bottom())));
+        QVERIFY(title.top() >= qFloor(rect.top() + r.origin.y()));
+        QVERIFY(inkIn(r.image, title, [](QRgb p) { return JLTest::closeTo(p, kGuideColor, 100); }).isEmpty());
+    }
+
+    // --- notes ---
+
+    // Each notes line is as high as a label line. With one text line per
+    // strip the two notes lines are two strips high and the body moves down
+    // to make room; with more lines per strip today's layout stays. Every
+    // line shows, inside the item, and none hides under a strip.
+    void notesLinesAllShow_data()
+    {
+        QTest::addColumn<int>("lines");
+        QTest::addColumn<double>("bodyTop");
+
+        QTest::newRow("one line per strip") << 1 << 25.0;
+        QTest::newRow("two lines") << 2 << 15.0;
+        QTest::newRow("three lines") << 3 << 15.0;
+    }
+
+    void notesLinesAllShow()
+    {
+        QFETCH(int, lines);
+        QFETCH(double, bodyTop);
+        JLPatchbay *patchbay = load(JLTest::panel(QStringLiteral("Bantam"), 1, 4, lines));
+        QVERIFY(patchbay);
+        const JLPatchbayProperties &p = *patchbay->properties();
+        const QColor colours[2][2] = {{Qt::cyan, Qt::yellow}, {QColor(255, 128, 0), QColor(0, 128, 128)}};
+        const JLCellGrid *grids[2] = {p.topNotes.get(), p.bottomNotes.get()};
+        for (int g = 0; g < 2; ++g) {
+            for (int row = 0; row < 2; ++row)
+                grids[g]->cellAt(row, 1)->backgroundColor = colours[g][row];
+        }
+        JLDrawOptions options = defaults();
+        options.showNotes = true;
+        options.showMainGuides = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+        const double line = 10.0 / lines;
+
+        QVERIFY(r.anyOf(around(25, bodyTop), kStripColor));
+        const double bottomNotes = bodyTop + drawing->bodyHeight() + 5;
+        const double tops[2] = {0.0, bottomNotes};
+        const QRectF rect = drawing->boundingRect();
+        for (int g = 0; g < 2; ++g) {
+            for (int row = 0; row < 2; ++row) {
+                const double middle = tops[g] + (row + 0.5) * line;
+                const QString where = QStringLiteral("grid %1 row %2").arg(g).arg(row);
+                QVERIFY2(r.anyOf(around(15, middle), colours[g][row]), qPrintable(where));
+                QVERIFY2(rect.contains(QPointF(15, middle + 0.5 * line) * r.k), qPrintable(where));
+            }
+        }
+        // Nothing of the top notes below their two lines, where the body is.
+        QVERIFY(!r.anyOf(QRectF(11, 2 * line + 0.3, 8, bodyTop - 2 * line - 0.6), colours[0][1]));
+        QVERIFY(qAbs(rect.bottom() / r.k - (bottomNotes + drawing->notesHeight())) < 1e-6);
     }
 
     // Title, 5 mm, top notes, 5 mm, body, 5 mm, bottom notes: the item's
