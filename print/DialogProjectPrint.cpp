@@ -4,6 +4,7 @@
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
+#include "JLMessageBox.h"
 #include "JLPatchbay.h"
 #include "JLPaperSizes.h"
 
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -99,7 +99,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
         return dialog.selectedFiles().constFirst();
     };
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+        JLMessageBox::critical(parentWidget, title, text);
     };
 
     m_ui.setupUi(this);
