@@ -49,12 +49,20 @@ QString JLStyleSheet::build(const QString &fontFamily, int fontPointSize)
          QStringLiteral("border-top: 0px; border-right: 0px; border-bottom: 0px; border-left: 1px solid #363636;"));
     rule(QStringLiteral("QComboBox::drop-down:pressed"), QStringLiteral("background-color: #1c1c1d;"));
     rule(QStringLiteral("QComboBox::down-arrow"), QStringLiteral("image: url(\":/icons/toolbar/splitButtonDown\");"));
+    // Every drop-down list looks like the print dialog's: dark text on grey
+    // in rows of 20 px. A list shown as a menu instead would take the
+    // field's white text onto this grey and grow to the screen's height with
+    // long lists such as the paper sizes; as a list it shows
+    // maxVisibleItems entries and scrolls.
+    rule(QStringLiteral("QComboBox"), QStringLiteral("combobox-popup: 0;"));
     rule(QStringLiteral("QComboBox QAbstractItemView"),
-         QStringLiteral("color: #000000; background-color: #bfbfbf; border: 2px solid black; min-height: 50px; "
-                        "selection-color: #ffffff; selection-background-color: #595959;"));
-    rule(QStringLiteral("QComboBox QAbstractItemView::item"), QStringLiteral("min-height: 16px;"));
+         QStringLiteral("color: #2b2b2b; background-color: #ababab; border: 1px solid #363636; min-height: 50px; "
+                        "selection-color: #ffffff; selection-background-color: #366fac;"));
+    rule(QStringLiteral("QComboBox QAbstractItemView::item"), QStringLiteral("min-height: 20px;"));
     rule(QStringLiteral("QMessageBox"), QStringLiteral("font-size: %1; button-layout: 1;").arg(S));
-    rule(QStringLiteral("QMessageBox #qt_msgbox_label"), QStringLiteral("min-width: 300px; text-align: right;"));
+    // No minimum width on the text: the box chooses its width from the
+    // text, and a fixed one would stop the text wrapping and cut it off.
+    rule(QStringLiteral("QMessageBox #qt_msgbox_label"), QStringLiteral("text-align: right;"));
     rule(QStringLiteral("QMessageBox QPushButton"), QStringLiteral("min-width: 100px;"));
     rule(QStringLiteral("QMessageBox QPushButton:pressed"),
          QStringLiteral("font-size: %1; background-color: #1c1c1d; border: 1px solid #363636; "

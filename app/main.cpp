@@ -6,9 +6,9 @@
 #include "JLApplicationContext.h"
 #include "JLCommandLine.h"
 #include "JLConfiguration.h"
+#include "JLMessageBox.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QStringList>
 
 #include <cstdio>
@@ -51,10 +51,9 @@ int runWindow(int argc, char **argv, JLApplicationContext *context)
 #endif
     Application application(argc, argv, context);
     if (!Application::supportsTls()) {
-        QMessageBox::critical(nullptr, QCoreApplication::translate("Application", "Error"),
-                              QCoreApplication::translate("Application",
-                                                          "No SSL support detected.\nPlease contact Jackloom support."),
-                              QMessageBox::Ok);
+        JLMessageBox::critical(nullptr, QCoreApplication::translate("Application", "Error"),
+                               QCoreApplication::translate("Application",
+                                                           "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
     DialogProjectPreview window(context, nullptr, argc, argv, nullptr);

@@ -4,6 +4,7 @@
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
+#include "JLMessageBox.h"
 #include "JLPatchbay.h"
 #include "JLOutputFile.h"
 #include "JLPaperSizes.h"
@@ -19,7 +20,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
@@ -67,6 +67,17 @@ QPageLayout inMillimetres(const QPageLayout &layout)
     return converted;
 }
 
+// The system's print dialog inherits this dialog's white option texts but
+// would draw its tab pages light: its panels are made dark to match.
+const char kSystemPrintDialogStyleSheet[] = R"(
+QTabWidget::pane { background-color: #494949; border: 1px solid #363636; }
+QTabBar::tab {
+    background-color: #4c4c4c; color: #cccbcc; border: 1px solid #363636; padding: 3px 10px;
+}
+QTabBar::tab:selected { background-color: #494949; color: #ffffff; }
+QGroupBox { color: #cccbcc; }
+)";
+
 void sizeEntries(QComboBox *combo)
 {
     JLComboBoxSizing::setComboItemSizes(combo, QSize(combo->width(), kEntryHeight));
@@ -83,6 +94,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
 {
     m_runPrintDialog = [](QWidget *parentWidget, QPrinter *printer, int pageCount) {
         QPrintDialog dialog(printer, parentWidget);
+        dialog.setStyleSheet(QLatin1String(kSystemPrintDialogStyleSheet));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setMinMax(1, std::max(1, pageCount));
         return dialog.exec() == QDialog::Accepted;
@@ -99,7 +111,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
         return dialog.selectedFiles().constFirst();
     };
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+        JLMessageBox::critical(parentWidget, title, text);
     };
 
     m_ui.setupUi(this);

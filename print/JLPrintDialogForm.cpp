@@ -36,7 +36,7 @@ QWidget#widgetToolbar {
 }
 QLabel { color: #cccbcc; }
 QCheckBox, QRadioButton { color: #ffffff; }
-QCheckBox:disabled, QRadioButton:disabled { color: #bfbfbf; }
+QCheckBox:disabled, QRadioButton:disabled { color: #999999; }
 QPushButton {
     background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
     border-bottom: 1px solid #282828; border-radius: 5px; padding: 0px 4px; height: 20px;

@@ -8,6 +8,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libssl-dev libxlsxwriter-dev libgif-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
+    fonts-dotgothic16 fonts-misaki fonts-inter
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
     cups cups-client printer-driver-cups-pdf
 )

@@ -5,7 +5,9 @@
 
 #include "JLRenderTestSupport.h"
 
+#include "JLCellGrid.h"
 #include "JLGraphicsItemPatchbay.h"
+#include "JLGridCell.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLSceneComposer.h"
@@ -40,6 +42,21 @@ QRect redArea(const QImage &image)
         }
     }
     return area;
+}
+
+// The bounding box of the dark text pixels inside a red cell, leaving out
+// the cell's edges where its borders lie.
+QRect textOnRed(const QImage &image, const QRect &cell)
+{
+    QRect text;
+    const QRect inside = cell.adjusted(3, 3, -3, -3);
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qRed(image.pixel(x, y)) < 128)
+                text |= QRect(x, y, 1, 1);
+        }
+    }
+    return text;
 }
 
 QString tool(const char *name)
@@ -114,6 +131,67 @@ private slots:
         QCOMPARE(image.size(), expectedSize);
         QCOMPARE(image.dotsPerMeterX(), expectedDotsPerMeter);
         QCOMPARE(image.dotsPerMeterY(), expectedDotsPerMeter);
+    }
+
+    // On a screen of a higher pixel density the image holds more pixels of
+    // the same picture: the text of a cell grows with the ratio exactly as
+    // the cell does, and is not enlarged a second time.
+    void imageTextScalesWithRatio_data()
+    {
+        QTest::addColumn<double>("ratio");
+
+        QTest::newRow("ratio 1.5") << 1.5;
+        QTest::newRow("ratio 2") << 2.0;
+    }
+
+    void imageTextScalesWithRatio()
+    {
+        QFETCH(double, ratio);
+
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        JLGridCell *cell = m_project->patchbays().first()->properties()->labelGrid->cellAt(0, 1);
+        cell->bodyType = QStringLiteral("text");
+        cell->body = QStringLiteral("HH");
+        cell->font = QFont(QStringLiteral("Liberation Sans"), 9);
+        scene.update();
+
+        const QString single = m_out.filePath(QStringLiteral("ratio1.png"));
+        const QString dense = m_out.filePath(QStringLiteral("ratio.png"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportImage(scene, single, 96.0, 1.0, &error), qPrintable(error));
+        QVERIFY2(JLSceneExporter::exportImage(scene, dense, 96.0, ratio, &error), qPrintable(error));
+
+        const QImage singleImage(single);
+        const QImage denseImage(dense);
+        const QRect singleCell = redArea(singleImage);
+        const QRect denseCell = redArea(denseImage);
+        const QRect singleText = textOnRed(singleImage, singleCell);
+        const QRect denseText = textOnRed(denseImage, denseCell);
+        QVERIFY(!singleText.isEmpty());
+        QVERIFY(!denseText.isEmpty());
+
+        // Pixel rounding of the cell and of the glyph edges: a pixel or two.
+        const auto near = [ratio](double single, double dense) { return qAbs(single * ratio - dense) <= ratio + 1; };
+        const QString report = QStringLiteral("text %1 x %2 at (%3, %4) in the cell at ratio 1, %5 x %6 at (%7, %8) "
+                                              "at ratio %9")
+                                   .arg(singleText.width())
+                                   .arg(singleText.height())
+                                   .arg(singleText.left() - singleCell.left())
+                                   .arg(singleText.top() - singleCell.top())
+                                   .arg(denseText.width())
+                                   .arg(denseText.height())
+                                   .arg(denseText.left() - denseCell.left())
+                                   .arg(denseText.top() - denseCell.top())
+                                   .arg(ratio);
+        QVERIFY2(near(singleText.width(), denseText.width()), qPrintable(report));
+        QVERIFY2(near(singleText.height(), denseText.height()), qPrintable(report));
+        QVERIFY2(near(singleText.left() - singleCell.left(), denseText.left() - denseCell.left()), qPrintable(report));
+        QVERIFY2(near(singleText.top() - singleCell.top(), denseText.top() - denseCell.top()), qPrintable(report));
+        // The file still prints at true size: its pixels are the ratio finer.
+        QCOMPARE(denseImage.dotsPerMeterX(), qRound(96.0 * ratio / 0.0254));
+        QFile::remove(single);
+        QFile::remove(dense);
     }
 
     void imageFormats_data()

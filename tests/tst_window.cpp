@@ -454,6 +454,33 @@ private slots:
         QCOMPARE(window->scene()->sceneRect().height(), fullSceneHeight);
     }
 
+    // A disabled option box greys its text like every disabled text; white
+    // would read as available.
+    void disabledOptionTextIsGrey()
+    {
+        auto window = windowWithStudio();
+        window->show();
+        auto *sockets = child<QCheckBox>(*window, "checkBoxShowSockets");
+        auto *labels = child<QCheckBox>(*window, "checkBoxShowSocketsLabels");
+        sockets->click();
+        QVERIFY(!labels->isEnabled());
+        // Grabbed with the window, so that the toolbar's gradient lies behind.
+        const QImage image =
+            window->grab(QRect(labels->mapTo(window.get(), QPoint(0, 0)), labels->size())).toImage();
+        // Right of the indicator, whose check mark is white on purpose.
+        const QFontMetrics metrics(labels->font());
+        const int textWidth = metrics.horizontalAdvance(labels->text());
+        const QRect text(labels->width() - textWidth - 2, 0, textWidth + 2, labels->height());
+        int brightest = 0;
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            for (int x = text.left(); x <= text.right(); ++x)
+                brightest = qMax(brightest, qGray(image.pixel(x, y)));
+        }
+        // #999999 text on the toolbar's darker grey, never near-white.
+        QVERIFY2(brightest <= 0x99 + 16, qPrintable(QString::number(brightest)));
+        QVERIFY(brightest >= 0x99 - 16);
+    }
+
     // --- zoom ---
 
     void zoomModes()

@@ -1,6 +1,7 @@
 #include "DialogJackloomDownload.h"
 
 #include "JLApplicationContext.h"
+#include "JLMessageBox.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
 
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,7 +59,7 @@ DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *conte
     , m_version(version)
 {
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+        JLMessageBox::critical(parentWidget, title, text);
     };
     buildForm();
 

@@ -2,13 +2,13 @@
 
 #include "DialogJackloomDownload.h"
 #include "JLApplicationContext.h"
+#include "JLMessageBox.h"
 #include "JLUpdateAuthenticity.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 
@@ -24,14 +24,13 @@ QString text(const char *source)
 
 JLUpdateReaction::JLUpdateReaction()
     : askQuestion([](QWidget *parent, const QString &title, const QString &question) {
-        return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No)
-            == QMessageBox::Yes;
+        return JLMessageBox::question(parent, title, question);
     })
     , reportInformation([](QWidget *parent, const QString &title, const QString &message) {
-        QMessageBox::information(parent, title, message, QMessageBox::Ok);
+        JLMessageBox::information(parent, title, message);
     })
     , reportError([](QWidget *parent, const QString &title, const QString &message) {
-        QMessageBox::critical(parent, title, message, QMessageBox::Ok);
+        JLMessageBox::critical(parent, title, message);
     })
     , startInstaller(&JLUpdateReaction::startDetached)
 {

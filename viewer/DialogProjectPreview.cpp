@@ -8,6 +8,7 @@
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
+#include "JLMessageBox.h"
 #include "JLPatchbay.h"
 #include "JLProjectFile.h"
 #include "JLSceneComposer.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
@@ -48,6 +48,7 @@ QWidget#widgetToolbar {
 }
 QWidget#widgetToolbar QLabel { color: #cccbcc; }
 QWidget#widgetToolbar QCheckBox, QWidget#widgetToolbar QRadioButton { color: #ffffff; }
+QWidget#widgetToolbar QCheckBox:disabled, QWidget#widgetToolbar QRadioButton:disabled { color: #999999; }
 QListWidget {
     background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
     border-bottom: 1px solid #282828; border-radius: 5px;
@@ -134,7 +135,7 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
                          : QFileDialog::getOpenFileName(parentWidget, caption, folder, filter);
     };
     m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        QMessageBox::critical(parentWidget, title, text, QMessageBox::Ok);
+        JLMessageBox::critical(parentWidget, title, text);
     };
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 

@@ -28,6 +28,12 @@ bool fail(QString *error, const QString &message)
     return false;
 }
 
+int dotsPerMeter(double dotsPerInch)
+{
+    constexpr double kMetresPerInch = 0.0254;
+    return qRound(dotsPerInch / kMetresPerInch);
+}
+
 } // namespace
 
 QByteArray JLSceneExporter::imageFormat(const QString &path)
@@ -72,15 +78,21 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
         return fail(error, tr("The image of %1 × %2 pixels is too large.").arg(size.width()).arg(size.height()));
-    // The image carries its resolution: fonts are laid out for it, and other
-    // programs print the image at the drawing's true size.
-    const int dotsPerMeter = qRound(dotsPerInch * devicePixelRatio / 0.0254);
-    image.setDotsPerMeterX(dotsPerMeter);
-    image.setDotsPerMeterY(dotsPerMeter);
+    // Texts are measured at the resolution of the device they paint on, and
+    // the render below already scales the scene up by the ratio. While
+    // painting, the image therefore claims the resolution the items were
+    // built for; claiming the ratio as well would enlarge every text twice
+    // over while the geometry stayed right.
+    image.setDotsPerMeterX(dotsPerMeter(dotsPerInch));
+    image.setDotsPerMeterY(dotsPerMeter(dotsPerInch));
     image.fill(Qt::white);
     QPainter painter(&image);
     scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
     painter.end();
+    // The file records the resolution of its pixels, the ratio's finer grid,
+    // so other programs still print it at the drawing's true size.
+    image.setDotsPerMeterX(dotsPerMeter(dotsPerInch * devicePixelRatio));
+    image.setDotsPerMeterY(dotsPerMeter(dotsPerInch * devicePixelRatio));
 
     JLOutputFile out(path);
     QString reason;

@@ -25,8 +25,10 @@ public:
 
     // Renders the whole scene onto a white image of the scene's size (times
     // the device pixel ratio) and saves it in the format named by the path's
-    // suffix (png, jpg, gif, bmp) at quality 100. The image records its
-    // resolution, so other programs print it at true size.
+    // suffix (png, jpg, gif, bmp) at quality 100. A ratio above 1 gives the
+    // same picture in more pixels, texts included. The image records its
+    // resolution (dots per inch times the ratio), so other programs print it
+    // at true size.
     static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
                             double devicePixelRatio, QString *error);
 
