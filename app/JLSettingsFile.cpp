@@ -8,10 +8,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cmath>
+
 namespace {
 
 // Settings files are small; anything far larger is not one of ours.
 constexpr qint64 kMaxSettingsFileBytes = 4 * 1024 * 1024;
+constexpr double kMaxDecimal = 1000.0;
 
 class AttributeReader
 {
@@ -32,9 +35,15 @@ public:
     }
     // Decimal numbers are stored with single precision, as the full edition
     // writes them.
+    // A value that is not finite or beyond kMaxDecimal (no line thickness,
+    // zoom or font size comes near it) is treated as absent: guides an
+    // infinite width wide would make every page of a print job ink.
     double decimal(const QString &key, double ifAbsent) const
     {
-        return m_element.hasAttribute(key) ? double(m_locale.toFloat(m_element.attribute(key))) : ifAbsent;
+        if (!m_element.hasAttribute(key))
+            return ifAbsent;
+        const double value = double(m_locale.toFloat(m_element.attribute(key)));
+        return std::isfinite(value) && std::abs(value) <= kMaxDecimal ? value : ifAbsent;
     }
     QColor color(const QString &key, const QString &ifAbsent) const { return colorFromArgbText(text(key, ifAbsent)); }
 
@@ -122,7 +131,9 @@ bool JLSettingsFile::load(const QString &path, const QLocale &locale, const QHas
     QFile file(path);
     // Read as bytes: the text mode's line-ending translation would break
     // UTF-16, and the encoding is the document's own to declare.
-    if (!file.exists() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly))
+    // Only a regular file: opening a FIFO would wait for a writer for ever,
+    // and a device may never end. Anything else counts as no settings file.
+    if (!QFileInfo(path).isFile() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly))
         return false;
     const QString text = JLXmlParser::decode(file.read(kMaxSettingsFileBytes));
     file.close();

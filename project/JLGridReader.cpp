@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kFallbackGridFontSize = 12;
-constexpr double kMaxCellFontSize = 1000.0;
+constexpr double kMaxCellFontSize = JLReaderLimits::kMaxFontPointSize;
 
 bool isTrue(const QString &value)
 {
@@ -133,7 +133,8 @@ void JLGridReader::readStyle(const QDomElement &style)
 {
     if (style.hasAttribute(QStringLiteral("font"))) {
         int size = style.attribute(QStringLiteral("font-size")).toInt();
-        if (size <= 0)
+        // The same bound as a cell's own size.
+        if (size <= 0 || size > kMaxCellFontSize)
             size = kFallbackGridFontSize;
         QFont font(style.attribute(QStringLiteral("font")));
         font.setPointSize(size);

@@ -8,6 +8,8 @@
 #include "JLReaderLimits.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 #include <QDomDocument>
 
 #include <limits>
@@ -22,9 +24,29 @@ QString tr(const char *text)
 
 // Millimetres and point sizes are single-precision in the files; keeping
 // them at that precision keeps drawings identical to the full edition's.
-float toFloat(const QLocale &locale, const QString &text)
+// A value beyond the bounds reads as 0, the default of every such field,
+// like one that is no number at all.
+float bounded(const QLocale &locale, const QString &text, double least, double most)
 {
-    return locale.toFloat(text);
+    const float value = locale.toFloat(text);
+    return std::isfinite(value) && value >= least && value <= most ? value : 0.0f;
+}
+
+// A length that is a size: never negative.
+float size(const QLocale &locale, const QString &text)
+{
+    return bounded(locale, text, 0.0, JLReaderLimits::kMaxMillimetres);
+}
+
+// A length that is an offset and may point either way.
+float offset(const QLocale &locale, const QString &text)
+{
+    return bounded(locale, text, -JLReaderLimits::kMaxMillimetres, JLReaderLimits::kMaxMillimetres);
+}
+
+float pointSize(const QLocale &locale, const QString &text)
+{
+    return bounded(locale, text, 0.0, JLReaderLimits::kMaxFontPointSize);
 }
 
 } // namespace
@@ -139,35 +161,36 @@ void JLPatchbayReader::readProperties(const QDomElement &properties, JLPatchbayP
         const QString name = child.tagName();
         const QString value = child.text();
         if (name == QLatin1String("mmLabelStripPadLeft"))
-            record.mmLabelStripPadLeft = toFloat(locale, value);
+            record.mmLabelStripPadLeft = size(locale, value);
         else if (name == QLatin1String("mmLabelStripPadRight"))
-            record.mmLabelStripPadRight = toFloat(locale, value);
+            record.mmLabelStripPadRight = size(locale, value);
         else if (name == QLatin1String("mmLabelStripPadTop"))
-            record.mmLabelStripPadTop = toFloat(locale, value);
+            record.mmLabelStripPadTop = size(locale, value);
         else if (name == QLatin1String("mmLabelStripPadBottom"))
-            record.mmLabelStripPadBottom = toFloat(locale, value);
+            record.mmLabelStripPadBottom = size(locale, value);
         else if (name == QLatin1String("mmLabelHoleWidth"))
-            record.mmLabelHoleWidth = toFloat(locale, value);
+            record.mmLabelHoleWidth = size(locale, value);
         else if (name == QLatin1String("mmLabelHoleHeight"))
-            record.mmLabelHoleHeight = toFloat(locale, value);
+            record.mmLabelHoleHeight = size(locale, value);
         else if (name == QLatin1String("mmFromLabelStripToHole"))
-            record.mmFromLabelStripToHole = toFloat(locale, value);
+            record.mmFromLabelStripToHole = offset(locale, value);
         else if (name == QLatin1String("mmHoleDiameter"))
-            record.mmHoleDiameter = toFloat(locale, value);
+            record.mmHoleDiameter = size(locale, value);
         else if (name == QLatin1String("mmDividerGap"))
-            record.mmDividerGap = toFloat(locale, value);
+            record.mmDividerGap = size(locale, value);
         else if (name == QLatin1String("mmPadBetweenRows"))
-            record.mmPadBetweenRows = toFloat(locale, value);
+            record.mmPadBetweenRows = size(locale, value);
         else if (name == QLatin1String("mmSocketsPairDistance"))
-            record.mmSocketsPairDistance = toFloat(locale, value);
+            record.mmSocketsPairDistance = offset(locale, value);
         else if (name == QLatin1String("labelFontName"))
             record.labelFontName = value;
         else if (name == QLatin1String("labelFontSize"))
-            record.labelFontSize = toFloat(locale, value);
+            record.labelFontSize = pointSize(locale, value);
         else if (name == QLatin1String("holeFontSize"))
-            record.holeFontSize = toFloat(locale, value);
+            record.holeFontSize = pointSize(locale, value);
         else if (name == QLatin1String("SocketsRotateDegree"))
-            record.socketsRotateDegree = toFloat(locale, value);
+            record.socketsRotateDegree =
+                bounded(locale, value, -JLReaderLimits::kMaxRotationDegrees, JLReaderLimits::kMaxRotationDegrees);
         else if (name == QLatin1String("Layout"))
             record.layout = locale.toInt(value);
         else if (name == QLatin1String("Notes"))
@@ -256,7 +279,7 @@ void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayP
             if (attribute.name() == QLatin1String("Type"))
                 column.kind = attribute.value() == QLatin1String("Socket") ? JLCellDetails::Socket : JLCellDetails::Gap;
             else if (attribute.name() == QLatin1String("Width"))
-                column.widthMm = locale.toFloat(attribute.value());
+                column.widthMm = size(locale, attribute.value());
         }
         record.cellDetails.append(column);
     }

@@ -87,6 +87,10 @@ QString JLProjectFile::readProjectText(const QString &path, const JLApplicationC
         return refuse(tr("The file does not exist."));
     if (info.isDir())
         return refuse(tr("This is a folder, not a project file."));
+    // A FIFO or a device would block the open or never end; no project is
+    // stored in one.
+    if (!info.isFile())
+        return refuse(tr("This is not a regular file, so it is no project file."));
     if (info.size() > JLReaderLimits::kMaxProjectFileBytes)
         return refuse(tr("The file is larger than %1 MB; no project is that large.")
                           .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024)));

@@ -61,4 +61,14 @@ constexpr qint64 kMaxWholePicturePixels = 32LL * 1024 * 1024;
 // in a label cell about two, and the same picture met again costs nothing.
 constexpr qint64 kMaxProjectPictureDecodePixels = 48LL * 1024 * 1024;
 
+// Lengths and sizes in a file that the drawing and the print layout rely on.
+// A value that is not a finite number, is negative where it is a size, or is
+// beyond these is read as the field's default, as an unreadable number is:
+// a rack panel is under a metre wide and a label letter a few millimetres
+// high, while an infinite or astronomically large strip would make the
+// page layout tile without end.
+constexpr double kMaxMillimetres = 10'000.0;   // 10 m
+constexpr double kMaxFontPointSize = 1'000.0;  // letters of 35 cm
+constexpr double kMaxRotationDegrees = 3'600.0;
+
 } // namespace JLReaderLimits

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QFile>
 #include <QStringEncoder>
+
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,6 +74,7 @@ private slots:
     void unreadableFileKeepsDefaults();
     void encodingComesFromTheBytes_data();
     void encodingComesFromTheBytes();
+    void specialFilesAreNotRead();
     void contextReadsTheUsersSettingsFile();
 
 private:
@@ -182,6 +185,12 @@ void TestAppSettings::values_data()
                                        << QVariant(9.75);
     QTest::newRow("decimal not a number") << attribute("thicknessPrintGuides", "thin") << "thicknessPrintGuides"
                                           << QVariant(0.0);
+    // Guides of infinite width would ink every page: such values count as
+    // absent.
+    QTest::newRow("decimal infinite") << attribute("thicknessPrintGuides", "inf") << "thicknessPrintGuides"
+                                      << QVariant(0.2);
+    QTest::newRow("decimal far too large") << attribute("DefaultTemplateFontSize", "1e30") << "DefaultTemplateFontSize"
+                                           << QVariant(8.0);
 
     QTest::newRow("colour") << attribute("colorPrintTitles", "-16776961") << "colorPrintTitles"
                             << QVariant(qRgba(0, 0, 255, 255));
@@ -362,6 +371,21 @@ void TestAppSettings::encodingComesFromTheBytes()
     QVERIFY(read);
     QCOMPARE(p.thicknessPrintGuides, 0.5);
     QCOMPARE(p.defaultTemplateFont, QStringLiteral("M\u00fcller \u00c9tiquette"));
+}
+
+// A FIFO or a device in place of the settings file is not read: opening a
+// FIFO would wait for a writer for ever.
+void TestAppSettings::specialFilesAreNotRead()
+{
+    const QString fifo = m_dir.filePath(QStringLiteral("settings-fifo.xml"));
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        JLPreferences preferences;
+        JLSettingsFile::applyDefaults(preferences, m_context->documentsFolder());
+        QVERIFY(!JLSettingsFile::load(path, m_context->locale(), m_context->numberingFormatCodes(),
+                                      m_context->documentsFolder(), preferences));
+        QCOMPARE(preferences.thicknessPrintGuides, 0.1);
+    }
 }
 
 void TestAppSettings::contextReadsTheUsersSettingsFile()

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 // A patchbay element; the grid document becomes the label grid text.
@@ -222,6 +224,10 @@ private slots:
     void damagedPictures_data();
     void damagedPictures();
     void fortyLargePicturesOpenWithinLimits();
+    void hostileLengths_data();
+    void hostileLengths();
+    void hostileGeometryPrintsWithinLimits_data();
+    void hostileGeometryPrintsWithinLimits();
     void hostileFiles_data();
     void hostileFiles();
     void fileSizeBound_data();
@@ -634,6 +640,76 @@ void TestHostile::fortyLargePicturesOpenWithinLimits()
     }
 }
 
+// Lengths, sizes and angles that no panel has: each reads as its field's
+// default, as a number that cannot be read does.
+void TestHostile::hostileLengths_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("infinite strip") << "mmLabelHoleWidth" << "inf" << 0.0;
+    QTest::newRow("not a number") << "mmLabelHoleWidth" << "nan" << 0.0;
+    QTest::newRow("largest float") << "mmLabelHoleWidth" << "3e38" << 0.0;
+    QTest::newRow("20 m") << "mmLabelHoleWidth" << "20000" << 0.0;
+    QTest::newRow("negative size") << "mmLabelHoleHeight" << "-5" << 0.0;
+    QTest::newRow("negative pad") << "mmPadBetweenRows" << "-1" << 0.0;
+    QTest::newRow("a real hole") << "mmLabelHoleWidth" << "12.7" << double(12.7f);
+    QTest::newRow("a negative offset") << "mmFromLabelStripToHole" << "-2.5" << -2.5;
+    QTest::newRow("an infinite offset") << "mmFromLabelStripToHole" << "-inf" << 0.0;
+    QTest::newRow("font of a kilometre") << "holeFontSize" << "1e9" << 0.0;
+    QTest::newRow("infinite angle") << "SocketsRotateDegree" << "inf" << 0.0;
+}
+
+void TestHostile::hostileLengths()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(double, expected);
+    QString error;
+    const auto p = open(project(patchbay(2, 4, 1, QStringLiteral("<%1>%2</%1>").arg(field, value))), &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    const JLPatchbayProperties &record = *p->patchbays().first()->properties();
+    const QHash<QString, double> read = {{QStringLiteral("mmLabelHoleWidth"), record.mmLabelHoleWidth},
+                                         {QStringLiteral("mmLabelHoleHeight"), record.mmLabelHoleHeight},
+                                         {QStringLiteral("mmPadBetweenRows"), record.mmPadBetweenRows},
+                                         {QStringLiteral("mmFromLabelStripToHole"), record.mmFromLabelStripToHole},
+                                         {QStringLiteral("holeFontSize"), record.holeFontSize},
+                                         {QStringLiteral("SocketsRotateDegree"), record.socketsRotateDegree}};
+    QCOMPARE(read.value(field), expected);
+}
+
+// Geometry that once made the page layout loop for ever, or tile into
+// thousands of pages, is printed or refused within the hostile-input bounds.
+void TestHostile::hostileGeometryPrintsWithinLimits_data()
+{
+    QTest::addColumn<QString>("properties");
+    QTest::addColumn<QStringList>("options");
+    const QString columns = QStringLiteral("<LayoutDetails><CellDetails Type=\"Socket\" Width=\"%1\"/>"
+                                           "<CellDetails Type=\"Socket\" Width=\"10\"/></LayoutDetails>");
+    QTest::newRow("infinite hole width") << "<mmLabelHoleWidth>inf</mmLabelHoleWidth>" << QStringList();
+    QTest::newRow("largest float hole width") << "<mmLabelHoleWidth>3e38</mmLabelHoleWidth>" << QStringList();
+    QTest::newRow("infinite column") << columns.arg(QStringLiteral("inf")) << QStringList();
+    QTest::newRow("not-a-number pad") << "<mmLabelStripPadLeft>nan</mmLabelStripPadLeft>" << QStringList();
+    QTest::newRow("same page, infinite width")
+        << "<mmLabelHoleWidth>inf</mmLabelHoleWidth>" << QStringList{"--mode", "single", "--same-page"};
+    QTest::newRow("1 mm of page, 70 % overlap")
+        << "<mmLabelHoleWidth>500</mmLabelHoleWidth>" << QStringList{"--margins", "148,0,148,0", "--overlap", "70"};
+}
+
+void TestHostile::hostileGeometryPrintsWithinLimits()
+{
+    QFETCH(QString, properties);
+    QFETCH(QStringList, options);
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("geometry.jlx"),
+                                                  project(patchbay(2, 4, 1, properties)).toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("geometry.pdf"));
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), QStringList{QStringLiteral("--print-pdf"), out} + options + QStringList{path},
+        2, 512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());
+    QVERIFY2(run.err.count('\n') <= 1, run.err.constData());
+}
+
 void TestHostile::hostileFiles_data()
 {
     QTest::addColumn<QString>("path");
@@ -662,6 +738,10 @@ void TestHostile::hostileFiles_data()
     QTest::newRow("plain XML") << raw(QStringLiteral("plain.jlx"), xml) << true;
     QTest::newRow("empty file") << raw(QStringLiteral("empty.jlx"), QByteArray()) << true;
     QTest::newRow("directory") << m_dir.path() << false;
+    // Opening a FIFO would wait for a writer for ever.
+    const QString fifo = m_dir.filePath(QStringLiteral("fifo.jlx"));
+    ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+    QTest::newRow("FIFO") << fifo << false;
 
     // Far larger than any project; made sparse, so it costs no disk.
     const QString huge = raw(QStringLiteral("huge.jlx"), QByteArray());
