@@ -8,6 +8,7 @@
 
 #include "JLGraphicsItemPatchbay.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -398,6 +400,40 @@ private slots:
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
         if (output != QLatin1String("-"))
             QVERIFY(!QFileInfo(output).isFile());
+    }
+
+    // A workbook is built in a folder of its own; folders that runs killed
+    // before they could remove theirs are removed by the next export, and
+    // those of runs still going are left alone.
+    void abandonedWorkbookFoldersAreRemoved()
+    {
+        QTemporaryDir temp;
+        QVERIFY(temp.isValid());
+        QProcess ended;
+        ended.start(QStringLiteral("true"));
+        QVERIFY(ended.waitForStarted());
+        const qint64 endedPid = ended.processId();
+        QVERIFY(ended.waitForFinished());
+        const QString abandoned = temp.filePath(QStringLiteral("jackloom-workbook-%1-abcdef").arg(endedPid));
+        const QString running =
+            temp.filePath(QStringLiteral("jackloom-workbook-%1-abcdef").arg(QCoreApplication::applicationPid()));
+        for (const QString &folder : {abandoned, running}) {
+            QVERIFY(QDir().mkpath(folder));
+            QFile part(folder + QStringLiteral("/workbook.xlsx"));
+            QVERIFY(part.open(QIODevice::WriteOnly));
+            part.write("half a workbook");
+        }
+        QProcessEnvironment environment = JLTest::programEnvironment();
+        environment.insert(QStringLiteral("TMPDIR"), temp.path());
+        const JLTest::ProgramRun run = JLTest::runProgram(
+            QStringLiteral(JL_VIEWER_EXECUTABLE),
+            {QStringLiteral("--export-xlsx"), out(QStringLiteral("cleaned.xlsx")), m_project}, environment);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QVERIFY(!QFileInfo::exists(abandoned));
+        QVERIFY(QFileInfo::exists(running));
+        // Nothing of this run stays either.
+        QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+                 QStringList{QFileInfo(running).fileName()});
     }
 
     // The program never writes over the project it reads, the settings file

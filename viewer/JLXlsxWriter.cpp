@@ -4,10 +4,14 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <cerrno>
+#include <cstring>
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -181,9 +185,94 @@ size_t qHash(const JLXlsxFormat &format, size_t seed)
     return seed;
 }
 
+namespace {
+
+// The workbook is built in a folder of its own in the system's temporary
+// folder, named with the process that builds it, so that one left behind by
+// a run that was killed can be told from one still in use.
+const QString kFolderPrefix = QStringLiteral("jackloom-workbook-");
+
+#ifdef Q_OS_UNIX
+// What an interrupted run removes on its way out: the workbook being built
+// and its folder. Kept as plain bytes, since a signal handler may call
+// nothing that allocates; the library's other files are unlinked as soon as
+// it makes them.
+char s_interruptedFile[4096];
+char s_interruptedFolder[4096];
+struct sigaction s_previous[3];
+const int kCleanedSignals[3] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void removeWorkbookAndExit(int signal)
+{
+    if (s_interruptedFile[0])
+        ::unlink(s_interruptedFile);
+    if (s_interruptedFolder[0])
+        ::rmdir(s_interruptedFolder);
+    // Ends the way the signal would have ended the process.
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void watchSignals(const QByteArray &folder, const QByteArray &file)
+{
+    if (folder.size() >= qsizetype(sizeof s_interruptedFolder) || file.size() >= qsizetype(sizeof s_interruptedFile))
+        return;
+    std::memcpy(s_interruptedFolder, folder.constData(), size_t(folder.size()) + 1);
+    std::memcpy(s_interruptedFile, file.constData(), size_t(file.size()) + 1);
+    struct sigaction action = {};
+    action.sa_handler = removeWorkbookAndExit;
+    sigemptyset(&action.sa_mask);
+    for (int i = 0; i < 3; ++i) {
+        sigaction(kCleanedSignals[i], nullptr, &s_previous[i]);
+        // A signal the user's shell made the program ignore stays ignored.
+        if (s_previous[i].sa_handler != SIG_IGN)
+            sigaction(kCleanedSignals[i], &action, nullptr);
+    }
+}
+
+void unwatchSignals()
+{
+    if (!s_interruptedFolder[0])
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (s_previous[i].sa_handler != SIG_IGN)
+            sigaction(kCleanedSignals[i], &s_previous[i], nullptr);
+    }
+    s_interruptedFile[0] = 0;
+    s_interruptedFolder[0] = 0;
+}
+
+// Removes the folders of runs that ended without removing theirs.
+void removeAbandonedFolders()
+{
+    const QDir temp = QDir::temp();
+    const QStringList folders = temp.entryList({kFolderPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : folders) {
+        bool ok = false;
+        const qint64 pid = name.mid(kFolderPrefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        if (!ok || pid <= 0 || pid == QCoreApplication::applicationPid())
+            continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue; // still running, or not ours to judge
+        QDir(temp.filePath(name)).removeRecursively();
+    }
+}
+#endif
+
+std::unique_ptr<QTemporaryDir> makeWorkFolder()
+{
+#ifdef Q_OS_UNIX
+    removeAbandonedFolders();
+#endif
+    return std::make_unique<QTemporaryDir>(
+        QDir::temp().filePath(kFolderPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
+}
+
+} // namespace
+
 JLXlsxWriter::JLXlsxWriter(const QString &fileName)
     : m_fileName(fileName)
-    , m_tempDir(std::make_unique<QTemporaryDir>())
+    , m_tempDir(makeWorkFolder())
 {
     if (!m_tempDir->isValid()) {
         fail(tr("Could not create a temporary folder: %1").arg(m_tempDir->errorString()));
@@ -194,8 +283,11 @@ JLXlsxWriter::JLXlsxWriter(const QString &fileName)
     m_tempDirName = QFile::encodeName(m_tempDir->path());
     lxw_workbook_options options = {};
     options.tmpdir = m_tempDirName.data();
-    m_workbook = workbook_new_opt(QFile::encodeName(m_tempDir->filePath(QStringLiteral("workbook.xlsx"))).constData(),
-                                  &options);
+    const QByteArray built = QFile::encodeName(m_tempDir->filePath(QStringLiteral("workbook.xlsx")));
+#ifdef Q_OS_UNIX
+    watchSignals(m_tempDirName, built);
+#endif
+    m_workbook = workbook_new_opt(built.constData(), &options);
     if (!m_workbook)
         fail(tr("Could not start a workbook."));
 }
@@ -204,6 +296,9 @@ JLXlsxWriter::~JLXlsxWriter()
 {
     if (m_workbook)
         lxw_workbook_free(m_workbook); // abandoned: nothing is written
+#ifdef Q_OS_UNIX
+    unwatchSignals();
+#endif
 }
 
 bool JLXlsxWriter::fail(const QString &message)
