@@ -12,7 +12,7 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 build=${JL_FUZZ_BUILD_DIR:-$root/build-fuzz}
-read -r -a targets <<<"${JL_FUZZ_TARGETS:-fuzz_reader fuzz_container}"
+read -r -a targets <<<"${JL_FUZZ_TARGETS:-fuzz_reader fuzz_container fuzz_drawing}"
 
 "$root/scripts/install-deps.sh"
 missing=()
@@ -58,7 +58,10 @@ for target in "${targets[@]}"; do
     # limit is far above that because the cores may be shared with builds,
     # and a fuzzer that waits for a core must not report a hang.
     set +e
-    "$build/fuzz/$target" "$corpus" "$build/seeds/$target" \
+    # The drawing target reads documents as the reader's target does.
+    seeds=$build/seeds/$target
+    [ "$target" != fuzz_drawing ] || seeds=$build/seeds/fuzz_reader
+    "$build/fuzz/$target" "$corpus" "$seeds" \
         -dict="$root/fuzz/project.dict" -max_len=200000 -rss_limit_mb=2048 -timeout=30 \
         -report_slow_units=30 -max_total_time="$seconds" -print_final_stats=1 -detect_leaks=0 \
         -artifact_prefix="$build/findings/$target-" 2>&1 | tee "$build/$target.log" |
