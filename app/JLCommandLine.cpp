@@ -657,6 +657,16 @@ int JLCommandLine::exportDrawing(JLApplicationContext &context)
         const QScreen *screen = QGuiApplication::primaryScreen();
         dotsPerInch = screen ? screen->logicalDotsPerInch() : kHeadlessDotsPerInch;
     }
+    // Refused before anything is built: the drawing of every strip is held
+    // while it is exported.
+    const qint64 strips = JLSceneComposer::stripCount(patchbays);
+    if (strips > JLSceneComposer::kMaxExportStrips) {
+        printError(tr("The drawing would hold %1 label strips, more than the %2 an export may have. Choose fewer "
+                      "patchbays with --patchbays.")
+                       .arg(strips)
+                       .arg(JLSceneComposer::kMaxExportStrips));
+        return Failure;
+    }
     JLDrawOptions options = m_drawOptions;
     options.titleFont = JLDrawOptions::mainWindowDefaults().titleFont;
 

@@ -2,8 +2,20 @@
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLJackloomProject.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
 
 #include <QGraphicsScene>
+
+#include <algorithm>
+
+qint64 JLSceneComposer::stripCount(const QList<JLPatchbay *> &patchbays)
+{
+    qint64 strips = 0;
+    for (const JLPatchbay *patchbay : patchbays)
+        strips += std::max(0, patchbay->properties()->rowsCount);
+    return strips;
+}
 
 QList<JLGraphicsItemPatchbay *> JLSceneComposer::compose(QGraphicsScene *scene, const JLApplicationContext *context,
                                                          const JLJackloomProject &project,

@@ -20,6 +20,13 @@ public:
     static constexpr double kTopPixels = 2.0;
     static constexpr double kGapMm = 10.0;
     static constexpr double kMarginPixels = 10.0;
+    // The most label strips one exported drawing may hold. A wall of 400
+    // patchbays has some 1 600; a file can ask for a million, whose drawing
+    // would take minutes and gigabytes to export.
+    static constexpr qint64 kMaxExportStrips = 20'000;
+
+    // The label strips the patchbays draw.
+    static qint64 stripCount(const QList<JLPatchbay *> &patchbays);
 
     // Adds the items to the scene (which owns them) and sets its rectangle.
     static QList<JLGraphicsItemPatchbay *> compose(QGraphicsScene *scene, const JLApplicationContext *context,

@@ -228,6 +228,8 @@ private slots:
     void hostileLengths();
     void hostileGeometryPrintsWithinLimits_data();
     void hostileGeometryPrintsWithinLimits();
+    void drawingOfAQuarterMillionStripsIsRefused_data();
+    void drawingOfAQuarterMillionStripsIsRefused();
     void hostileFiles_data();
     void hostileFiles();
     void fileSizeBound_data();
@@ -708,6 +710,29 @@ void TestHostile::hostileGeometryPrintsWithinLimits()
         2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());
     QVERIFY2(run.err.count('\n') <= 1, run.err.constData());
+}
+
+// 900 patchbays of 256 empty strips are inside every reader bound; their
+// drawing is refused by its size before any of it is built.
+void TestHostile::drawingOfAQuarterMillionStripsIsRefused_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::newRow("pdf") << "--export-pdf" << "strips.pdf";
+    QTest::newRow("image") << "--export-image" << "strips.png";
+}
+
+void TestHostile::drawingOfAQuarterMillionStripsIsRefused()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, output);
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("strips.jlx"),
+                                                  project(patchbay(256, 0, 1).repeated(900)).toUtf8());
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), {mode, m_dir.filePath(output), path}, 2, 512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 1, run.err.constData());
+    QVERIFY2(run.err.contains("label strips"), run.err.constData());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(output)));
 }
 
 void TestHostile::hostileFiles_data()
