@@ -574,19 +574,16 @@ int JLCommandLine::dumpJson(JLApplicationContext &context)
     const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
     if (!project)
         return status;
-    const QByteArray json = JLProjectJson::toJson(*project);
-    if (m_outputPath == QLatin1String("-")) {
-        if (std::fwrite(json.constData(), 1, size_t(json.size()), stdout) != size_t(json.size())
-            || std::fflush(stdout) != 0) {
-            printError(tr("Could not write the JSON to standard output."));
-            return Failure;
-        }
-        return Success;
-    }
+    // Written as the model is walked: a dump of any size needs little memory.
     JLOutputFile out(m_outputPath);
     QString error;
-    if (!out.open(&error) || out.write(json) != json.size() || !out.commit(&error)) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, error.isEmpty() ? out.errorString() : error));
+    const bool written = out.open(&error) && JLProjectJson::write(*project, &out) && out.commit(&error);
+    if (!written) {
+        if (error.isEmpty())
+            out.commit(&error);
+        printError(out.writesToStandardOutput()
+                       ? tr("Could not write the JSON to standard output.")
+                       : tr("Could not write %1: %2").arg(m_outputPath, error.isEmpty() ? out.errorString() : error));
         return Failure;
     }
     return Success;

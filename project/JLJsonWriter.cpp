@@ -1,11 +1,40 @@
 #include "JLJsonWriter.h"
 
+#include <QIODevice>
 #include <QLocale>
 
 #include <cmath>
 
+namespace {
+
+// What is handed to the device at a time.
+constexpr qsizetype kPieceBytes = 256 * 1024;
+
+} // namespace
+
+void JLJsonWriter::flushIfFull()
+{
+    if (!m_device || m_data.size() < kPieceBytes)
+        return;
+    if (!m_writeFailed && m_device->write(m_data) != m_data.size())
+        m_writeFailed = true;
+    m_data.clear();
+}
+
+bool JLJsonWriter::finish()
+{
+    if (!m_device)
+        return true;
+    m_data += '\n';
+    if (!m_writeFailed && m_device->write(m_data) != m_data.size())
+        m_writeFailed = true;
+    m_data.clear();
+    return !m_writeFailed;
+}
+
 void JLJsonWriter::separate()
 {
+    flushIfFull();
     if (m_afterKey) {
         m_afterKey = false;
         return;

@@ -3,12 +3,21 @@
 #include <QByteArray>
 #include <QString>
 
+class QIODevice;
+
 // A small streaming JSON writer. The model dump needs things Qt's JSON
 // classes do not offer: object keys that are numbers in numeric order, and
 // doubles printed with every digit that tells them apart.
+//
+// Without a device the text is kept and data() gives it. With one, the text
+// is handed to the device in pieces as it is written, so a dump of any size
+// needs no more memory than one piece; finish() writes the rest.
 class JLJsonWriter
 {
 public:
+    JLJsonWriter() = default;
+    explicit JLJsonWriter(QIODevice *device) : m_device(device) { }
+
     void beginObject();
     void endObject();
     void beginArray();
@@ -24,11 +33,17 @@ public:
     void null();
 
     QByteArray data() const { return m_data + '\n'; }
+    // Writes what is left, and the final line break, to the device. False
+    // when any write to it failed.
+    bool finish();
 
 private:
     void separate();
+    void flushIfFull();
     static void appendString(QByteArray &out, const QString &text);
 
+    QIODevice *m_device = nullptr;
+    bool m_writeFailed = false;
     QByteArray m_data;
     QByteArray m_indent;
     bool m_first = true;   // no element written yet at this level

@@ -266,12 +266,9 @@ void writePatchbay(JLJsonWriter &json, const JLJackloomProject &project, const J
     json.endObject();
 }
 
-} // namespace
-
-QByteArray JLProjectJson::toJson(const JLJackloomProject &project)
+void writeProject(JLJsonWriter &json, const JLJackloomProject &project)
 {
     const JLProjectMetadata &m = project.metadata();
-    JLJsonWriter json;
     json.beginObject();
     json.key(QStringLiteral("metadata"));
     json.beginObject();
@@ -291,5 +288,20 @@ QByteArray JLProjectJson::toJson(const JLJackloomProject &project)
         writePatchbay(json, project, *patchbay);
     json.endArray();
     json.endObject();
+}
+
+} // namespace
+
+QByteArray JLProjectJson::toJson(const JLJackloomProject &project)
+{
+    JLJsonWriter json;
+    writeProject(json, project);
     return json.data();
+}
+
+bool JLProjectJson::write(const JLJackloomProject &project, QIODevice *device)
+{
+    JLJsonWriter json(device);
+    writeProject(json, project);
+    return json.finish();
 }
