@@ -12,6 +12,38 @@ namespace JLTest {
 
 namespace {
 
+// Under AddressSanitizer the programs reserve terabytes of address space
+// and run several times slower: the limits then only keep a runaway case
+// from running for ever, and the bounds themselves are checked by the
+// regular build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+constexpr int kSanitizedSlowdown = 10;
+
+// Sets the limits in a child between fork and exec: only calls that are
+// safe there. A limit of 0 is none.
+void limitChild(qint64 cpuSeconds, qint64 addressSpaceBytes, qint64 fileSizeBytes)
+{
+    if (kSanitized) {
+        cpuSeconds *= kSanitizedSlowdown;
+        addressSpaceBytes = 0;
+    }
+    const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
+    const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
+    const rlimit file = {rlim_t(fileSizeBytes), rlim_t(fileSizeBytes)};
+    // An ignored signal stays ignored across exec: a write beyond the file
+    // size limit then fails instead of ending the process.
+    if (fileSizeBytes > 0)
+        signal(SIGXFSZ, SIG_IGN);
+    if ((cpuSeconds > 0 && setrlimit(RLIMIT_CPU, &cpu) != 0)
+        || (addressSpaceBytes > 0 && setrlimit(RLIMIT_AS, &space) != 0)
+        || (fileSizeBytes > 0 && setrlimit(RLIMIT_FSIZE, &file) != 0))
+        _exit(127);
+}
+
 ProgramRun finish(QProcess &process)
 {
     ProgramRun result;
@@ -58,13 +90,7 @@ ProgramRun runLimitedProgram(const QString &program, const QStringList &argument
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    // Runs in the child between fork and exec: only calls that are safe there.
-    process.setChildProcessModifier([cpuSeconds, addressSpaceBytes] {
-        const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
-        const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
-        if (setrlimit(RLIMIT_CPU, &cpu) != 0 || setrlimit(RLIMIT_AS, &space) != 0)
-            _exit(127);
-    });
+    process.setChildProcessModifier([cpuSeconds, addressSpaceBytes] { limitChild(cpuSeconds, addressSpaceBytes, 0); });
     process.start(program, arguments);
     return finish(process);
 }
@@ -74,16 +100,8 @@ ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, q
 {
     QProcess process;
     process.setProcessEnvironment(environment);
-    process.setChildProcessModifier([fileSizeBytes, cpuSeconds, addressSpaceBytes] {
-        const rlimit file = {rlim_t(fileSizeBytes), rlim_t(fileSizeBytes)};
-        const rlimit cpu = {rlim_t(cpuSeconds), rlim_t(cpuSeconds)};
-        const rlimit space = {rlim_t(addressSpaceBytes), rlim_t(addressSpaceBytes)};
-        // An ignored signal stays ignored across exec.
-        signal(SIGXFSZ, SIG_IGN);
-        if (setrlimit(RLIMIT_FSIZE, &file) != 0 || setrlimit(RLIMIT_CPU, &cpu) != 0
-            || setrlimit(RLIMIT_AS, &space) != 0)
-            _exit(127);
-    });
+    process.setChildProcessModifier(
+        [fileSizeBytes, cpuSeconds, addressSpaceBytes] { limitChild(cpuSeconds, addressSpaceBytes, fileSizeBytes); });
     process.start(program, arguments);
     return finish(process);
 }

@@ -42,6 +42,10 @@ ProgramRun runProgram(const QString &program, const QStringList &arguments,
 ProgramRun runLimitedProgram(const QString &program, const QStringList &arguments, int cpuSeconds,
                              qint64 addressSpaceBytes, const QProcessEnvironment &environment = programEnvironment());
 
+// In a build with AddressSanitizer, which reserves terabytes of address
+// space and runs several times slower, both runners set no address-space
+// limit and ten times the processor time.
+//
 // Runs program as runProgram does on a disk that is full after
 // fileSizeBytes: the child may write no file larger, and a write beyond it
 // fails (the signal that would end the process is ignored) instead of
