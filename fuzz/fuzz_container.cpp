@@ -14,17 +14,12 @@
 //  - a refused document leaves the project without patchbays.
 
 #include "JLApplicationContext.h"
-#include "JLApplicationFonts.h"
-#include "JLConfiguration.h"
+#include "JLFuzzSetup.h"
 #include "JLJackloomProject.h"
 #include "JLProjectFile.h"
 #include "JLProjectJson.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -46,10 +41,6 @@ QByteArray g_key;
     std::abort();
 }
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 QString decrypt(const QByteArray &cipher)
 {
     return JLProjectFile::decryptProjectData(cipher, g_key, g_key);
@@ -59,35 +50,8 @@ QString decrypt(const QByteArray &cipher)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // User folders in a folder of our own, so no settings file of the user's
-    // changes what is read; never removed while the process runs.
-    static QTemporaryDir home;
-    for (const char *sub : {"home", "data", "config", "cache", "runtime"})
-        QDir().mkpath(home.filePath(QLatin1String(sub)));
-    qputenv("HOME", QFile::encodeName(home.filePath(QStringLiteral("home"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("JL_FUZZ_VERBOSE"))
-        qInstallMessageHandler(dropMessage);
-
-    // Fonts need a Gui application. Qt gets arguments of its own: the
-    // fuzzer's flags are not for it. Both objects live until the process ends.
-    static int qtArgc = 1;
-    static char programName[] = "fuzz_container";
-    static char *qtArgv[] = {programName, nullptr};
-    new QGuiApplication(qtArgc, qtArgv);
-
-    auto *context = new JLApplicationContext(JLConfiguration::withKeyText(QStringLiteral(JL_FUZZ_KEY_TEXT)));
-    JLApplicationFonts::registerEmbeddedFonts();
-    context->setFontFamilies(JLApplicationFonts::installedFamilies());
-    g_context = context;
-    g_key = context->projectKey();
+    g_context = JLFuzzSetup::start("fuzz_container");
+    g_key = g_context->projectKey();
     if (g_key.size() != int(kBlockBytes))
         fail("the fuzz key did not give 16 key bytes");
     return 0;

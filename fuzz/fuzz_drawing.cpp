@@ -7,8 +7,7 @@
 // checked against the print job's own bound.
 
 #include "JLApplicationContext.h"
-#include "JLApplicationFonts.h"
-#include "JLConfiguration.h"
+#include "JLFuzzSetup.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLPageLayoutEngine.h"
@@ -17,13 +16,9 @@
 #include "JLSceneComposer.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
 #include <QGraphicsScene>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -43,10 +38,6 @@ constexpr int kMaxPages = 100'000;
 {
     std::fprintf(stderr, "fuzz_drawing: %s\n", what);
     std::abort();
-}
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
 }
 
 void layOut(const JLJackloomProject &project, JLPrintSettings::Mode mode)
@@ -101,32 +92,7 @@ void drawAndPrint(const QString &text)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // User folders in a folder of our own, so no settings file of the user's
-    // changes what is drawn; never removed while the process runs.
-    static QTemporaryDir home;
-    for (const char *sub : {"home", "data", "config", "cache", "runtime"})
-        QDir().mkpath(home.filePath(QLatin1String(sub)));
-    qputenv("HOME", QFile::encodeName(home.filePath(QStringLiteral("home"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (!qEnvironmentVariableIsSet("JL_FUZZ_VERBOSE"))
-        qInstallMessageHandler(dropMessage);
-
-    static int qtArgc = 1;
-    static char programName[] = "fuzz_drawing";
-    static char *qtArgv[] = {programName, nullptr};
-    new QGuiApplication(qtArgc, qtArgv);
-
-    auto *context = new JLApplicationContext(JLConfiguration::withKeyText(QStringLiteral(JL_FUZZ_KEY_TEXT)));
-    JLApplicationFonts::registerEmbeddedFonts();
-    context->setFontFamilies(JLApplicationFonts::installedFamilies());
-    g_context = context;
+    g_context = JLFuzzSetup::start("fuzz_drawing");
     return 0;
 }
 

@@ -10,21 +10,16 @@
 //  - the JSON dump is well-formed.
 
 #include "JLApplicationContext.h"
-#include "JLApplicationFonts.h"
+#include "JLFuzzSetup.h"
 #include "JLCellGrid.h"
-#include "JLConfiguration.h"
 #include "JLJackloomProject.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLProjectJson.h"
 
 #include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonParseError>
-#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstdio>
@@ -39,10 +34,6 @@ bool g_verbose = false;
 {
     std::fprintf(stderr, "fuzz_reader: %s\n", what);
     std::abort();
-}
-
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
 }
 
 void checkGrid(const JLCellGrid *grid)
@@ -109,35 +100,8 @@ void readAndCheck(const QString &text)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // User folders in a folder of our own, so no settings file of the user's
-    // changes what is read; never removed while the process runs.
-    static QTemporaryDir home;
-    for (const char *sub : {"home", "data", "config", "cache", "runtime"})
-        QDir().mkpath(home.filePath(QLatin1String(sub)));
-    qputenv("HOME", QFile::encodeName(home.filePath(QStringLiteral("home"))));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(home.filePath(QStringLiteral("data"))));
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral("config"))));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(home.filePath(QStringLiteral("cache"))));
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(home.filePath(QStringLiteral("runtime"))));
-    QFile::setPermissions(home.filePath(QStringLiteral("runtime")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    g_verbose = qEnvironmentVariableIsSet("JL_FUZZ_VERBOSE");
-    if (!g_verbose)
-        qInstallMessageHandler(dropMessage);
-
-    // Fonts need a Gui application. Qt gets arguments of its own: the
-    // fuzzer's flags are not for it. Both objects live until the process ends.
-    static int qtArgc = 1;
-    static char programName[] = "fuzz_reader";
-    static char *qtArgv[] = {programName, nullptr};
-    new QGuiApplication(qtArgc, qtArgv);
-
-    auto *context = new JLApplicationContext(JLConfiguration::withKeyText(QStringLiteral(JL_FUZZ_KEY_TEXT)));
-    JLApplicationFonts::registerEmbeddedFonts();
-    context->setFontFamilies(JLApplicationFonts::installedFamilies());
-    g_context = context;
+    g_context = JLFuzzSetup::start("fuzz_reader");
+    g_verbose = JLFuzzSetup::verbose();
     return 0;
 }
 

@@ -3,7 +3,9 @@
 #include "JLApplicationFonts.h"
 #include "JLProjectFile.h"
 
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QFile>
 
 namespace JLTest {
@@ -62,6 +64,15 @@ QString projectXml(const QString &version, const QString &patchbays)
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
+}
+
+QByteArray encoded(const QImage &image, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
 }
 
 } // namespace JLTest

@@ -27,6 +27,8 @@
 
 namespace {
 
+using JLTest::encoded;
+
 // A patchbay element; the grid document becomes the label grid text.
 QString patchbay(qint64 rows, qint64 holes, qint64 split, const QString &properties = QString(),
                  const QString &grid = QString())
@@ -158,15 +160,6 @@ QByteArray withJpegComment(const QByteArray &jpeg, int n)
     const QByteArray text = QByteArray::number(n);
     const quint16 length = quint16(text.size() + 2);
     return jpeg.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + jpeg.mid(2);
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 // Every picture cell of every grid of the project.

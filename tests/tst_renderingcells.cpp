@@ -23,17 +23,9 @@ using JLTest::around;
 using JLTest::cover;
 using JLTest::reddish;
 using JLTest::Rendered;
+using JLTest::encoded;
 
 const QColor kCanvas(128, 128, 128);
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
 
 QByteArray png(const QImage &image)
 {
