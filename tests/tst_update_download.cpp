@@ -401,30 +401,49 @@ void TestUpdateDownload::existingFilesAreKept()
 // written is gone.
 void TestUpdateDownload::tricklingServerIsAbandoned_data()
 {
+    QTest::addColumn<Reply>("probe");
     QTest::addColumn<Reply>("installer");
     QTest::addColumn<Reply>("signature");
+    QTest::addColumn<QString>("message"); // a prefix when it ends in "|"
 
+    const Reply up = Reply::ok("up");
     const Reply trickle = Reply::trickle(100);
-    QTest::newRow("installer without a length") << trickle << Reply::ok("signature");
+    const QString late = QStringLiteral("Download Error|The download did not finish in time.");
+    QTest::newRow("installer without a length") << up << trickle << Reply::ok("signature") << late;
     Reply small = trickle;
     small.sendLength = true;
     small.announcedLength = 1000; // far less time at the slowest rate than the minimum
-    QTest::newRow("installer with a small length") << small << Reply::ok("signature");
-    QTest::newRow("signature") << Reply::ok(UpdateTest::installerBytes(4096)) << trickle;
+    QTest::newRow("installer with a small length") << up << small << Reply::ok("signature") << late;
+    // Bytes of the head do not count as progress to the transport, whose
+    // inactivity timeout may come first, in its own words.
+    QTest::newRow("installer's head") << up << Reply::trickle(100, true) << Reply::ok("signature")
+                                      << "Download Error|";
+    QTest::newRow("signature") << up << Reply::ok(UpdateTest::installerBytes(4096)) << trickle << late;
+    // Still waiting for the probe: as good as no connection.
+    QTest::newRow("probe's head") << Reply::trickle(100, true) << Reply::ok("installer") << Reply::ok("signature")
+                                  << "Error|No Internet connection detected.";
 }
 
 void TestUpdateDownload::tricklingServerIsAbandoned()
 {
+    QFETCH(Reply, probe);
     QFETCH(Reply, installer);
     QFETCH(Reply, signature);
+    QFETCH(QString, message);
     JLUpdateNetwork::setTransferTimeout(1000);
     JLUpdateNetwork::setMinimumDownloadDeadline(1500);
+    m_server->route("/", probe);
     m_server->route("/files/" + kInstaller.toUtf8(), installer);
     m_server->route("/files/" + kInstaller.toUtf8() + ".sig", signature);
     auto run = start();
     QVERIFY(run->waitUntilFinished());
     QCOMPARE(run->result(), int(QDialog::Rejected));
-    QCOMPARE(run->messages, QStringList{QStringLiteral("Download Error|The download did not finish in time.")});
+    if (message.endsWith(QLatin1Char('|'))) {
+        QCOMPARE(run->messages.size(), 1);
+        QVERIFY2(run->messages.first().startsWith(message), qPrintable(run->messages.first()));
+    } else {
+        QCOMPARE(run->messages, QStringList{message});
+    }
     QVERIFY(!run->dialog->file());
     QCOMPARE(run->dialog->signatureFileName(), QString());
     QVERIFY(QDir(downloadsFolder()).isEmpty());

@@ -89,6 +89,7 @@ private slots:
     void answers();
     void unreachableNetwork();
     void silentServerTimesOut();
+    void tricklingServerIsAbandoned_data();
     void tricklingServerIsAbandoned();
     void closingWhileARequestIsPending();
     void neverRedirectedFromHttpsToHttp();
@@ -351,22 +352,41 @@ void TestUpdateService::silentServerTimesOut()
     QVERIFY(thread.isNull());
 }
 
-// A document that arrives a byte now and then never lets the inactivity
-// timeout fire; the check as a whole still ends by its deadline.
+// An answer that arrives a byte now and then never lets the inactivity
+// timeout fire; the check as a whole still ends by its deadline, with the
+// message of the request it was waiting for.
+void TestUpdateService::tricklingServerIsAbandoned_data()
+{
+    QTest::addColumn<Reply>("probe");
+    QTest::addColumn<Reply>("document");
+    QTest::addColumn<QString>("message"); // a prefix when it ends in a blank
+
+    const Reply up = Reply::ok("up");
+    QTest::newRow("version document") << up << Reply::trickle(100) << kNoDocument;
+    QTest::newRow("version document's head") << up << Reply::trickle(100, true) << kNoDocument;
+    QTest::newRow("probe's head") << Reply::trickle(100, true) << up << kProbeLost;
+}
+
 void TestUpdateService::tricklingServerIsAbandoned()
 {
+    QFETCH(Reply, probe);
+    QFETCH(Reply, document);
+    QFETCH(QString, message);
     JLUpdateNetwork::setTransferTimeout(1000);
     JLUpdateNetwork::setCheckDeadline(1500);
     HttpServer server;
     QVERIFY(server.listen());
-    server.route("/", Reply::ok("up"));
-    server.route("/versionViewer.xml", Reply::trickle(100));
+    server.route("/", probe);
+    server.route("/versionViewer.xml", document);
 
     bool answered = false;
     const Answer answer = check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
     QVERIFY(answered);
     QVERIFY(!answer.available);
-    QCOMPARE(answer.message, kNoDocument);
+    if (message.endsWith(QLatin1Char(' ')))
+        QVERIFY2(answer.message.startsWith(message), qPrintable(answer.message));
+    else
+        QCOMPARE(answer.message, message);
 }
 
 void TestUpdateService::closingWhileARequestIsPending()

@@ -39,6 +39,7 @@ struct Reply
     int holdAfter = -1;           // send this many body bytes, the rest on release()
     bool silent = false;          // read the request, never answer
     int trickleEvery = -1;        // after the head, one body byte every this many ms, for ever
+    bool trickleHead = false;     // trickle within the head instead, which then never ends
     qint64 generated = -1;        // a body of this many installerByte()s, made as the socket drains
 
     static Reply ok(const QByteArray &body)
@@ -76,11 +77,12 @@ struct Reply
     }
     // Keeps the connection busy without ever finishing: no inactivity
     // timeout fires.
-    static Reply trickle(int milliseconds)
+    static Reply trickle(int milliseconds, bool inHead = false)
     {
         Reply reply;
         reply.sendLength = false;
         reply.trickleEvery = milliseconds;
+        reply.trickleHead = inHead;
         return reply;
     }
 };
@@ -223,7 +225,8 @@ private:
             return;
         }
         if (reply.trickleEvery > 0) {
-            socket->write(head);
+            // A header line that grows by a byte at a time never ends.
+            socket->write(reply.trickleHead ? head.left(head.indexOf("\r\n") + 2) + "X-Wait: " : head);
             auto *timer = new QTimer(socket);
             QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
             timer->start(reply.trickleEvery);
