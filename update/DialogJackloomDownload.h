@@ -52,7 +52,8 @@ public:
     ~DialogJackloomDownload() override;
 
     // The downloaded installer, closed, once the dialog ended accepted; null
-    // when nothing was kept.
+    // when nothing was kept. Its name is the one the dialog chose, which the
+    // caller must take from here rather than from the server's answer.
     QFile *file() const { return m_file; }
     // The signature the dialog wrote beside the installer; empty when none.
     QString signatureFileName() const { return m_signaturePath; }

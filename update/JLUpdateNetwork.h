@@ -39,6 +39,8 @@ int checkDeadline();
 void setCheckDeadline(int milliseconds);
 
 int minimumDownloadDeadline();
+// Changes the minimum for downloads started from now on; tests use it as
+// they use setCheckDeadline.
 void setMinimumDownloadDeadline(int milliseconds);
 
 // How long a download of size bytes may take, in milliseconds: the minimum
