@@ -6,6 +6,7 @@
 
 #include "DialogJackloomDownload.h"
 #include "JLJackloomServer.h"
+#include "JLProcessTestSupport.h"
 #include "JLUpdateNetwork.h"
 
 #include <QDir>
@@ -17,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
 using JLJackloomServer::JackloomCurrentVersion;
 using UpdateTest::HttpServer;
 using UpdateTest::Reply;
@@ -24,6 +27,12 @@ using UpdateTest::Reply;
 namespace {
 
 constexpr int kWait = 30000;
+// Set in the child that makes the large download under a memory limit.
+const char kLargeDownloadChild[] = "JL_TEST_LARGE_DOWNLOAD_CHILD";
+// Far more than the memory the child may take on top of what it already
+// has: held in memory rather than streamed to disk, it cannot fit.
+constexpr qint64 kLargeDownloadBytes = qint64(512) << 20;
+constexpr qint64 kLargeDownloadHeadroom = qint64(192) << 20;
 const QString kInstaller = QStringLiteral("JackloomSetup-1.3.0.exe");
 
 JackloomCurrentVersion versionAt(const QUrl &folder, const QString &fileName)
@@ -110,22 +119,31 @@ private slots:
     void cleanup()
     {
         JLUpdateNetwork::setTransferTimeout(JLUpdateNetwork::kDefaultTransferTimeout);
+        JLUpdateNetwork::setMinimumDownloadDeadline(JLUpdateNetwork::kDefaultMinimumDownloadDeadline);
         m_server.reset();
     }
 
     void formatSize_data();
     void formatSize();
+    void numberedFileName_data();
+    void numberedFileName();
     void form();
     void downloads_data();
     void downloads();
     void progressWithoutLength();
-    void existingFileIsReplaced();
+    void existingFilesAreKept_data();
+    void existingFilesAreKept();
+    void tricklingServerIsAbandoned_data();
+    void tricklingServerIsAbandoned();
     void probeFails();
     void largeProbePageIsAConnection();
     void cancelDuringProbe();
     void cancelDuringDownload();
+    void largeDownloadStreamsToDisk();
     void untrustedFileNames_data();
     void untrustedFileNames();
+    void pathsInFileNamesAreDropped_data();
+    void pathsInFileNamesAreDropped();
     void untrustedAddress();
     void noDownloadsFolder();
     void neverRedirectedFromHttpsToHttp();
@@ -152,6 +170,26 @@ void TestUpdateDownload::formatSize()
     QFETCH(qint64, size);
     QFETCH(QString, text);
     QCOMPARE(DialogJackloomDownload::formatSize(size), text);
+}
+
+void TestUpdateDownload::numberedFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<QString>("numbered");
+    QTest::newRow("first is the name itself") << kInstaller << 1 << kInstaller;
+    QTest::newRow("before the extension") << kInstaller << 2 << "JackloomSetup-1.3.0 (2).exe";
+    QTest::newRow("only the last extension") << "setup.tar.gz" << 12 << "setup.tar (12).gz";
+    QTest::newRow("no extension") << "setup" << 3 << "setup (3)";
+    QTest::newRow("all extension") << ".exe" << 2 << ".exe (2)";
+}
+
+void TestUpdateDownload::numberedFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QFETCH(QString, numbered);
+    QCOMPARE(DialogJackloomDownload::numberedFileName(name, number), numbered);
 }
 
 void TestUpdateDownload::form()
@@ -284,22 +322,131 @@ void TestUpdateDownload::progressWithoutLength()
     QCOMPARE(file.readAll(), installer.body);
 }
 
-void TestUpdateDownload::existingFileIsReplaced()
+// Files already in the downloads folder are the user's, or an earlier run's:
+// the new installer gets a name of its own beside them, and they stay as they
+// were whether the download succeeds or not.
+void TestUpdateDownload::existingFilesAreKept_data()
 {
-    for (const QString &path : {target(), target() + QStringLiteral(".sig")}) {
-        QFile old(path);
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<Reply>("installer");
+    QTest::addColumn<Reply>("signature");
+    QTest::addColumn<QString>("savedAs"); // empty: nothing new is left
+
+    const QString second = QStringLiteral("JackloomSetup-1.3.0 (2).exe");
+    const QString third = QStringLiteral("JackloomSetup-1.3.0 (3).exe");
+    const Reply installer = Reply::ok("new installer");
+    const Reply signature = Reply::ok("new signature");
+    QTest::newRow("installer of that name") << QStringList{kInstaller} << installer << signature << second;
+    // An old signature must never stand in for the new installer's.
+    QTest::newRow("signature of that name") << QStringList{kInstaller + ".sig"} << installer << signature << second;
+    QTest::newRow("no signature on the server, old one beside")
+        << QStringList{kInstaller, kInstaller + ".sig"} << installer << Reply::notFound() << second;
+    QTest::newRow("first two names taken") << QStringList{kInstaller, second + ".sig"} << installer << signature
+                                           << third;
+    QTest::newRow("download fails") << QStringList{kInstaller, kInstaller + ".sig"} << Reply::notFound() << signature
+                                    << "";
+}
+
+void TestUpdateDownload::existingFilesAreKept()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(Reply, installer);
+    QFETCH(Reply, signature);
+    QFETCH(QString, savedAs);
+
+    QHash<QString, QByteArray> before;
+    for (const QString &name : existing) {
+        const QByteArray content = "the user's own " + name.toUtf8();
+        QFile old(target(name));
         QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write(QByteArray(100000, 'o'));
+        QCOMPARE(old.write(content), content.size());
+        before.insert(name, content);
     }
-    m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("new installer"));
-    // No signature for the new one: the old must not stand in for it.
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", signature);
     auto run = start();
     QVERIFY(run->waitUntilFinished());
-    QCOMPARE(run->result(), int(QDialog::Accepted));
-    QFile file(target());
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), QByteArray("new installer"));
-    QVERIFY(!QFileInfo::exists(target() + QStringLiteral(".sig")));
+    QCOMPARE(run->result(), savedAs.isEmpty() ? int(QDialog::Rejected) : int(QDialog::Accepted));
+
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        QFile old(target(it.key()));
+        QVERIFY2(old.open(QIODevice::ReadOnly), qPrintable(it.key()));
+        QCOMPARE(old.readAll(), it.value());
+    }
+    QStringList expected = existing;
+    if (!savedAs.isEmpty()) {
+        QCOMPARE(run->dialog->file()->fileName(), target(savedAs));
+        QFile file(target(savedAs));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), installer.body);
+        expected << savedAs;
+        if (signature.status == 200) {
+            QCOMPARE(run->dialog->signatureFileName(), target(savedAs + ".sig"));
+            QFile sig(target(savedAs + ".sig"));
+            QVERIFY(sig.open(QIODevice::ReadOnly));
+            QCOMPARE(sig.readAll(), signature.body);
+            expected << savedAs + ".sig";
+        } else {
+            QCOMPARE(run->dialog->signatureFileName(), QString());
+        }
+    }
+    QStringList found = QDir(downloadsFolder()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+}
+
+// A server that sends a byte now and then never lets the inactivity timeout
+// fire; the whole download still ends by its deadline, and what it had
+// written is gone.
+void TestUpdateDownload::tricklingServerIsAbandoned_data()
+{
+    QTest::addColumn<Reply>("probe");
+    QTest::addColumn<Reply>("installer");
+    QTest::addColumn<Reply>("signature");
+    QTest::addColumn<QString>("message"); // a prefix when it ends in "|"
+
+    const Reply up = Reply::ok("up");
+    const Reply trickle = Reply::trickle(100);
+    const QString late = QStringLiteral("Download Error|The download did not finish in time.");
+    QTest::newRow("installer without a length") << up << trickle << Reply::ok("signature") << late;
+    Reply small = trickle;
+    small.sendLength = true;
+    small.announcedLength = 1000; // far less time at the slowest rate than the minimum
+    QTest::newRow("installer with a small length") << up << small << Reply::ok("signature") << late;
+    // Bytes of the head do not count as progress to the transport, whose
+    // inactivity timeout may come first, in its own words.
+    QTest::newRow("installer's head") << up << Reply::trickle(100, true) << Reply::ok("signature")
+                                      << "Download Error|";
+    QTest::newRow("signature") << up << Reply::ok(UpdateTest::installerBytes(4096)) << trickle << late;
+    // Still waiting for the probe: as good as no connection.
+    QTest::newRow("probe's head") << Reply::trickle(100, true) << Reply::ok("installer") << Reply::ok("signature")
+                                  << "Error|No Internet connection detected.";
+}
+
+void TestUpdateDownload::tricklingServerIsAbandoned()
+{
+    QFETCH(Reply, probe);
+    QFETCH(Reply, installer);
+    QFETCH(Reply, signature);
+    QFETCH(QString, message);
+    JLUpdateNetwork::setTransferTimeout(1000);
+    JLUpdateNetwork::setMinimumDownloadDeadline(1500);
+    m_server->route("/", probe);
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", signature);
+    auto run = start();
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    if (message.endsWith(QLatin1Char('|'))) {
+        QCOMPARE(run->messages.size(), 1);
+        QVERIFY2(run->messages.first().startsWith(message), qPrintable(run->messages.first()));
+    } else {
+        QCOMPARE(run->messages, QStringList{message});
+    }
+    QVERIFY(!run->dialog->file());
+    QCOMPARE(run->dialog->signatureFileName(), QString());
+    QVERIFY(QDir(downloadsFolder()).isEmpty());
 }
 
 void TestUpdateDownload::probeFails()
@@ -364,16 +511,59 @@ void TestUpdateDownload::cancelDuringDownload()
     QVERIFY(QDir(downloadsFolder()).isEmpty());
 }
 
+// Names that leave no file name once their folders are dropped.
+// A large installer goes to disk as it arrives: in a child process whose
+// address space may grow by much less than the installer's size, it still
+// arrives complete.
+void TestUpdateDownload::largeDownloadStreamsToDisk()
+{
+    if (!qEnvironmentVariableIsSet(kLargeDownloadChild)) {
+        QProcessEnvironment environment = JLTest::programEnvironment();
+        environment.insert(QLatin1String(kLargeDownloadChild), QStringLiteral("1"));
+        // The child tightens the address space itself once it is running;
+        // this only keeps a runaway child from harming the machine.
+        const JLTest::ProgramRun run =
+            JLTest::runLimitedProgram(QCoreApplication::applicationFilePath(),
+                                      {QStringLiteral("largeDownloadStreamsToDisk")}, 120, qint64(8) << 30, environment);
+        QVERIFY2(run.exitCode == 0, run.out.constData());
+        return;
+    }
+
+    m_server->route("/files/" + kInstaller.toUtf8(), Reply::large(kLargeDownloadBytes));
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", Reply::ok("signature"));
+    // What the process has mapped now, threads and libraries included, and
+    // a margin for the network thread's own stack and heap.
+    QFile status(QStringLiteral("/proc/self/status"));
+    QVERIFY(status.open(QIODevice::ReadOnly));
+    qint64 mapped = -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            mapped = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+    }
+    QVERIFY(mapped > 0);
+    const rlimit space = {rlim_t(mapped + kLargeDownloadHeadroom), rlim_t(mapped + kLargeDownloadHeadroom)};
+    QCOMPARE(setrlimit(RLIMIT_AS, &space), 0);
+
+    auto run = start();
+    QVERIFY(run->finished->wait(120000) || !run->finished->isEmpty());
+    QCOMPARE(run->messages, QStringList());
+    QCOMPARE(run->result(), int(QDialog::Accepted));
+    QFile file(target());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.size(), kLargeDownloadBytes);
+    for (qint64 offset = 0; offset < kLargeDownloadBytes; offset += 1 << 20)
+        QVERIFY(file.read(1 << 20) == UpdateTest::generatedBytes(offset, 1 << 20));
+}
+
 void TestUpdateDownload::untrustedFileNames_data()
 {
     QTest::addColumn<QString>("fileName");
-    QTest::newRow("parent folder") << "../evil";
     QTest::newRow("parent itself") << "..";
+    QTest::newRow("parent of a folder") << "sub/..";
     QTest::newRow("folder itself") << ".";
     QTest::newRow("empty") << "";
-    QTest::newRow("absolute") << "/tmp/evil";
-    QTest::newRow("backslash") << "..\\evil";
-    QTest::newRow("drive") << "C:evil";
+    QTest::newRow("a folder") << "evil/";
+    QTest::newRow("control character") << "evil\n.exe";
 }
 
 void TestUpdateDownload::untrustedFileNames()
@@ -387,6 +577,33 @@ void TestUpdateDownload::untrustedFileNames()
                                                        "The update server named an invalid installer file name.")});
     QCOMPARE(m_server->requests(), QList<QByteArray>{"/"});
     QVERIFY(QDir(downloadsFolder()).isEmpty());
+    QVERIFY(!QFileInfo::exists(QFileInfo(downloadsFolder()).dir().filePath(QStringLiteral("evil"))));
+}
+
+// The server's name is only a suggestion: of a path, only its last component
+// names the file, inside the downloads folder.
+void TestUpdateDownload::pathsInFileNamesAreDropped_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("parent folder") << "../evil";
+    QTest::newRow("absolute") << "/tmp/evil";
+    QTest::newRow("backslash") << "..\\evil";
+    QTest::newRow("drive") << "C:evil";
+    QTest::newRow("drive and folders") << "C:\\Windows\\evil";
+}
+
+void TestUpdateDownload::pathsInFileNamesAreDropped()
+{
+    QFETCH(QString, fileName);
+    m_server->routeOthers(Reply::ok("evil"));
+    auto run = start(fileName);
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Accepted));
+    QVERIFY(run->messages.isEmpty());
+    QCOMPARE(run->dialog->file()->fileName(), target(QStringLiteral("evil")));
+    QFile file(target(QStringLiteral("evil")));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("evil"));
     QVERIFY(!QFileInfo::exists(QFileInfo(downloadsFolder()).dir().filePath(QStringLiteral("evil"))));
 }
 

@@ -15,6 +15,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <limits>
+
 using JLJackloomServer::JackloomCurrentVersion;
 using UpdateTest::HttpServer;
 using UpdateTest::Reply;
@@ -67,17 +69,28 @@ private slots:
         JLTest::isolateUserFolders(m_home);
     }
 
-    void cleanup() { JLUpdateNetwork::setTransferTimeout(JLUpdateNetwork::kDefaultTransferTimeout); }
+    void cleanup()
+    {
+        JLUpdateNetwork::setTransferTimeout(JLUpdateNetwork::kDefaultTransferTimeout);
+        JLUpdateNetwork::setCheckDeadline(JLUpdateNetwork::kDefaultCheckDeadline);
+        JLUpdateNetwork::setMinimumDownloadDeadline(JLUpdateNetwork::kDefaultMinimumDownloadDeadline);
+    }
 
     void parseVersionDocument_data();
     void parseVersionDocument();
     void parseDecodesDeclaredEncodings();
     void plainFileNames_data();
     void plainFileNames();
+    void suggestedFileNames_data();
+    void suggestedFileNames();
+    void downloadDeadlines_data();
+    void downloadDeadlines();
     void answers_data();
     void answers();
     void unreachableNetwork();
     void silentServerTimesOut();
+    void tricklingServerIsAbandoned_data();
+    void tricklingServerIsAbandoned();
     void closingWhileARequestIsPending();
     void neverRedirectedFromHttpsToHttp();
 };
@@ -193,6 +206,51 @@ void TestUpdateService::plainFileNames()
     QCOMPARE(JLJackloomServer::isPlainFileName(name), plain);
 }
 
+void TestUpdateService::suggestedFileNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("suggested");
+    QTest::newRow("installer") << "JackloomSetup-1.3.0.exe" << "JackloomSetup-1.3.0.exe";
+    QTest::newRow("parent") << "../evil.exe" << "evil.exe";
+    QTest::newRow("absolute") << "/tmp/evil.exe" << "evil.exe";
+    QTest::newRow("windows path") << "C:\\Windows\\evil.exe" << "evil.exe";
+    QTest::newRow("drive") << "C:evil.exe" << "evil.exe";
+    QTest::newRow("alternate stream") << "setup.exe:hidden" << "hidden";
+    QTest::newRow("trailing separator") << "evil/" << "";
+    QTest::newRow("ends in the parent") << "sub/.." << "";
+    QTest::newRow("dot") << "." << "";
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("control character") << "a/evil\n.exe" << "";
+}
+
+void TestUpdateService::suggestedFileNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, suggested);
+    QCOMPARE(JLJackloomServer::suggestedFileName(name), suggested);
+}
+
+void TestUpdateService::downloadDeadlines_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<int>("deadline");
+    // Ten minutes at least; beyond that, the size at 100 kB/s.
+    QTest::newRow("unknown size") << qint64(-1) << 600000;
+    QTest::newRow("empty") << qint64(0) << 600000;
+    QTest::newRow("small") << qint64(1000) << 600000;
+    QTest::newRow("ten minutes' worth") << qint64(60000000) << 600000;
+    QTest::newRow("a hundred megabytes") << qint64(100000000) << 1000000;
+    QTest::newRow("the largest installer") << (qint64(1) << 30) << 10737418;
+    QTest::newRow("more than a timer can count") << (qint64(1) << 50) << std::numeric_limits<int>::max();
+}
+
+void TestUpdateService::downloadDeadlines()
+{
+    QFETCH(qint64, size);
+    QFETCH(int, deadline);
+    QCOMPARE(JLUpdateNetwork::downloadDeadline(size), deadline);
+}
+
 void TestUpdateService::answers_data()
 {
     QTest::addColumn<Reply>("probe");
@@ -292,6 +350,43 @@ void TestUpdateService::silentServerTimesOut()
     QVERIFY(thread->isRunning());
     controller.reset();
     QVERIFY(thread.isNull());
+}
+
+// An answer that arrives a byte now and then never lets the inactivity
+// timeout fire; the check as a whole still ends by its deadline, with the
+// message of the request it was waiting for.
+void TestUpdateService::tricklingServerIsAbandoned_data()
+{
+    QTest::addColumn<Reply>("probe");
+    QTest::addColumn<Reply>("document");
+    QTest::addColumn<QString>("message"); // a prefix when it ends in a blank
+
+    const Reply up = Reply::ok("up");
+    QTest::newRow("version document") << up << Reply::trickle(100) << kNoDocument;
+    QTest::newRow("version document's head") << up << Reply::trickle(100, true) << kNoDocument;
+    QTest::newRow("probe's head") << Reply::trickle(100, true) << up << kProbeLost;
+}
+
+void TestUpdateService::tricklingServerIsAbandoned()
+{
+    QFETCH(Reply, probe);
+    QFETCH(Reply, document);
+    QFETCH(QString, message);
+    JLUpdateNetwork::setTransferTimeout(1000);
+    JLUpdateNetwork::setCheckDeadline(1500);
+    HttpServer server;
+    QVERIFY(server.listen());
+    server.route("/", probe);
+    server.route("/versionViewer.xml", document);
+
+    bool answered = false;
+    const Answer answer = check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
+    QVERIFY(answered);
+    QVERIFY(!answer.available);
+    if (message.endsWith(QLatin1Char(' ')))
+        QVERIFY2(answer.message.startsWith(message), qPrintable(answer.message));
+    else
+        QCOMPARE(answer.message, message);
 }
 
 void TestUpdateService::closingWhileARequestIsPending()

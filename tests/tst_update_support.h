@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QUrl>
 
 #include <memory>
@@ -37,11 +38,21 @@ struct Reply
     QByteArray location;          // for redirects
     int holdAfter = -1;           // send this many body bytes, the rest on release()
     bool silent = false;          // read the request, never answer
+    int trickleEvery = -1;        // after the head, one body byte every this many ms, for ever
+    bool trickleHead = false;     // trickle within the head instead, which then never ends
+    qint64 generated = -1;        // a body of this many installerByte()s, made as the socket drains
 
     static Reply ok(const QByteArray &body)
     {
         Reply reply;
         reply.body = body;
+        return reply;
+    }
+    // A large body that the server never holds in memory at once.
+    static Reply large(qint64 size)
+    {
+        Reply reply;
+        reply.generated = size;
         return reply;
     }
     static Reply notFound()
@@ -64,7 +75,27 @@ struct Reply
         reply.silent = true;
         return reply;
     }
+    // Keeps the connection busy without ever finishing: no inactivity
+    // timeout fires.
+    static Reply trickle(int milliseconds, bool inHead = false)
+    {
+        Reply reply;
+        reply.sendLength = false;
+        reply.trickleEvery = milliseconds;
+        reply.trickleHead = inHead;
+        return reply;
+    }
 };
+
+// The bytes of a generated body, from offset on: the same pattern as
+// installerBytes, so a download can be checked piece by piece.
+inline QByteArray generatedBytes(qint64 offset, qint64 size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        bytes[i] = char(((offset + i) * 131 + 7) & 0xff);
+    return bytes;
+}
 
 // Answers GET requests from a table of paths; unknown paths get 404. Every
 // answer closes its connection.
@@ -96,6 +127,8 @@ public:
         return QUrl(QStringLiteral("%1://127.0.0.1:%2%3").arg(m_scheme).arg(m_server->serverPort()).arg(path));
     }
     void route(const QByteArray &path, const Reply &reply) { m_routes.insert(path, reply); }
+    // The answer for paths without a route of their own; 404 unless set.
+    void routeOthers(const Reply &reply) { m_others = reply; }
     const QList<QByteArray> &requests() const { return m_requests; }
     bool wasRequested(const QByteArray &path) const { return m_requests.contains(path); }
 
@@ -142,7 +175,7 @@ private:
             buffer.clear();
             const QByteArray path = requestLine.value(1);
             m_requests << path;
-            answer(socket, m_routes.value(path, Reply::notFound()));
+            answer(socket, m_routes.value(path, m_others));
         });
         QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
         QObject::connect(socket, &QObject::destroyed, m_server.get(), [this, socket] { m_buffers.remove(socket); });
@@ -167,10 +200,38 @@ private:
         if (!reply.location.isEmpty())
             head += "Location: " + reply.location + "\r\n";
         if (reply.sendLength) {
-            const qint64 length = reply.announcedLength >= 0 ? reply.announcedLength : reply.body.size();
+            const qint64 length = reply.announcedLength >= 0 ? reply.announcedLength
+                : reply.generated >= 0                       ? reply.generated
+                                                             : reply.body.size();
             head += "Content-Length: " + QByteArray::number(length) + "\r\n";
         }
         head += "\r\n";
+        if (reply.generated >= 0) {
+            socket->write(head);
+            auto sent = std::make_shared<qint64>(0);
+            const qint64 size = reply.generated;
+            auto refill = [socket, sent, size] {
+                constexpr qint64 chunk = 256 * 1024;
+                while (*sent < size && socket->bytesToWrite() < chunk) {
+                    const qint64 n = qMin(chunk, size - *sent);
+                    socket->write(generatedBytes(*sent, n));
+                    *sent += n;
+                }
+                if (*sent >= size && socket->bytesToWrite() == 0)
+                    socket->disconnectFromHost();
+            };
+            QObject::connect(socket, &QTcpSocket::bytesWritten, socket, refill);
+            refill();
+            return;
+        }
+        if (reply.trickleEvery > 0) {
+            // A header line that grows by a byte at a time never ends.
+            socket->write(reply.trickleHead ? head.left(head.indexOf("\r\n") + 2) + "X-Wait: " : head);
+            auto *timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write("x"); });
+            timer->start(reply.trickleEvery);
+            return;
+        }
         if (reply.holdAfter >= 0) {
             socket->write(head + reply.body.left(reply.holdAfter));
             m_held.append({socket, reply.body.mid(reply.holdAfter)});
@@ -183,6 +244,7 @@ private:
     std::unique_ptr<QTcpServer> m_server;
     QString m_scheme;
     QHash<QByteArray, Reply> m_routes;
+    Reply m_others = Reply::notFound();
     QHash<QTcpSocket *, QByteArray> m_buffers;
     QList<QByteArray> m_requests;
     QList<Held> m_held;

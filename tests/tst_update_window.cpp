@@ -113,6 +113,8 @@ private slots:
     void windowWithoutAddressChecksNothing();
     void reaction_data();
     void reaction();
+    void existingFilesBesideTheDownload_data();
+    void existingFilesBesideTheDownload();
     void reports_data();
     void reports();
     void downloadedFileVanished();
@@ -285,6 +287,73 @@ void TestUpdateWindow::reaction()
     QVERIFY(!QFileInfo::exists(JLUpdateAuthenticity::signaturePath(target)));
     // The download dialog does not outlive the reaction.
     QTRY_VERIFY(!window->findChild<DialogJackloomDownload *>());
+}
+
+// The window starts, or refuses and deletes, the file the download made under
+// its own name; what stood in the downloads folder before is left alone.
+void TestUpdateWindow::existingFilesBesideTheDownload_data()
+{
+    QTest::addColumn<QString>("signer");
+    QTest::addColumn<bool>("started");
+    QTest::newRow("genuine") << "ec" << true;
+    QTest::newRow("bad signature") << "other" << false;
+}
+
+void TestUpdateWindow::existingFilesBesideTheDownload()
+{
+    if (!m_haveKeys)
+        QSKIP("the openssl command is needed to make test keys and signatures");
+    QFETCH(QString, signer);
+    QFETCH(bool, started);
+
+    UpdateTest::HttpServer server;
+    QVERIFY(server.listen());
+    server.route("/", UpdateTest::Reply::ok("up"));
+    server.route("/versionViewer.xml", UpdateTest::Reply::ok(UpdateTest::versionDocument(
+                                           QStringLiteral("1.3.0"), server.url(QStringLiteral("/files/")).toString(),
+                                           kInstaller)));
+    const QByteArray path = "/files/" + kInstaller.toUtf8();
+    server.route(path, UpdateTest::Reply::ok(m_installer));
+    server.route(path + ".sig", UpdateTest::Reply::ok(UpdateTest::sign(m_keys.path(), signer, m_installer)));
+
+    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")),
+                                           keyFile(QStringLiteral("ec")));
+    QDir downloads(context->downloadsFolder());
+    for (const QString &name : downloads.entryList(QDir::Files))
+        QVERIFY(downloads.remove(name));
+    const QString old = downloads.filePath(kInstaller);
+    writeFile(old, "the user's own installer");
+    writeFile(JLUpdateAuthenticity::signaturePath(old), "the user's own signature");
+    const QString fresh = downloads.filePath(QStringLiteral("JackloomSetup-1.3.0 (2).exe"));
+
+    Seen seen;
+    auto window = newWindow(context.get(), &seen);
+    QVERIFY(waitForAnswer(*window));
+
+    QCOMPARE(seen.started, started ? QStringList{fresh + QLatin1Char('|') + context->downloadsFolder()} : QStringList());
+    QCOMPARE(seen.errors.size(), started ? 0 : 1);
+    QStringList expected{kInstaller, kInstaller + QStringLiteral(".sig")};
+    if (started)
+        expected << QFileInfo(fresh).fileName();
+    QStringList found = downloads.entryList(QDir::Files);
+    found.sort();
+    expected.sort();
+    QCOMPARE(found, expected);
+    QFile oldInstaller(old);
+    QVERIFY(oldInstaller.open(QIODevice::ReadOnly));
+    QCOMPARE(oldInstaller.readAll(), QByteArray("the user's own installer"));
+    QFile oldSignature(JLUpdateAuthenticity::signaturePath(old));
+    QVERIFY(oldSignature.open(QIODevice::ReadOnly));
+    QCOMPARE(oldSignature.readAll(), QByteArray("the user's own signature"));
+    if (started) {
+        QFile installer(fresh);
+        QVERIFY(installer.open(QIODevice::ReadOnly));
+        QCOMPARE(installer.readAll(), m_installer);
+    }
+    QTRY_VERIFY(!window->findChild<DialogJackloomDownload *>());
+    // The fixtures go, so that later tests find the folder as they expect.
+    for (const QString &name : downloads.entryList(QDir::Files))
+        QVERIFY(downloads.remove(name));
 }
 
 void TestUpdateWindow::reports_data()

@@ -12,6 +12,7 @@
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -44,6 +45,13 @@ QProgressBar *newProgressBar(const QString &objectName, int maximum, QWidget *pa
     return bar;
 }
 
+// Whether anything at all stands at path, a dangling link included.
+bool isTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
 bool isWebAddress(const QUrl &url)
 {
     return url.isValid() && !url.host().isEmpty()
@@ -65,6 +73,12 @@ DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *conte
 
     m_labelStatus->setText(tr("Checking internet connection..."));
     m_progressBar->setValue(1);
+
+    m_deadline = new QTimer(this);
+    m_deadline->setSingleShot(true);
+    connect(m_deadline, &QTimer::timeout, this, &DialogJackloomDownload::deadlinePassed);
+    m_started.start();
+    m_deadline->start(JLUpdateNetwork::downloadDeadline(-1));
 
     m_manager = new QNetworkAccessManager(this);
     JLUpdateNetwork::prepare(m_manager);
@@ -129,6 +143,20 @@ void DialogJackloomDownload::buildForm()
     QMetaObject::connectSlotsByName(this);
 }
 
+QString DialogJackloomDownload::numberedFileName(const QString &name, int number)
+{
+    if (number <= 1)
+        return name;
+    // The number goes before the last extension, so that the file still
+    // opens with the same program. A name that is all extension (".exe")
+    // or has none gets it at the end.
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString numbered = QStringLiteral(" (%1)").arg(number);
+    if (dot <= 0)
+        return name + numbered;
+    return name.left(dot) + numbered + name.mid(dot);
+}
+
 QString DialogJackloomDownload::formatSize(qint64 size)
 {
     static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
@@ -180,7 +208,8 @@ void DialogJackloomDownload::startDownload()
         return;
     }
     const QString createError = tr("Could not create local file.");
-    if (!JLJackloomServer::isPlainFileName(m_version.fileName)) {
+    const QString suggestedName = JLJackloomServer::suggestedFileName(m_version.fileName);
+    if (suggestedName.isEmpty()) {
         m_cancelled = true;
         m_reportError(this, tr("Error"),
                       createError + QLatin1Char('\n') + tr("The update server named an invalid installer file name."));
@@ -195,33 +224,77 @@ void DialogJackloomDownload::startDownload()
         return;
     }
 
-    const QString path = folder + QLatin1Char('/') + m_version.fileName;
-    // An earlier download of the same installer is replaced, and its old
-    // signature must not be taken for the new one's.
-    const QFileInfo existing(path);
-    if (existing.exists() || existing.isSymLink())
-        QFile::remove(path);
-    QFile::remove(JLUpdateAuthenticity::signaturePath(path));
-
-    m_file = new QFile(path, this);
-    // A new file only: whatever still stands at the path (a folder, a link
-    // made since) is refused rather than written through.
-    if (!m_file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    QString error;
+    if (!createTargetFile(folder, suggestedName, &error)) {
         m_cancelled = true;
-        const QString error = m_file->errorString();
-        m_file->deleteLater();
-        m_file = nullptr;
         m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + error);
         reject();
         return;
     }
 
     m_cancelled = false;
+    m_written = 0;
     m_reply = m_manager->get(JLUpdateNetwork::request(m_installerUrl));
+    // The installer goes to disk as it arrives; the transfer waits while this
+    // much is still unwritten, whatever the installer's size.
+    m_reply->setReadBufferSize(kReadBufferBytes);
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &DialogJackloomDownload::extendDeadline);
     connect(m_reply, &QNetworkReply::downloadProgress, this, &DialogJackloomDownload::downloadProgress);
     connect(m_reply, &QNetworkReply::errorOccurred, this, &DialogJackloomDownload::networkError);
     connect(m_reply, &QNetworkReply::finished, this, &DialogJackloomDownload::downloadFinished);
     connect(m_reply, &QNetworkReply::readyRead, this, &DialogJackloomDownload::downloadReadyRead);
+}
+
+bool DialogJackloomDownload::createTargetFile(const QString &folder, const QString &name, QString *error)
+{
+    // A name is used only when both it and its signature's name are free:
+    // a file already there is the user's, or an earlier download's, and an
+    // old signature must never be taken for the new installer's.
+    for (int number = 1; number <= kMaxNameNumber + 1; ++number) {
+        const QString path = folder + QLatin1Char('/') + numberedFileName(name, number);
+        if (isTaken(path) || isTaken(JLUpdateAuthenticity::signaturePath(path)))
+            continue;
+        auto *file = new QFile(path, this);
+        // A new file only: whatever appeared at the path meanwhile (a file,
+        // a folder, a link) is left alone and the next number tried.
+        if (file->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_file = file;
+            return true;
+        }
+        const bool takenMeanwhile = isTaken(path);
+        *error = file->errorString();
+        delete file;
+        if (!takenMeanwhile)
+            return false;
+    }
+    *error = tr("Every name for the installer in the downloads folder is already taken.");
+    return false;
+}
+
+void DialogJackloomDownload::extendDeadline()
+{
+    if (!m_reply || m_cancelled)
+        return;
+    // Once the size is known, a large installer on a slow line gets the
+    // time it needs, counted from the start of the whole run.
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    if (announced <= 0 || announced > kMaxInstallerBytes)
+        return;
+    const qint64 remaining = JLUpdateNetwork::downloadDeadline(announced) - m_started.elapsed();
+    m_deadline->start(int(qMax<qint64>(0, remaining)));
+}
+
+void DialogJackloomDownload::deadlinePassed()
+{
+    if (m_cancelled)
+        return;
+    // Still waiting for the probe: the network is as good as unreachable,
+    // and the probe's own failure says so.
+    if (m_probeReply) {
+        m_probeReply->abort();
+        return;
+    }
+    abandon(tr("Download Error"), tr("The download did not finish in time."));
 }
 
 void DialogJackloomDownload::downloadReadyRead()
@@ -231,13 +304,25 @@ void DialogJackloomDownload::downloadReadyRead()
     // The announced length is checked here too: the toolkit reports progress
     // at most every tenth of a second, and a fast first piece reports none.
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    const QByteArray data = m_reply->readAll();
-    if (announced > kMaxInstallerBytes || m_file->size() + data.size() > kMaxInstallerBytes) {
+    if (announced > kMaxInstallerBytes) {
         abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
         return;
     }
-    if (m_file->write(data) != data.size())
-        abandon(tr("Download Error"), tr("Could not write the installer.") + QLatin1Char('\n') + m_file->errorString());
+    // Never more than the read buffer at once: what arrived goes straight on
+    // to disk.
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray data = m_reply->read(kReadBufferBytes);
+        if (m_written + data.size() > kMaxInstallerBytes) {
+            abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+            return;
+        }
+        if (m_file->write(data) != data.size()) {
+            abandon(tr("Download Error"),
+                    tr("Could not write the installer.") + QLatin1Char('\n') + m_file->errorString());
+            return;
+        }
+        m_written += data.size();
+    }
 }
 
 void DialogJackloomDownload::downloadProgress(qint64 bytesReceived, qint64 bytesTotal)
@@ -302,13 +387,25 @@ void DialogJackloomDownload::downloadFinished()
     m_progressBarDownloadProgress->setRange(0, 100);
     m_progressBarDownloadProgress->setValue(100);
     if (m_file) {
-        m_file->flush();
+        // Whatever is still buffered must reach the disk, or the installer
+        // is incomplete.
+        if (!m_file->flush()) {
+            abandon(tr("Download Error"),
+                    tr("Could not write the installer.") + QLatin1Char('\n') + m_file->errorString());
+            return;
+        }
         m_file->close();
     }
     if (JLUpdateAuthenticity::usesDetachedSignature() && m_file)
         startSignatureDownload();
     else
-        accept();
+        finishAccepted();
+}
+
+void DialogJackloomDownload::finishAccepted()
+{
+    m_deadline->stop();
+    accept();
 }
 
 void DialogJackloomDownload::startSignatureDownload()
@@ -332,15 +429,20 @@ void DialogJackloomDownload::signatureFinished()
     // installer is kept, and the authenticity check refuses it and says why.
     if (reply->error() == QNetworkReply::NoError && m_file) {
         QFile signature(JLUpdateAuthenticity::signaturePath(m_file->fileName()));
+        // A file that appeared at that name since the installer's was chosen
+        // is not ours: it stays as it is. The authenticity check still
+        // decides, and only the maker's own signature of these bytes passes.
         if (signature.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
             const QByteArray data = reply->readAll();
             if (signature.write(data) != data.size() || !signature.flush()) {
                 signature.close();
                 signature.remove();
+            } else {
+                m_signaturePath = signature.fileName();
             }
         }
     }
-    accept();
+    finishAccepted();
 }
 
 void DialogJackloomDownload::on_pushButtonCancel_clicked()
@@ -358,6 +460,7 @@ void DialogJackloomDownload::stopTransfers()
 {
     const bool downloading = m_reply || m_signatureReply;
     m_cancelled = true;
+    m_deadline->stop();
     // Each reply's finish sees the flag: the probe's answer is ignored, and
     // the installer's deletes the partial file. A reply that already failed
     // finishes by itself.
@@ -379,12 +482,17 @@ void DialogJackloomDownload::removeDownloadedFiles()
     m_file->close();
     m_file->deleteLater();
     m_file = nullptr;
-    JLUpdateAuthenticity::discard(path);
+    // Only the files this dialog created: the installer and, when it got
+    // that far, the signature beside it.
+    JLUpdateAuthenticity::discard(path, m_signaturePath);
+    m_signaturePath.clear();
 }
 
 void DialogJackloomDownload::abandon(const QString &title, const QString &text)
 {
     stopTransfers();
+    // Also when the transfer had already finished and only writing failed.
+    removeDownloadedFiles();
     m_reportError(this, title, text);
     QDialog::reject();
 }

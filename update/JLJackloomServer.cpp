@@ -86,4 +86,18 @@ bool isPlainFileName(const QString &name)
     return true;
 }
 
+QString suggestedFileName(const QString &name)
+{
+    // Whatever the server meant by folders, drives or streams, only the part
+    // after the last of them can name a file in the downloads folder.
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const QChar c = name.at(i);
+        if (c == u'/' || c == u'\\' || c == u':')
+            start = i + 1;
+    }
+    const QString last = name.mid(start);
+    return isPlainFileName(last) ? last : QString();
+}
+
 } // namespace JLJackloomServer

@@ -16,8 +16,9 @@
 //   </CurrentVersion>
 //
 // Everything in it comes from the network and is untrusted: the parser never
-// fails, the installer's name must pass isPlainFileName before it touches the
-// disk, and nothing downloaded is started before its authenticity is checked.
+// fails, the installer's name is only a suggestion, reduced by
+// suggestedFileName and made unique before it touches the disk, and nothing
+// downloaded is started before its authenticity is checked.
 namespace JLJackloomServer {
 
 // The answer of the version service. Travels by value from the update
@@ -46,6 +47,12 @@ QUrl installerUrl(const JackloomCurrentVersion &version);
 // characters. The name comes from the server, so anything else is refused
 // rather than cleaned up.
 bool isPlainFileName(const QString &name);
+
+// The name the installer is saved under, before it is made unique in the
+// downloads folder: the last component of the server's name ("../x.exe" and
+// "C:\\x.exe" both give "x.exe"), or empty when that is not a plain file
+// name ("..", a trailing separator, control characters).
+QString suggestedFileName(const QString &name);
 
 } // namespace JLJackloomServer
 

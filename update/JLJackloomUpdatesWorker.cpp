@@ -6,6 +6,7 @@
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QTimer>
 
 JLJackloomUpdatesWorker::JLJackloomUpdatesWorker(const JLApplicationContext *context)
     : QObject(nullptr)
@@ -39,6 +40,20 @@ void JLJackloomUpdatesWorker::checkForUpdates()
 {
     if (m_stopped)
         return;
+    // The inactivity timeout of each request does not stop a server that
+    // sends a byte now and then; this bounds the probe and the document
+    // together. Made here, on the worker's thread, where it must run.
+    if (!m_deadline) {
+        m_deadline = new QTimer(this);
+        m_deadline->setSingleShot(true);
+        // The request in flight fails as if it had timed out by itself, and
+        // its own handler answers with its usual message.
+        connect(m_deadline, &QTimer::timeout, this, [this] {
+            if (m_pending)
+                m_pending->abort();
+        });
+    }
+    m_deadline->start(JLUpdateNetwork::checkDeadline());
     m_finishedConnection = connect(manager(), &QNetworkAccessManager::finished, this,
                                    &JLJackloomUpdatesWorker::resultCheckForInternet);
     // Only whether the probe succeeds matters, never its page or its size.
@@ -85,6 +100,8 @@ void JLJackloomUpdatesWorker::resultCheckForJackloomUpdate(QNetworkReply *reply)
 void JLJackloomUpdatesWorker::abortPending()
 {
     m_stopped = true;
+    if (m_deadline)
+        m_deadline->stop();
     disconnect(m_finishedConnection);
     if (m_pending) {
         QNetworkReply *reply = m_pending;
@@ -97,5 +114,7 @@ void JLJackloomUpdatesWorker::abortPending()
 
 void JLJackloomUpdatesWorker::answer()
 {
+    if (m_deadline)
+        m_deadline->stop();
     emit resultReady(m_isUpdateAvailable, m_currentVersion, m_message);
 }

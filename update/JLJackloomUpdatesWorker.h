@@ -10,6 +10,7 @@
 class JLApplicationContext;
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 // Asks the maker's web service whether a newer version exists. Lives on the
 // update controller's thread, so that the window never waits for the
@@ -46,6 +47,8 @@ private:
     QNetworkAccessManager *m_manager = nullptr;
     QMetaObject::Connection m_finishedConnection;
     QPointer<QNetworkReply> m_pending;
+    // Ends the whole check, however slowly the servers keep it alive.
+    QTimer *m_deadline = nullptr;
     bool m_stopped = false;
 
     QString m_message;

@@ -179,12 +179,12 @@ Verdict check(const QString &installerPath, const QString &publicKeyFile)
 #endif
 }
 
-void discard(const QString &installerPath)
+void discard(const QString &installerPath, const QString &signatureFile)
 {
-    if (installerPath.isEmpty())
-        return;
-    QFile::remove(installerPath);
-    QFile::remove(signaturePath(installerPath));
+    if (!installerPath.isEmpty())
+        QFile::remove(installerPath);
+    if (!signatureFile.isEmpty())
+        QFile::remove(signatureFile);
 }
 
 } // namespace JLUpdateAuthenticity

@@ -30,8 +30,10 @@ QString signaturePath(const QString &installerPath);
 
 Verdict check(const QString &installerPath, const QString &publicKeyFile);
 
-// Deletes the installer and its signature, for a download that failed the
-// check or was abandoned.
-void discard(const QString &installerPath);
+// Deletes an installer and the signature that was downloaded with it (none
+// when signaturePath is empty), for a download that failed the check or was
+// abandoned. A signature file the download did not write itself is never
+// named here: it is not the program's to delete.
+void discard(const QString &installerPath, const QString &signaturePath);
 
 } // namespace JLUpdateAuthenticity

@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <atomic>
+#include <limits>
 
 namespace JLUpdateNetwork {
 
@@ -12,6 +13,8 @@ namespace {
 
 // Read on the update worker's thread, written by tests on the GUI thread.
 std::atomic<int> s_transferTimeout{kDefaultTransferTimeout};
+std::atomic<int> s_checkDeadline{kDefaultCheckDeadline};
+std::atomic<int> s_minimumDownloadDeadline{kDefaultMinimumDownloadDeadline};
 
 const char kExceededProperty[] = "jlExceededLimit";
 const char kReachedProperty[] = "jlProbeReached";
@@ -32,6 +35,40 @@ int transferTimeout()
 void setTransferTimeout(int milliseconds)
 {
     s_transferTimeout.store(milliseconds > 0 ? milliseconds : kDefaultTransferTimeout);
+}
+
+int checkDeadline()
+{
+    return s_checkDeadline.load();
+}
+
+void setCheckDeadline(int milliseconds)
+{
+    s_checkDeadline.store(milliseconds > 0 ? milliseconds : kDefaultCheckDeadline);
+}
+
+int minimumDownloadDeadline()
+{
+    return s_minimumDownloadDeadline.load();
+}
+
+void setMinimumDownloadDeadline(int milliseconds)
+{
+    s_minimumDownloadDeadline.store(milliseconds > 0 ? milliseconds : kDefaultMinimumDownloadDeadline);
+}
+
+int downloadDeadline(qint64 size)
+{
+    const int minimum = minimumDownloadDeadline();
+    if (size <= 0)
+        return minimum;
+    // A timer counts in int milliseconds, some 24 days; a size that needs
+    // longer than that is refused long before as no installer anyway.
+    constexpr qint64 longest = std::numeric_limits<int>::max();
+    const qint64 bySize = size / kSlowestDownloadBytesPerSecond >= longest / 1000
+        ? longest
+        : size * 1000 / kSlowestDownloadBytesPerSecond;
+    return int(qMax<qint64>(minimum, bySize));
 }
 
 QNetworkRequest request(const QUrl &url)

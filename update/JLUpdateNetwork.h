@@ -21,6 +21,33 @@ int transferTimeout();
 // use it so that a silent server is given up on quickly.
 void setTransferTimeout(int milliseconds);
 
+// Overall deadlines, on top of the inactivity timeout: a server that sends a
+// byte every few seconds keeps a request alive for ever otherwise.
+//
+// The whole update check (probe and version document) gets this long, in
+// milliseconds.
+inline constexpr int kDefaultCheckDeadline = 30000;
+// A download gets at least this long, in milliseconds...
+inline constexpr int kDefaultMinimumDownloadDeadline = 10 * 60 * 1000;
+// ...and, once its size is known, as long as that size takes at this rate
+// (100 kB/s, decimal kilobytes: a slow but working connection).
+inline constexpr qint64 kSlowestDownloadBytesPerSecond = 100000;
+
+int checkDeadline();
+// Changes the deadline of checks started from now on, in every thread; tests
+// use it so that a trickling server is given up on quickly.
+void setCheckDeadline(int milliseconds);
+
+int minimumDownloadDeadline();
+// Changes the minimum for downloads started from now on; tests use it as
+// they use setCheckDeadline.
+void setMinimumDownloadDeadline(int milliseconds);
+
+// How long a download of size bytes may take, in milliseconds: the minimum
+// above, or longer for a size that needs it at the slowest rate. A size below
+// zero is unknown and gets the minimum.
+int downloadDeadline(qint64 size);
+
 // A GET request of url with the timeout and the redirect rule applied.
 QNetworkRequest request(const QUrl &url);
 

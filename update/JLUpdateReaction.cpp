@@ -65,7 +65,9 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
     const bool accepted = download->exec() == QDialog::Accepted;
     if (!download)
         return false; // the window went away meanwhile
+    // The dialog chose the names; the server's was only a suggestion.
     const QString installer = download->file() ? download->file()->fileName() : QString();
+    const QString signature = download->signatureFileName();
     download->deleteLater();
     if (!accepted)
         return false;
@@ -80,13 +82,14 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
     // the maker.
     const JLUpdateAuthenticity::Verdict verdict = JLUpdateAuthenticity::check(installer, context->updatePublicKeyFile());
     if (!verdict.genuine) {
-        JLUpdateAuthenticity::discard(installer);
+        JLUpdateAuthenticity::discard(installer, signature);
         reportError(window, text("Error"),
                     text("The downloaded update could not be verified as genuine, so it was deleted and not started.")
                         + QLatin1Char('\n') + verdict.problem);
         return false;
     }
-    QFile::remove(JLUpdateAuthenticity::signaturePath(installer));
+    if (!signature.isEmpty())
+        QFile::remove(signature);
     if (!startInstaller(installer, QFileInfo(installer).absolutePath())) {
         reportError(window, text("Error"),
                     text("The downloaded update could not be started.") + QLatin1Char('\n')
