@@ -517,6 +517,9 @@ void TestUpdateDownload::cancelDuringDownload()
 // arrives complete.
 void TestUpdateDownload::largeDownloadStreamsToDisk()
 {
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
     if (!qEnvironmentVariableIsSet(kLargeDownloadChild)) {
         QProcessEnvironment environment = JLTest::programEnvironment();
         environment.insert(QLatin1String(kLargeDownloadChild), QStringLiteral("1"));
