@@ -749,6 +749,11 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
     }
     const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX(),
                                             JLPageLayoutEngine::roomAbove(writer, area));
+    if (plan.tooLarge()) {
+        file.cancel();
+        printError(JLPageLayoutEngine::tooLargeMessage());
+        return Failure;
+    }
     int from = settings.pageFrom();
     int to = settings.pageTo();
     if (!settings.printsAllPages()) {

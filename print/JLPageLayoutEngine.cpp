@@ -2,6 +2,7 @@
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLJackloomProject.h"
+#include "JLOutputLimits.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintSettings.h"
@@ -124,6 +125,14 @@ QString JLPageLayoutEngine::pageAreaProblem(const JLApplicationContext *context,
         .arg(mm(areaMm.width()), mm(areaMm.height()), mm(kMinimumAreaWidthMm), mm(needed));
 }
 
+QString JLPageLayoutEngine::tooLargeMessage()
+{
+    return QCoreApplication::translate("JLPageLayoutEngine",
+                                       "The print job would need more than %1 pages; print fewer patchbays, "
+                                       "on wider pages or with less overlap.")
+        .arg(JLOutputLimits::kMaxPrintPages);
+}
+
 double JLPageLayoutEngine::roomAbove(const QPagedPaintDevice &device, const QRectF &pageArea)
 {
     // The paper's top edge in the painter's coordinates: the origin is the
@@ -143,6 +152,35 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
     const bool overview = settings.mode() == JLPrintSettings::Overview;
     const QList<JLPatchbay *> patchbays = project.patchbays();
+
+    JLPagePlan::Request request;
+    request.pageArea = pageArea;
+    request.pixelsPerMm = pixelsPerMm(dotsPerInch);
+    request.pageAdvance = settings.pageAdvance();
+    request.labelPrinter = labelPrinter;
+    request.overview = overview;
+    // Rotating label strips along a sheet's diagonal has no use on tape.
+    request.diagonal = settings.isChecked(JLPrintSettings::Diagonal) && !labelPrinter;
+    request.samePage = settings.isChecked(JLPrintSettings::SamePage);
+    request.noGaps = settings.isChecked(JLPrintSettings::NoGaps);
+    request.roomAbove = roomAbove;
+
+    // A label printer prints every strip on a page of its own: a job of
+    // more strips than the bound allows pages is refused before the first
+    // of them is built.
+    if (labelPrinter) {
+        qint64 strips = 0;
+        for (const int index : settings.checkedPatchbays()) {
+            if (index >= 0 && index < patchbays.size())
+                strips += std::max(0, patchbays.at(index)->properties()->rowsCount);
+        }
+        if (strips > JLOutputLimits::kMaxPrintPages) {
+            m_plan = JLPagePlan::tooLargePlan(request);
+            m_lastItemOptions = settings.drawOptions();
+            m_scene.setSceneRect(QRectF());
+            return m_plan;
+        }
+    }
 
     // One item per piece, built before anything is placed: the plan needs
     // their sizes.
@@ -168,20 +206,9 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         bleed = std::max(bleed, piece->inkBeyondEdges());
     }
 
-    JLPagePlan::Request request;
-    request.pageArea = pageArea;
-    request.pixelsPerMm = pixelsPerMm(dotsPerInch);
-    request.pageAdvance = settings.pageAdvance();
-    request.labelPrinter = labelPrinter;
-    request.overview = overview;
-    // Rotating label strips along a sheet's diagonal has no use on tape.
-    request.diagonal = settings.isChecked(JLPrintSettings::Diagonal) && !labelPrinter;
-    request.samePage = settings.isChecked(JLPrintSettings::SamePage);
-    request.noGaps = settings.isChecked(JLPrintSettings::NoGaps);
     // A label strip fills its tape from the edge, where the tape is cut: the
     // outer half of its frame is meant to fall off it.
     request.bleed = labelPrinter ? 0.0 : bleed;
-    request.roomAbove = roomAbove;
     m_plan = JLPagePlan::make(bounds, request);
 
     QList<bool> used(pieces.size(), false);
@@ -259,6 +286,10 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
             *error = problem;
         return false;
     }
-    arrange(context, project, settings, area, dotsPerInch, roomAbove(device, area));
+    if (arrange(context, project, settings, area, dotsPerInch, roomAbove(device, area)).tooLarge()) {
+        if (error)
+            *error = tooLargeMessage();
+        return false;
+    }
     return paint(device, settings.pageFrom(), settings.pageTo(), error);
 }

@@ -68,11 +68,16 @@ public:
     // top margin the lines on a page's top edge may use.
     static double roomAbove(const QPagedPaintDevice &device, const QRectF &pageArea);
 
+    // Why a job was not laid out: more pages or drawings than
+    // JLOutputLimits::kMaxPrintPages.
+    static QString tooLargeMessage();
+
     // Builds the items for a device of the given resolution and page area and
     // works out the pages, without painting. Replaces the previous items.
     // roomAbove is what roomAbove() gives for the device; with none, the
     // pages' top lines are kept whole on the paper by moving the drawings
-    // down by half their width.
+    // down by half their width. A job past the bound on pages gives a plan
+    // that is tooLarge(), with no items built.
     const JLPagePlan &arrange(const JLApplicationContext *context, const JLJackloomProject &project,
                               const JLPrintSettings &settings, const QRectF &pageArea, double dotsPerInch,
                               double roomAbove = 0);

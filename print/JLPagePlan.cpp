@@ -1,5 +1,7 @@
 #include "JLPagePlan.h"
 
+#include "JLOutputLimits.h"
+
 #include <QtMath>
 
 #include <algorithm>
@@ -28,6 +30,8 @@ QList<double> JLPagePlan::tileStarts(double w, double width, double advance)
     QList<double> starts;
     if (!(w > 0) || !(width > 0) || !(advance > 0))
         return starts;
+    if (tileCount(w, width, advance, JLOutputLimits::kMaxPrintPages) > JLOutputLimits::kMaxPrintPages)
+        return starts;
     const double lastStart = w - width;
     double offset = 0;
     double tile = std::min(w, width);
@@ -38,6 +42,44 @@ QList<double> JLPagePlan::tileStarts(double w, double width, double advance)
         starts.append(offset);
     }
     return starts;
+}
+
+qint64 JLPagePlan::tileCount(double w, double width, double advance, qint64 limit)
+{
+    if (!(w > 0) || !(width > 0) || !(advance > 0))
+        return 0;
+    // The same steps as tileStarts(), so that the count is exactly its
+    // length; a step can be tiny, so the walk stops once past the limit.
+    const double lastStart = w - width;
+    double offset = 0;
+    double tile = std::min(w, width);
+    qint64 count = 1;
+    while (lastStart - offset > kTolerancePx && count <= limit) {
+        offset = std::min(offset + tile * advance, lastStart);
+        tile = std::min(w - offset, width);
+        ++count;
+    }
+    return count;
+}
+
+qint64 JLPagePlan::copyCount(double w, double width, double advance, qint64 limit)
+{
+    // The same steps as the placing loop in make().
+    double x = 0;
+    qint64 count = 1;
+    while (!(x + w <= width + kTolerancePx) && count <= limit) {
+        x -= width * advance;
+        ++count;
+    }
+    return count;
+}
+
+JLPagePlan JLPagePlan::tooLargePlan(const Request &request)
+{
+    JLPagePlan plan;
+    plan.m_request = request;
+    plan.m_tooLarge = true;
+    return plan;
 }
 
 double JLPagePlan::diagonalDegrees(const QRectF &pageArea)
@@ -67,6 +109,21 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
     // rectangle and would print on the page before, cut from its own.
     const double bleed = request.bleed > 0 && std::isfinite(request.bleed) ? request.bleed : 0.0;
     const double lift = request.roomAbove > 0 && !request.diagonal ? std::min(bleed, request.roomAbove) : 0.0;
+
+    // Every drawing placed is an item to build and every page one to
+    // render: both are counted before any list is made, so that a job past
+    // the bound costs no more than counting up to it.
+    const qint64 bound = JLOutputLimits::kMaxPrintPages;
+    qint64 drawings = pieces.size();
+    if (samePage) {
+        drawings = 0;
+        for (int i = 0; i < pieces.size() && drawings <= bound; ++i)
+            drawings += copyCount(pieces.at(i).width(), area.width(), advance, bound - drawings);
+    }
+    if (drawings > bound) {
+        plan.m_tooLarge = true;
+        return plan;
+    }
 
     double y = gap > 0 ? kStartMm * k : 0.0;
     double left = 0;
@@ -128,6 +185,15 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
             ++i;
         }
         plan.m_sources.append(QRectF(left, first.y + top, w, h));
+    }
+
+    if (!request.diagonal) {
+        qint64 pages = 0;
+        for (int i = 0; i < plan.m_sources.size() && pages <= bound; ++i)
+            pages += tileCount(plan.m_sources.at(i).width(), area.width(), advance, bound - pages);
+        if (pages > bound) {
+            return tooLargePlan(request);
+        }
     }
 
     int number = 1;

@@ -68,8 +68,13 @@ public:
 
     // pieces: the bounding rectangles of the drawings in item coordinates,
     // in print order; the plan itself adds the bleed above and below them.
-    // An empty or non-positive page area gives no pages.
+    // An empty or non-positive page area gives no pages. A job that would
+    // place more than JLOutputLimits::kMaxPrintPages drawings or pages is
+    // counted before anything is listed and gives an empty, too-large plan.
     static JLPagePlan make(const QList<QRectF> &pieces, const Request &request);
+
+    // The plan of a job known to be too large before its pieces were built.
+    static JLPagePlan tooLargePlan(const Request &request);
 
     const Request &request() const { return m_request; }
     const QList<Placement> &placements() const { return m_placements; }
@@ -82,12 +87,22 @@ public:
     // stacked is still one (empty) page.
     const QList<Page> &pages() const { return m_pages; }
     int pageCount() const { return int(m_pages.size()); }
+    // True when the job passed the bound on pages or drawings and was not
+    // laid out: no placements, no pages.
+    bool tooLarge() const { return m_tooLarge; }
     double gap() const { return m_gap; }
 
     // The horizontal starts of the tiles of a band w wide on a page area
     // width wide (both positive), stepping by advance: the last start is held
-    // at w − width so that the last tile ends with the band.
+    // at w − width so that the last tile ends with the band. Empty when
+    // there would be more than JLOutputLimits::kMaxPrintPages of them.
     static QList<double> tileStarts(double w, double width, double advance);
+    // How many starts tileStarts() gives, counted without listing them and
+    // only up to limit + 1: anything above limit is "too many".
+    static qint64 tileCount(double w, double width, double advance, qint64 limit);
+    // How many shifted copies Same Page places of a piece w wide on a page
+    // area width wide, counted only up to limit + 1.
+    static qint64 copyCount(double w, double width, double advance, qint64 limit);
     // The angle of the page area's diagonal, in degrees.
     static double diagonalDegrees(const QRectF &pageArea);
 
@@ -98,4 +113,5 @@ private:
     QList<QRectF> m_sources;
     QList<Page> m_pages;
     double m_gap = 0;
+    bool m_tooLarge = false;
 };

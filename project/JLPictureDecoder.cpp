@@ -123,6 +123,8 @@ Plan planJpeg(const QByteArray &data, const QSize &natural, const QSize &wanted,
     const qint64 whole = pixels(natural);
     const JpegLayout layout = jpegLayout(data);
     const qint64 scans = qMax<qint64>(layout.scans, 1);
+    if (scans > JLReaderLimits::kMaxJpegScans)
+        return {};
     // A progressive or multi-scan JPEG is gathered whole before any pixel
     // comes out.
     if ((layout.progressive || scans > 1) && whole > JLReaderLimits::kMaxWholePicturePixels)

@@ -60,6 +60,13 @@ constexpr qint64 kMaxWholePicturePixels = 32LL * 1024 * 1024;
 // 1024 × 1024 logo costs about a megapixel, a 4032 × 3024 phone photograph
 // in a label cell about two, and the same picture met again costs nothing.
 constexpr qint64 kMaxProjectPictureDecodePixels = 48LL * 1024 * 1024;
+// Each scan of a JPEG is a pass over all of its blocks, however little the
+// scan adds, so a file that repeats a scan thousands of times makes a small
+// picture cost as much as a huge one. A progressive photograph has about
+// ten scans (one per spectral band and refinement of each component); a
+// JPEG with more than this many is not decoded, and its cell shows its
+// background.
+constexpr qint64 kMaxJpegScans = 100;
 
 // Lengths and sizes in a file that the drawing and the print layout rely on.
 // A value that is not a finite number, is negative where it is a size, or is

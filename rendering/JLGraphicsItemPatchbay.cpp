@@ -427,7 +427,7 @@ void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &o
         const double width = double(p.cellDetails.at(c).widthMm);
         if (p.cellDetails.at(c).kind != JLCellDetails::Gap) {
             const JLGridCell *cell = p.labelGrid->cellAt(p.rowSplitInto, c);
-            const QString text = cell ? cell->body.toString() : QString();
+            const QString text = cell ? JLLabelPainter::drawnText(cell->body.toString()) : QString();
             if (!text.isEmpty())
                 painter->drawText(px(QRectF(x, y, width, p.mmFromLabelStripToHole + m_normallingGap)),
                                   Qt::AlignCenter | Qt::TextDontClip, text);

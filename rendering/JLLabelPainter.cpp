@@ -3,6 +3,7 @@
 #include "JLApplicationContext.h"
 #include "JLCellGrid.h"
 #include "JLGraphicsItemPatchbay.h"
+#include "JLOutputLimits.h"
 #include "JLPatchbayProperties.h"
 
 #include <QFontMetricsF>
@@ -174,6 +175,19 @@ void JLLabelPainter::drawNotesGrid(QPainter *painter, const JLCellGrid &grid, co
     }
 }
 
+QString JLLabelPainter::drawnText(const QString &text)
+{
+    // Measuring and laying out a text costs time with every character, and
+    // fitting measures it a dozen times; what lies beyond a label's length
+    // would run far past its cell anyway.
+    qsizetype n = JLOutputLimits::kMaxDrawnCellCharacters;
+    if (text.size() <= n)
+        return text;
+    if (text.at(n - 1).isHighSurrogate())
+        --n;
+    return text.left(n);
+}
+
 void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int parity, const QRectF &rectMm) const
 {
     painter->save();
@@ -189,7 +203,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
         return;
     }
 
-    const QString text = cell.body.toString();
+    const QString text = drawnText(cell.body.toString());
     QFont font = cell.font;
     const QPen textPen(QBrush(cell.textColor), double(JLGraphicsItemPatchbay::kTextPenMm) * m_item.pixelsPerMm(),
                        Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);

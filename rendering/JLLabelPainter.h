@@ -27,6 +27,11 @@ public:
 
     explicit JLLabelPainter(const JLGraphicsItemPatchbay &item);
 
+    // The part of a cell's text that is measured and drawn: its first
+    // JLOutputLimits::kMaxDrawnCellCharacters characters, never ending
+    // inside a surrogate pair.
+    static QString drawnText(const QString &text);
+
     // The rectangle, in millimetres, of a cell of text line `line` starting at
     // column `column` (-1 for the left pad, the column count for the right
     // pad), for a strip whose top-left corner is at (x, y).

@@ -761,6 +761,51 @@ private slots:
         QCOMPARE(sheets.size(), 1);
         QCOMPARE(sheets.first().toObject().value(QLatin1String("merges")).toVariant().toStringList(), QStringList{"E5:F6"});
     }
+
+    // Each new range is checked against the ranges already merged on the
+    // rows it crosses: refused when it reaches into one of them anywhere,
+    // merged when it only touches or passes between them.
+    void writerChecksMergesRowByRow_data()
+    {
+        QTest::addColumn<QRect>("range"); // columns as x, rows as y
+        QTest::addColumn<bool>("merged");
+
+        // Already merged: B2:D3, H2:J2 and B6:J6.
+        QTest::newRow("between two on the same row") << QRect(QPoint(5, 2), QPoint(7, 2)) << true;
+        QTest::newRow("touching both ends") << QRect(QPoint(5, 2), QPoint(7, 3)) << true;
+        QTest::newRow("on rows in between") << QRect(QPoint(1, 4), QPoint(10, 5)) << true;
+        QTest::newRow("ending in the first column of one") << QRect(QPoint(1, 3), QPoint(2, 3)) << false;
+        QTest::newRow("starting in the last column of one") << QRect(QPoint(10, 2), QPoint(11, 2)) << false;
+        QTest::newRow("around one") << QRect(QPoint(7, 1), QPoint(11, 3)) << false;
+        QTest::newRow("inside one") << QRect(QPoint(3, 6), QPoint(4, 6)) << false;
+        QTest::newRow("reaching one on its last row only") << QRect(QPoint(5, 3), QPoint(5, 6)) << false;
+        QTest::newRow("across two") << QRect(QPoint(4, 2), QPoint(8, 2)) << false;
+    }
+
+    void writerChecksMergesRowByRow()
+    {
+        QFETCH(QRect, range);
+        QFETCH(bool, merged);
+
+        const QString path = outputPath(QStringLiteral("merge-index.xlsx"));
+        JLXlsxWriter writer(path);
+        QVERIFY(writer.addSheet(QStringLiteral("Sheet")));
+        QVERIFY(writer.selectSheet(QStringLiteral("Sheet")));
+        QVERIFY(writer.mergeCells(2, 2, 3, 4, {}));
+        QVERIFY(writer.mergeCells(2, 8, 2, 10, {}));
+        QVERIFY(writer.mergeCells(6, 2, 6, 10, {}));
+        QCOMPARE(writer.mergeCells(range.top(), range.left(), range.bottom(), range.right(), {}), merged);
+        QVERIFY2(writer.save(), qPrintable(writer.errorString()));
+
+        auto a1 = [](int row, int column) { return QChar(QLatin1Char('A' + column - 1)) + QString::number(row); };
+        QStringList expected{QStringLiteral("B2:D3"), QStringLiteral("H2:J2"), QStringLiteral("B6:J6")};
+        if (merged)
+            expected.append(a1(range.top(), range.left()) + QLatin1Char(':') + a1(range.bottom(), range.right()));
+        expected.sort();
+        const QJsonArray sheets = readBack(path);
+        QCOMPARE(sheets.size(), 1);
+        QCOMPARE(sheets.first().toObject().value(QLatin1String("merges")).toVariant().toStringList(), expected);
+    }
 };
 
 QTEST_MAIN(TestExcelExport)

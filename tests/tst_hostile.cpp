@@ -9,6 +9,7 @@
 #include "JLPatchbayProperties.h"
 #include "JLProjectFile.h"
 #include "JLReaderLimits.h"
+#include "JLOutputLimits.h"
 #include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -162,6 +164,27 @@ QByteArray withJpegComment(const QByteArray &jpeg, int n)
     return jpeg.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + jpeg.mid(2);
 }
 
+// A progressive JPEG whose last scan is written again `repeats` more times
+// before the end of the image: every copy is a further pass of the decoder
+// over the whole picture.
+QByteArray progressiveJpegRepeatingLastScan(int repeats)
+{
+    QImage image(64, 64, QImage::Format_RGB32);
+    image.fill(qRgb(30, 90, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPEG");
+    writer.setProgressiveScanWrite(true);
+    if (!writer.write(image))
+        return QByteArray();
+    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xff\xda", 2));
+    const qsizetype end = bytes.lastIndexOf(QByteArray("\xff\xd9", 2));
+    if (lastScan < 0 || end < lastScan)
+        return QByteArray();
+    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(repeats) + bytes.mid(end);
+}
+
 // Every picture cell of every grid of the project.
 QList<const JLGridCell *> pictureCells(const JLJackloomProject &project)
 {
@@ -223,6 +246,12 @@ private slots:
     void hostileGeometryPrintsWithinLimits();
     void drawingOfAQuarterMillionStripsIsRefused_data();
     void drawingOfAQuarterMillionStripsIsRefused();
+    void printJobPastThePageBound_data();
+    void printJobPastThePageBound();
+    void longCellTextDrawsWithinLimits_data();
+    void longCellTextDrawsWithinLimits();
+    void jpegOfManyScans_data();
+    void jpegOfManyScans();
     void hostileFiles_data();
     void hostileFiles();
     void fileSizeBound_data();
@@ -726,6 +755,124 @@ void TestHostile::drawingOfAQuarterMillionStripsIsRefused()
     QVERIFY2(run.exitCode == 1, run.err.constData());
     QVERIFY2(run.err.contains("label strips"), run.err.constData());
     QVERIFY(!QFileInfo::exists(m_dir.filePath(output)));
+}
+
+// Print jobs within every reader bound that would still make tens of
+// thousands of pages: refused before any page is made, with a one-line
+// reason and no output file, within the hostile-input bounds.
+void TestHostile::printJobPastThePageBound_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QStringList>("options");
+    // Every length within the reader's bounds, yet a strip of 1 024 sockets
+    // 10 m apart is 10 km long: tiled across a page 10 mm wide at 70 %
+    // overlap, or laid out as copies shifted by 3 mm, it would make some
+    // 3.4 million pages.
+    const QString xml =
+        project(patchbay(1, 1024, 1, QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>")));
+    const QStringList narrow{QStringLiteral("--mode"),    QStringLiteral("single"),
+                             QStringLiteral("--margins"), QStringLiteral("100,0,100,0"),
+                             QStringLiteral("--overlap"), QStringLiteral("70")};
+    QTest::newRow("10 km strip on 10 mm pages at 70 %") << xml << narrow;
+    QTest::newRow("10 km strip as copies on 10 mm pages at 70 %")
+        << xml << narrow + QStringList{QStringLiteral("--same-page")};
+}
+
+void TestHostile::printJobPastThePageBound()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    QFETCH(QString, xml);
+    QFETCH(QStringList, options);
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("many-pages.jlx"), xml.toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("many-pages.pdf"));
+    QFile::remove(out);
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), QStringList{QStringLiteral("--print-pdf"), out} + options + QStringList{path},
+        2, 512LL * 1024 * 1024);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(QByteArray::number(JLOutputLimits::kMaxPrintPages) + " pages"), run.err.constData());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY(!QFileInfo::exists(out));
+}
+
+// A label cell holding 2.4 MB of text, fitted or not, wrapped or not: the
+// drawing measures and draws its beginning only, so it renders within the
+// hostile-input bounds, while the project keeps every character.
+void TestHostile::longCellTextDrawsWithinLimits_data()
+{
+    QTest::addColumn<QString>("style");
+    QTest::addColumn<QString>("text");
+    const QString words = QStringLiteral("MIC 1 ").repeated(400'000);
+    const QString unbroken = QString(2'400'000, QLatin1Char('W'));
+    QTest::newRow("words") << QString() << words;
+    QTest::newRow("words, fitted and wrapped")
+        << QStringLiteral("<style autoFitText=\"true\" text-wrap=\"word-break\"/>") << words;
+    QTest::newRow("one unbroken word, fitted")
+        << QStringLiteral("<style autoFitText=\"true\"/>") << unbroken;
+}
+
+void TestHostile::longCellTextDrawsWithinLimits()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    QFETCH(QString, style);
+    QFETCH(QString, text);
+    const QString xml = project(patchbay(
+        1, 8, 1, QString(),
+        QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">%1%2</cell></cells></grid>").arg(style, text)));
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("long-text.jlx"), xml.toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("long-text.png"));
+    QFile::remove(out);
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), {QStringLiteral("--export-image"), out, path}, 2, 512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(!QImage(out).isNull());
+
+    QString error;
+    const auto p = open(xml, &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    const JLGridCell *cell = p->patchbays().first()->properties()->labelGrid->cellAt(0, 0);
+    QVERIFY(cell);
+    QCOMPARE(cell->body.toString().size(), text.size());
+}
+
+// A progressive JPEG whose last scan is repeated: a few repeats are still
+// a picture, thousands of them are not decoded, and the project opens with
+// the cell showing its background, within the hostile-input bounds.
+void TestHostile::jpegOfManyScans_data()
+{
+    QTest::addColumn<int>("repeats");
+    QTest::addColumn<bool>("decoded");
+    QTest::newRow("as written") << 0 << true;
+    QTest::newRow("last scan repeated 2 000 times") << 2000 << false;
+}
+
+void TestHostile::jpegOfManyScans()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    QFETCH(int, repeats);
+    QFETCH(bool, decoded);
+    const QByteArray jpeg = progressiveJpegRepeatingLastScan(repeats);
+    QVERIFY(!jpeg.isEmpty());
+    const QString xml = project(pictureBay(pictureCell(1, jpeg)));
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("many-scans.jlx"), xml.toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("many-scans.png"));
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), {QStringLiteral("--export-image"), out, path}, 2, 512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+
+    QString error;
+    const auto p = open(xml, &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    const JLGridCell *cell = p->patchbays().first()->properties()->labelGrid->cellAt(0, 1);
+    QVERIFY(cell);
+    QCOMPARE(cell->pictureSize, QSize(64, 64));
+    QCOMPARE(!cell->body.value<QImage>().isNull(), decoded);
 }
 
 void TestHostile::hostileFiles_data()

@@ -3,6 +3,7 @@
 // Page copies, Diagonally, the overview and the degenerate cases. No drawing
 // is built here; tst_printpdf checks the same rules on real PDF pages.
 
+#include "JLOutputLimits.h"
 #include "JLPagePlan.h"
 
 #include <QTest>
@@ -409,6 +410,58 @@ private slots:
         QCOMPARE(plan.pageCount(), pages == 0 ? 0 : 1);
         r.samePage = false;
         QCOMPARE(JLPagePlan::make(pieces({QSizeF(2600, 100)}), r).pageCount(), pages);
+    }
+
+    // --- the bound on pages and drawings ---
+
+    // Bands of whole page widths at no overlap: a band n page areas wide
+    // makes n tiles, or n Same Page copies. At the bound the job is laid
+    // out; one page or copy past it, nothing is.
+    void pageBound_data()
+    {
+        QTest::addColumn<bool>("samePage");
+        QTest::addColumn<int>("bands");
+        QTest::addColumn<qint64>("pagesPerBand");
+        QTest::addColumn<bool>("tooLarge");
+
+        const qint64 bound = JLOutputLimits::kMaxPrintPages;
+        QTest::newRow("one band tiled to the bound") << false << 1 << bound << false;
+        QTest::newRow("one band tiled a page past it") << false << 1 << bound + 1 << true;
+        QTest::newRow("two bands tiled to half each") << false << 2 << bound / 2 << false;
+        QTest::newRow("two bands, one page past") << false << 2 << bound / 2 + 1 << true;
+        QTest::newRow("same page copies to the bound") << true << 1 << bound << false;
+        QTest::newRow("same page, a copy past it") << true << 1 << bound + 1 << true;
+        QTest::newRow("a strip 10 m long on a page 10 mm wide, far past it") << false << 1 << bound * 1000 << true;
+    }
+
+    void pageBound()
+    {
+        QFETCH(bool, samePage);
+        QFETCH(int, bands);
+        QFETCH(qint64, pagesPerBand);
+        QFETCH(bool, tooLarge);
+
+        // Bands taller than half the page area never share a page.
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
+        r.pageAdvance = 1.0;
+        r.samePage = samePage;
+        QList<QSizeF> sizes;
+        for (int i = 0; i < bands; ++i)
+            sizes.append(QSizeF(1000.0 * double(pagesPerBand), 400));
+        const JLPagePlan plan = JLPagePlan::make(pieces(sizes), r);
+        QCOMPARE(plan.tooLarge(), tooLarge);
+        if (tooLarge) {
+            QCOMPARE(plan.pageCount(), 0);
+            QVERIFY(plan.placements().isEmpty());
+        } else {
+            QCOMPARE(qint64(plan.pageCount()), bands * pagesPerBand);
+            QCOMPARE(plan.pages().last().number, plan.pageCount());
+        }
+        if (!samePage && bands == 1) {
+            QCOMPARE(JLPagePlan::tileCount(sizes.first().width(), 1000, 1.0, JLOutputLimits::kMaxPrintPages),
+                     std::min(pagesPerBand, JLOutputLimits::kMaxPrintPages + 1));
+            QCOMPARE(JLPagePlan::tileStarts(sizes.first().width(), 1000, 1.0).size(), tooLarge ? 0 : pagesPerBand);
+        }
     }
 };
 

@@ -441,11 +441,15 @@ bool JLXlsxWriter::mergeCells(int firstRow, int firstColumn, int lastRow, int la
     if (lastRow < firstRow || lastColumn < firstColumn || (lastRow == firstRow && lastColumn == firstColumn))
         return fail(tr("A merged range needs at least two cells."));
     Sheet &sheet = m_sheets[m_current];
-    const QRect range(QPoint(firstColumn, firstRow), QPoint(lastColumn, lastRow));
     // The library accepts overlapping ranges, but spreadsheet programs then
-    // call the file damaged.
-    for (const QRect &merged : std::as_const(sheet.merges)) {
-        if (merged.intersects(range))
+    // call the file damaged. In each row only the range starting nearest
+    // before the new one's end can reach into it.
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const auto found = sheet.mergedColumns.constFind(row);
+        if (found == sheet.mergedColumns.cend())
+            continue;
+        auto before = found->upper_bound(lastColumn);
+        if (before != found->begin() && std::prev(before)->second >= firstColumn)
             return fail(tr("The range overlaps a merged range."));
     }
     lxw_format *libraryFormat = formatFor(format);
@@ -455,7 +459,8 @@ bool JLXlsxWriter::mergeCells(int firstRow, int firstColumn, int lastRow, int la
                                                   lxw_row_t(lastRow - 1), lxw_col_t(lastColumn - 1), "", libraryFormat);
     if (error != LXW_NO_ERROR)
         return fail(libraryError(error));
-    sheet.merges.append(range);
+    for (int row = firstRow; row <= lastRow; ++row)
+        sheet.mergedColumns[row].emplace(firstColumn, lastColumn);
     // Merging blanks every cell of the range; the top-left one gets its
     // value back.
     const QVariant kept = sheet.values.value(cellKey(firstRow, firstColumn));

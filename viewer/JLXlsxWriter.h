@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 
 class QImage;
@@ -105,7 +106,11 @@ private:
     {
         lxw_worksheet *worksheet = nullptr;
         QString name;
-        QList<QRect> merges;
+        // The merged ranges by row: for each row, the first column of every
+        // range crossing it mapped to its last. Ranges never overlap, so a
+        // new range is checked against one entry a row, and a sheet of many
+        // merges costs what its merged cells do, not every pair of them.
+        QHash<int, std::map<int, int>> mergedColumns;
         // Values that merging would otherwise blank: the library writes the
         // range's top-left cell anew.
         QHash<quint64, QVariant> values;
