@@ -211,8 +211,11 @@ double JLGraphicsItemPatchbay::titleTop() const
 QString JLGraphicsItemPatchbay::titleText() const
 {
     const JLPatchbayProperties &p = properties();
-    return QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
-        .arg(QString::number(p.orderNumber), p.name, p.rackName, p.make, p.model, p.type);
+    // Names come from the file and may be of any length; the title is
+    // measured and drawn up to the same length as a cell's text.
+    return JLLabelPainter::drawnText(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+                                         .arg(QString::number(p.orderNumber), p.name, p.rackName, p.make,
+                                              p.model, p.type));
 }
 
 QString JLGraphicsItemPatchbay::rowLetters(int k)

@@ -250,6 +250,7 @@ private slots:
     void printJobPastThePageBound();
     void longCellTextDrawsWithinLimits_data();
     void longCellTextDrawsWithinLimits();
+    void longTitleDrawsWithinLimits();
     void jpegOfManyScans_data();
     void jpegOfManyScans();
     void hostileFiles_data();
@@ -837,6 +838,28 @@ void TestHostile::longCellTextDrawsWithinLimits()
     const JLGridCell *cell = p->patchbays().first()->properties()->labelGrid->cellAt(0, 0);
     QVERIFY(cell);
     QCOMPARE(cell->body.toString().size(), text.size());
+}
+
+// A patchbay named with 2.4 MB of text: its title is measured and drawn up
+// to the length of a cell's text, so the drawing stays an image that can
+// be exported, within the hostile-input bounds.
+void TestHostile::longTitleDrawsWithinLimits()
+{
+    const QString name = QStringLiteral("RACK ").repeated(480'000);
+    const QString path = JLTest::writeProjectFile(
+        m_dir, QStringLiteral("long-title.jlx"),
+        project(QStringLiteral("<Patchbay PatchName=\"%1\" RowsCount=\"1\" HolesPerRow=\"8\" RowSplitInto=\"1\">"
+                               "<Properties/></Patchbay>")
+                    .arg(name))
+            .toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("long-title.png"));
+    QFile::remove(out);
+    const JLTest::ProgramRun run =
+        JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                  {QStringLiteral("--export-image"), out, QStringLiteral("--show-titles"), path}, 2,
+                                  512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QVERIFY(!QImage(out).isNull());
 }
 
 // A progressive JPEG whose last scan is repeated: a few repeats are still
