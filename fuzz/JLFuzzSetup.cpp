@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -24,7 +25,7 @@ bool verbose()
     return qEnvironmentVariableIsSet("JL_FUZZ_VERBOSE");
 }
 
-const JLApplicationContext *start(const char *programName)
+const JLApplicationContext *start(const char *programName, Application application)
 {
     static QTemporaryDir home;
     for (const char *sub : {"home", "data", "config", "cache", "runtime"})
@@ -45,7 +46,10 @@ const JLApplicationContext *start(const char *programName)
     static int qtArgc = 1;
     static QByteArray name = programName;
     static char *qtArgv[] = {name.data(), nullptr};
-    new QGuiApplication(qtArgc, qtArgv);
+    if (application == WidgetsApplication)
+        new QApplication(qtArgc, qtArgv);
+    else
+        new QGuiApplication(qtArgc, qtArgv);
 
     auto *context = new JLApplicationContext(JLConfiguration::withKeyText(QStringLiteral(JL_FUZZ_KEY_TEXT)));
     JLApplicationFonts::registerEmbeddedFonts();

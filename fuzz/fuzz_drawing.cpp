@@ -92,7 +92,8 @@ void drawAndPrint(const QString &text)
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    g_context = JLFuzzSetup::start("fuzz_drawing");
+    // Graphics scenes need a widgets application.
+    g_context = JLFuzzSetup::start("fuzz_drawing", JLFuzzSetup::WidgetsApplication);
     return 0;
 }
 
