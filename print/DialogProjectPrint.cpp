@@ -740,8 +740,7 @@ QString DialogProjectPrint::marginsProblem() const
 {
     if (!m_printer || !m_project)
         return QString();
-    QRectF area = m_printer->pageLayout().fullRectPoints();
-    area = QRectF(area.topLeft() * 25.4 / 72.0, area.size() * 25.4 / 72.0);
+    QRectF area = m_printer->pageLayout().fullRect(QPageLayout::Millimeter);
     // A label printer's pages have no margins unless the program keeps them.
     if (m_settings.mode() != JLPrintSettings::LabelPrinter || m_ui.checkBoxOverridePageMargins->isChecked())
         area = area.marginsRemoved(boxMargins());
