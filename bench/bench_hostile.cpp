@@ -5,9 +5,15 @@
 // bombs, broken containers), encrypted with the benchmark key, and opened
 // by the real program in a fresh process with
 // `jackloom-viewer --dump-json - FILE`; inputs the program opens are also
-// drawn with --export-image. Wall-clock time, processor time and peak
-// resident memory come from the kernel's account of each child (wait4).
-// Runs over 2 s or 512 MB are marked. This prints a table; it is not a test.
+// drawn with --export-image. The inputs of the output side (hostile
+// geometry, pages, pixels, long texts, large grids) are printed and exported
+// instead, each job over an old output file that a failed job must leave
+// whole and a job reported as written must replace. Wall-clock time,
+// processor time and peak resident memory come from the kernel's account of
+// each child (wait4). Runs over 2 s or 512 MB, old files lost and successes
+// that wrote nothing are marked; rows of real work (long strips printed
+// across many pages) may take longer and show how the time grows with the
+// pages. This prints a table; it is not a test.
 //
 //   bench_hostile [--program PATH] [--only TEXT]
 
@@ -51,6 +57,14 @@ constexpr double kLimitSeconds = 2.0;
 constexpr qint64 kLimitKiB = 512 * 1024;
 // A run that goes on this long is stopped and reported as such.
 constexpr double kGiveUpSeconds = 60.0;
+// What an output file holds before a job would replace it.
+const char kOldOutput[] = "the output of an earlier run\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 // ---- Inputs ---------------------------------------------------------------
 
@@ -197,6 +211,13 @@ struct Input
     // Special files: "directory", or a sparse file of this many bytes.
     bool directory = false;
     qint64 sparseBytes = 0;
+    // Outputs made from the input, each a name and the program's arguments
+    // before the input's path; an argument starting with "OUT" is replaced
+    // by an output path with the same suffix ("OUT.pdf").
+    QList<std::pair<QString, QStringList>> outputs = {};
+    // Real work rather than an attack: it may take longer than the limits,
+    // in proportion to what it makes, and is not counted against them.
+    bool work = false;
 };
 
 QList<Input> inputs()
@@ -344,6 +365,75 @@ QList<Input> inputs()
         [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(0x7fffffffu, 0x7fffffffu)))); });
     xml(QStringLiteral("picture header claiming 30000 × 30000"),
         [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(30000, 30000)))); });
+
+    // ---- Outputs: what a file within the reader's bounds makes the program
+    // write. Each job is checked against the old file it would replace.
+    auto job = [&list](const QString &name, const std::function<QString()> &make,
+                       const QList<std::pair<QString, QStringList>> &outputs, bool work = false) {
+        Input input{name, [make] { return make().toUtf8(); }};
+        input.outputs = outputs;
+        input.work = work;
+        list.append(input);
+    };
+    const QStringList printPdf{QStringLiteral("--print-pdf"), QStringLiteral("OUT.pdf")};
+    const QStringList exportPdf{QStringLiteral("--export-pdf"), QStringLiteral("OUT.pdf")};
+    const QStringList exportPng{QStringLiteral("--export-image"), QStringLiteral("OUT.png")};
+    const QStringList exportXlsx{QStringLiteral("--export-xlsx"), QStringLiteral("OUT.xlsx")};
+    const QStringList single{QStringLiteral("--mode"), QStringLiteral("single")};
+    const QStringList narrowPages{QStringLiteral("--margins"), QStringLiteral("148,0,148,0"), QStringLiteral("--overlap"),
+                                  QStringLiteral("70")};
+    job(QStringLiteral("infinite hole width (output)"),
+        [=] { return project(patchbay(two, QStringLiteral("4"), one, QStringLiteral("<mmLabelHoleWidth>inf</mmLabelHoleWidth>"))); },
+        {{QStringLiteral("print"), printPdf}, {QStringLiteral("same page"), printPdf + single + QStringList{QStringLiteral("--same-page")}}});
+    job(QStringLiteral("strip of 4 m on pages 1 mm wide at 70 % overlap"),
+        [=] { return project(patchbay(two, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>500</mmLabelHoleWidth>"))); },
+        {{QStringLiteral("print"), printPdf + narrowPages}});
+    job(QStringLiteral("strip of 10 km on pages 10 mm wide at 70 % overlap"),
+        [=] { return project(patchbay(one, QStringLiteral("1024"), one, QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>"))); },
+        {{QStringLiteral("print"), printPdf + single + QStringList{QStringLiteral("--margins"), QStringLiteral("100,0,100,0"),
+                                                                  QStringLiteral("--overlap"), QStringLiteral("70")}},
+         {QStringLiteral("same page"), printPdf + single + QStringList{QStringLiteral("--same-page"), QStringLiteral("--margins"),
+                                                                      QStringLiteral("100,0,100,0"), QStringLiteral("--overlap"),
+                                                                      QStringLiteral("70")}}});
+    job(QStringLiteral("900 patchbays of 256 empty strips"),
+        [=] { return project(patchbay(QStringLiteral("256"), QStringLiteral("0"), one).repeated(900)); },
+        {{QStringLiteral("pdf"), exportPdf}, {QStringLiteral("image"), exportPng}, {QStringLiteral("print"), printPdf}});
+    job(QStringLiteral("small panel at 2400 dpi"), [=] { return project(smallBay(QString())); },
+        {{QStringLiteral("image"), exportPng + QStringList{QStringLiteral("--dpi"), QStringLiteral("2400")}}});
+    job(QStringLiteral("strip of 10 m as a GIF at 200 dpi"),
+        [=] { return project(patchbay(one, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>1250</mmLabelHoleWidth>"))); },
+        {{QStringLiteral("gif"), {QStringLiteral("--export-image"), QStringLiteral("OUT.gif"), QStringLiteral("--dpi"),
+                                  QStringLiteral("200")}}});
+    job(QStringLiteral("eight label cells of 2.4 MB, fitted"), [=] {
+        const QString text = QStringLiteral("MIC 1 ").repeated(400'000);
+        QString cells;
+        for (int i = 0; i < 8; ++i)
+            cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">%3<style autoFitText=\"true\"/></cell>").arg(i / 4 * 2).arg(i % 4).arg(text);
+        return project(smallBay(cells));
+    }, {{QStringLiteral("image"), exportPng}, {QStringLiteral("print"), printPdf}, {QStringLiteral("workbook"), exportXlsx}});
+    // Three label grids near the most a patchbay may hold: 248 lines of
+    // 1 024 cells, with their side cells.
+    job(QStringLiteral("three grids of 253 952 cells"),
+        [=] { return project(patchbay(QStringLiteral("62"), QStringLiteral("1024"), QStringLiteral("3")).repeated(3)); },
+        {{QStringLiteral("workbook"), exportXlsx}, {QStringLiteral("print"), printPdf}});
+    // Real work, not an attack: strips 10 m long with a fitted text in every
+    // cell, printed across pages. Twice the rows make twice the pages, and
+    // each page costs what it shows.
+    for (const int rows : {4, 8}) {
+        job(QStringLiteral("%1 strips of 10 m, every cell fitted").arg(rows), [=] {
+            QString cells;
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < 1024; ++c)
+                    cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">CH %3<style autoFitText=\"true\"/></cell>")
+                                 .arg(r * 3)
+                                 .arg(c)
+                                 .arg(c + 1);
+            }
+            return project(patchbay(QString::number(rows), QStringLiteral("1024"), two,
+                                    QStringLiteral("<mmLabelHoleWidth>9.7</mmLabelHoleWidth>"),
+                                    QStringLiteral("<grid><cells>%1</cells></grid>").arg(cells)));
+        }, {{QStringLiteral("print"), printPdf + single}}, true);
+    }
 
     const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
     const QByteArray cipher = JLProjectFile::encryptProjectData(goodXml.toUtf8(), key, key);
@@ -567,16 +657,51 @@ int main(int argc, char **argv)
         QList<std::pair<QString, QStringList>> runs{
             {QStringLiteral("open"), {QStringLiteral("--dump-json"), QStringLiteral("-"), path}}};
         for (int i = 0; i < runs.size(); ++i) {
-            const Run run = runProgram(program, runs.at(i).second, environmentList, errorFile);
-            const bool over = run.gaveUp || run.seconds > kLimitSeconds || run.peakKiB > kLimitKiB || run.exitCode < 0;
+            // An output replaces an old file, which must stay whole when the
+            // job fails.
+            QStringList arguments = runs.at(i).second;
+            QString output;
+            for (QString &argument : arguments) {
+                if (argument.startsWith(QLatin1String("OUT"))) {
+                    output = dir.filePath(QStringLiteral("output") + argument.mid(3));
+                    argument = output;
+                }
+            }
+            if (!output.isEmpty()) {
+                QFile old(output);
+                if (!old.open(QIODevice::WriteOnly) || old.write(kOldOutput) != qint64(qstrlen(kOldOutput)))
+                    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+            }
+            const Run run = runProgram(program, arguments, environmentList, errorFile);
+            QString answer = outcome(run);
+            bool lost = false;
+            if (!output.isEmpty()) {
+                const QByteArray after = readAll(output);
+                const bool written = after != kOldOutput && !after.isEmpty();
+                lost = run.exitCode == 0 ? !written : after != kOldOutput;
+                if (run.exitCode == 0)
+                    answer = written ? QStringLiteral("written, %1").arg(sizeText(after.size()))
+                                     : QStringLiteral("**reported written, file not**");
+                else
+                    answer += lost ? QStringLiteral("; **old file lost**") : QStringLiteral("; old file kept");
+                QFile::remove(output);
+            }
+            const bool beyond = !input.work && (run.seconds > kLimitSeconds || run.peakKiB > kLimitKiB);
+            const bool over = run.gaveUp || beyond || run.exitCode < 0 || lost;
             overLimit += over ? 1 : 0;
             std::printf("| %s | %s | %s | %s | %.2f s | %.2f s | %.0f MB | %s |\n", i == 0 ? qPrintable(input.name) : "",
-                        i == 0 ? qPrintable(size) : "", qPrintable(runs.at(i).first), qPrintable(outcome(run)),
-                        run.seconds, run.cpuSeconds, double(run.peakKiB) / 1024, over ? "**over**" : "ok");
+                        i == 0 ? qPrintable(size) : "", qPrintable(runs.at(i).first), qPrintable(answer),
+                        run.seconds, run.cpuSeconds, double(run.peakKiB) / 1024,
+                        over ? "**over**" : input.work && i > 0 ? "work" : "ok");
             std::fflush(stdout);
-            // What opens is drawn as well: a bounded model must draw bounded.
-            if (i == 0 && run.exitCode == 0)
-                runs.append({QStringLiteral("draw"), {QStringLiteral("--export-image"), imageFile, path}});
+            if (i == 0 && run.exitCode == 0) {
+                // What opens is drawn as well: a bounded model must draw
+                // bounded. Then come the outputs the input is made for.
+                if (input.outputs.isEmpty())
+                    runs.append({QStringLiteral("draw"), {QStringLiteral("--export-image"), imageFile, path}});
+                for (const auto &[name, outputArguments] : input.outputs)
+                    runs.append({name, outputArguments + QStringList{path}});
+            }
         }
     }
     std::printf("\n%d run(s) over the limits.\n", overLimit);

@@ -107,6 +107,10 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     if (options.showTitles)
         right = std::max(right, titleBounds.right());
     m_itemRect = px(QRectF(QPointF(left, top), QPointF(right, bottom)));
+
+    m_rowReachMm.reserve(p.rowsCount);
+    for (int r = 0; r < p.rowsCount; ++r)
+        m_rowReachMm.append(rowReachMm(r));
 }
 
 JLGraphicsItemPatchbay::~JLGraphicsItemPatchbay() = default;
@@ -253,9 +257,55 @@ QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total)
     }
 }
 
+double JLGraphicsItemPatchbay::socketReachMm(int row, int socket) const
+{
+    const JLPatchbayProperties &p = properties();
+    // A number has at most a dozen characters: row letters and digits.
+    static const QString longestNumber(12, QLatin1Char('0'));
+    double reach = JLLabelPainter::textReachMm(longestNumber, m_holeNumberFont);
+    if (p.type == kTerminationPanel && m_options.showSocketLabels) {
+        JLSocketDetails details;
+        if (p.socketDetails)
+            details = p.socketDetails->value(row).value(socket - 1);
+        const QString text = m_context->socketDisplayName(details.socketType) + longestNumber + details.label;
+        reach = std::max(reach, JLLabelPainter::textReachMm(text, m_socketLabelFont));
+    }
+    return reach;
+}
+
+double JLGraphicsItemPatchbay::rowReachMm(int row) const
+{
+    const JLPatchbayProperties &p = properties();
+    const JLLabelPainter labels(*this);
+    const int columns = int(p.cellDetails.size());
+    double reach = JLLabelPainter::kPenReachMm;
+    for (int i = 0; i < p.rowSplitInto; ++i) {
+        const int g = i + (p.rowSplitInto + 1) * row;
+        for (int c = -1; c <= columns; ++c) {
+            const JLCellGrid &grid = c == -1 ? *p.leftNotes : c == columns ? *p.rightNotes : *p.labelGrid;
+            const JLGridCell *cell = grid.cellAt(g, c == -1 || c == columns ? 0 : c);
+            if (cell && cell->visible)
+                reach = std::max(reach, JLLabelPainter::reachMm(*cell, labels.cellRect(0, 0, i, c, cell->rowSpan,
+                                                                                         cell->colSpan)));
+        }
+    }
+    if (m_options.showSockets) {
+        int socket = 1;
+        for (const JLCellDetails &column : p.cellDetails) {
+            if (column.kind == JLCellDetails::Socket)
+                reach = std::max(reach, socketReachMm(row, socket++));
+        }
+    }
+    return reach;
+}
+
 void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
     const JLPatchbayProperties &p = properties();
+    // Only what reaches into the painted part is drawn: a patchbay printed
+    // across many pages is painted once per page, and each page then costs
+    // what it shows rather than the whole patchbay.
+    const QRectF visible = painter->hasClipping() ? painter->clipBoundingRect() : QRectF();
     painter->save();
     QPointF cursor(0, 0);
 
@@ -274,13 +324,13 @@ void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphics
         cursor.ry() += bounds.height() / m_pixelsPerMm + kTitleGapMm;
     }
 
-    const JLLabelPainter labels(*this);
+    const JLLabelPainter labels(*this, visible);
     if (m_options.showNotes) {
         labels.drawNotesGrid(painter, *p.topNotes, cursor);
         cursor.ry() += m_notesHeight + kNotesGapMm;
     }
 
-    paintBody(painter, cursor);
+    paintBody(painter, cursor, visible);
 
     if (m_options.showNotes) {
         cursor.ry() += m_bodyHeight + kNotesGapMm;
@@ -289,19 +339,29 @@ void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphics
     painter->restore();
 }
 
-void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin) const
+void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin, const QRectF &visiblePx) const
 {
     const JLPatchbayProperties &p = properties();
-    const JLLabelPainter labels(*this);
+    const JLLabelPainter labels(*this, visiblePx);
     painter->save();
     const QPen initialPen = painter->pen();
-    int total = 1;
+    const int socketsPerRow = int(std::count_if(p.cellDetails.cbegin(), p.cellDetails.cend(),
+                                                [](const JLCellDetails &c) { return c.kind == JLCellDetails::Socket; }));
+    // A row's strip, its sockets with their labels and its guides.
+    const double rowHeight = p.mmLabelHoleHeight + 2 * p.mmFromLabelStripToHole + p.mmHoleDiameter
+        + m_normallingGap + m_socketLabelHeight;
     for (int r = 0; r < p.rowsCount; ++r) {
         if (m_options.row != -1 && m_options.row != r)
             continue;
         QPointF position = origin;
         if (m_options.row == -1)
             position.ry() += rowOffset(r);
+        // Numbering across rows counts the sockets of the rows skipped too.
+        int total = 1 + (m_options.row == -1 ? r * socketsPerRow : 0);
+        const QRectF rowRect(position.x() - kGuideLengthMm, position.y(), m_stripWidth + 2 * kGuideLengthMm,
+                             rowHeight);
+        if (!labels.mayShow(rowRect, m_rowReachMm.value(r)))
+            continue;
         paintStripFrame(painter, position);
         labels.drawLabelLines(painter, r, position);
         if (m_options.showBorders)
@@ -313,7 +373,11 @@ void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin)
                        position.y() + p.mmLabelHoleHeight + p.mmFromLabelStripToHole);
             for (const JLCellDetails &column : p.cellDetails) {
                 if (column.kind == JLCellDetails::Socket) {
-                    paintSocket(painter, r, double(column.widthMm), at, socket, total, initialPen);
+                    const double width = double(column.widthMm);
+                    const QRectF room(at.x(), at.y(), width, p.mmHoleDiameter + kSocketLabelOffsetMm
+                                                                 + m_socketLabelHeight);
+                    if (labels.mayShow(room, socketReachMm(r, socket)))
+                        paintSocket(painter, r, width, at, socket, total, initialPen);
                     ++socket;
                     ++total;
                 }

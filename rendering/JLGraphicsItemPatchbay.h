@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QGraphicsItem>
 #include <QPen>
+#include <QVector>
 
 class JLApplicationContext;
 class JLPatchbay;
@@ -78,7 +79,12 @@ public:
     QPointF px(const QPointF &mm) const { return mm * m_pixelsPerMm; }
 
 private:
-    void paintBody(QPainter *painter, const QPointF &origin) const;
+    void paintBody(QPainter *painter, const QPointF &origin, const QRectF &visiblePx) const;
+    // How far a socket's number or label may reach past the socket's column
+    // and hole, in millimetres (socket counts from 1).
+    double socketReachMm(int row, int socket) const;
+    // The same for everything a socket row draws: its cells and sockets.
+    double rowReachMm(int row) const;
     void paintStripFrame(QPainter *painter, const QPointF &position) const;
     void paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at, int socket, int total,
                      const QPen &initialPen) const;
@@ -108,4 +114,7 @@ private:
     double m_socketLabelHeight = 0;
     double m_stripWidth = 0;
     double m_notesHeight = 0;
+    // rowReachMm of each socket row, worked out once: a tiled print paints
+    // the item once for every page and skips the rows a page cannot show.
+    QVector<double> m_rowReachMm;
 };

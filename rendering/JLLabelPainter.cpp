@@ -11,6 +11,8 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 // A safety net for text fitting: the search normally settles within a dozen
@@ -75,7 +77,41 @@ bool drawConnector(QPainter *painter, const QString &text, const QRectF &t)
 
 } // namespace
 
-JLLabelPainter::JLLabelPainter(const JLGraphicsItemPatchbay &item) : m_item(item) { }
+JLLabelPainter::JLLabelPainter(const JLGraphicsItemPatchbay &item, const QRectF &visiblePx)
+    : m_item(item)
+    , m_visiblePx(visiblePx)
+{
+}
+
+double JLLabelPainter::textReachMm(const QString &text, const QFont &font)
+{
+    const qsizetype characters = std::min(text.size(), JLOutputLimits::kMaxDrawnCellCharacters);
+    // No glyph of a label font is twice as wide or as high as its em, and a
+    // wrapped text is no longer than the same text on one line.
+    const double size = font.pointSizeF() > 0 ? font.pointSizeF() : double(font.pixelSize());
+    const double emMm = std::max(0.0, size) * 25.4 / 72.0;
+    return double(characters) * 2 * emMm + kPenReachMm;
+}
+
+double JLLabelPainter::reachMm(const JLGridCell &cell, const QRectF &rectMm)
+{
+    if (cell.bodyType == QLatin1String("ImageCell"))
+        return kPenReachMm;
+    double reach = textReachMm(cell.body.toString(), cell.font);
+    // Fitting grows a text only while it fits, by at most half a size at a
+    // time: it ends within one and a half times the cell.
+    if (cell.autoFitText)
+        reach = std::max(reach, std::max(rectMm.width(), rectMm.height()) / 2 + kPenReachMm);
+    return reach;
+}
+
+bool JLLabelPainter::mayShow(const QRectF &rectMm, double reachMm) const
+{
+    if (m_visiblePx.isNull())
+        return true;
+    const QRectF reached = rectMm.adjusted(-reachMm, -reachMm, reachMm, reachMm);
+    return m_item.px(reached).intersects(m_visiblePx);
+}
 
 const JLGridCell &JLLabelPainter::cellOf(const JLCellGrid &grid, int row, int column) const
 {
@@ -127,25 +163,32 @@ void JLLabelPainter::drawLabelLines(QPainter *painter, int socketRow, const QPoi
         if (p.mmLabelStripPadLeft > 0) {
             const JLGridCell &side = cellOf(*p.leftNotes, g, 0);
             const QRectF rect = cellRect(position.x(), position.y(), i, -1, side.rowSpan, side.colSpan);
-            paintCell(painter, side, 1, rect);
-            if (borders)
-                drawCellBorders(painter, *p.leftNotes, g, i, 0, m_item.px(rect));
+            if (mayShow(rect, reachMm(side, rect))) {
+                paintCell(painter, side, 1, rect);
+                if (borders)
+                    drawCellBorders(painter, *p.leftNotes, g, i, 0, m_item.px(rect));
+            }
         }
         double x = position.x() + p.mmLabelStripPadLeft;
         for (int c = 0; c < columns; ++c) {
             const JLGridCell &cell = cellOf(*p.labelGrid, g, c);
-            if (cell.visible)
-                paintCell(painter, cell, parity, cellRect(x, position.y(), i, c, cell.rowSpan, cell.colSpan));
-            else
+            if (cell.visible) {
+                const QRectF rect = cellRect(x, position.y(), i, c, cell.rowSpan, cell.colSpan);
+                if (mayShow(rect, reachMm(cell, rect)))
+                    paintCell(painter, cell, parity, rect);
+            } else {
                 ++parity;
+            }
             x += columnWidth(c);
         }
         if (p.mmLabelStripPadRight > 0) {
             const JLGridCell &side = cellOf(*p.rightNotes, g, 0);
             const QRectF rect = cellRect(x, position.y(), i, columns, side.rowSpan, side.colSpan);
-            paintCell(painter, side, parity, rect);
-            if (borders)
-                drawCellBorders(painter, *p.rightNotes, g, i, 0, m_item.px(rect));
+            if (mayShow(rect, reachMm(side, rect))) {
+                paintCell(painter, side, parity, rect);
+                if (borders)
+                    drawCellBorders(painter, *p.rightNotes, g, i, 0, m_item.px(rect));
+            }
         }
     }
 }
@@ -165,8 +208,10 @@ void JLLabelPainter::drawNotesGrid(QPainter *painter, const JLCellGrid &grid, co
             const JLGridCell &cell = cellOf(grid, q, c);
             if (cell.visible) {
                 const QRectF rect = cellRect(x, cursor.y(), q, c, cell.rowSpan, cell.colSpan);
-                paintCell(painter, cell, parity, rect);
-                drawCellBorders(painter, grid, q, q, c, m_item.px(rect));
+                if (mayShow(rect, reachMm(cell, rect))) {
+                    paintCell(painter, cell, parity, rect);
+                    drawCellBorders(painter, grid, q, q, c, m_item.px(rect));
+                }
             } else {
                 ++parity;
             }
@@ -354,7 +399,12 @@ void JLLabelPainter::drawLabelGridBorders(QPainter *painter, int socketRow, cons
         const int g = i + (p.rowSplitInto + 1) * socketRow;
         double x = position.x() + p.mmLabelStripPadLeft;
         for (int c = 0; c < columns; ++c) {
-            const QRectF r = m_item.px(cellRect(x, position.y(), i, c, 1, 1));
+            const QRectF rectMm = cellRect(x, position.y(), i, c, 1, 1);
+            if (!mayShow(rectMm, kPenReachMm)) {
+                x += columnWidth(c);
+                continue;
+            }
+            const QRectF r = m_item.px(rectMm);
             drawBorder(painter, grid, true, g, c, r.topLeft(), r.topRight());
             if (i + 1 == p.rowSplitInto)
                 drawBorder(painter, grid, true, g + 1, c, r.bottomLeft(), r.bottomRight());

@@ -24,8 +24,24 @@ public:
     // records: so it measures the same millimetres in the window, in every
     // export and on paper.
     static constexpr double kPictureDotsPerInch = 96.0;
+    // How far the pens of borders and texts reach past the line they draw,
+    // at most, in millimetres.
+    static constexpr double kPenReachMm = 1.0;
 
-    explicit JLLabelPainter(const JLGraphicsItemPatchbay &item);
+    // visiblePx is the part of the item being painted, in the item's pixels
+    // (a page of a tiled print, the exposed part of the window); cells that
+    // cannot reach into it are skipped. A null rectangle paints everything.
+    explicit JLLabelPainter(const JLGraphicsItemPatchbay &item, const QRectF &visiblePx = QRectF());
+
+    // How far past its rectangle a cell's drawing may reach, in millimetres.
+    // Text is never cut at its cell, so it is bounded from the text's length
+    // and size rather than measured: measuring is what skipping saves.
+    static double reachMm(const JLGridCell &cell, const QRectF &rectMm);
+    // The same bound for a text drawn in font and unclipped around its box.
+    static double textReachMm(const QString &text, const QFont &font);
+    // Whether a drawing inside rectMm, reaching reachMm beyond it, can fall
+    // into the painted part.
+    bool mayShow(const QRectF &rectMm, double reachMm) const;
 
     // The part of a cell's text that is measured and drawn: its first
     // JLOutputLimits::kMaxDrawnCellCharacters characters, never ending
@@ -60,4 +76,5 @@ private:
     double columnWidth(int column) const;
 
     const JLGraphicsItemPatchbay &m_item;
+    QRectF m_visiblePx;
 };

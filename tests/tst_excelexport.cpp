@@ -520,7 +520,6 @@ private slots:
         QTest::addColumn<QString>("message");
 
         QTest::newRow("empty picture") << "picture" << "Could not insert an image into the Worksheet.";
-        QTest::newRow("text too long for a cell") << "long text" << "Could not write data into Worksheet.";
         QTest::newRow("number without spelling") << "nan" << "Could not write data into Worksheet.";
         QTest::newRow("overlapping spans") << "overlap" << "Could not merge Worksheet cells.";
     }
@@ -536,8 +535,6 @@ private slots:
         if (fault == QLatin1String("picture")) {
             cell->bodyType = QStringLiteral("ImageCell");
             cell->body = QImage();
-        } else if (fault == QLatin1String("long text")) {
-            cell->body = QString(40000, QLatin1Char('x')); // cells hold at most 32767 characters
         } else if (fault == QLatin1String("nan")) {
             cell->body = std::nan("");
         } else {
@@ -685,6 +682,12 @@ private slots:
         QTest::newRow("truth value") << QVariant(true) << "b" << "True";
         QTest::newRow("empty text") << QVariant(QString()) << "n" << "";
         QTest::newRow("no value") << QVariant() << "n" << "";
+        // A cell holds at most 32 767 characters: a longer label is cut
+        // there rather than failing the workbook, never inside a character.
+        QTest::newRow("text longer than a cell holds")
+            << QVariant(QString(40000, QLatin1Char('W'))) << "s" << QString(32767, QLatin1Char('W'));
+        QTest::newRow("two-byte characters past a cell's length")
+            << QVariant(QStringLiteral("Ж").repeated(20000)) << "s" << QStringLiteral("Ж").repeated(16383);
     }
 
     void writerKeepsValueTypes()

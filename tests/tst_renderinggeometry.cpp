@@ -12,6 +12,7 @@
 #include "JLSceneComposer.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -456,6 +457,72 @@ private slots:
         QVERIFY(JLSceneComposer::compose(&scene, m_context.get(), *m_project, {}, defaults(), 96.0).isEmpty());
         QVERIFY(scene.sceneRect().isEmpty());
         QVERIFY(!scene.sceneRect().isNull());
+    }
+
+    // --- painting part of a drawing ---
+
+    // Pages and the window paint a drawing one part at a time, clipped to
+    // that part; what falls into a part must not depend on how the drawing
+    // was cut, even where a text runs far past its cell into the next part.
+    void partsPaintWhatTheWholeShows_data()
+    {
+        QTest::addColumn<QString>("bay");
+        QTest::addColumn<bool>("notes");
+        const QString runningText = QStringLiteral(
+            "<grid><cells><cell row=\"0\" col=\"3\">WIDE TEXT THAT RUNS OVER MANY COLUMNS<style font-size=\"14\"/></cell>"
+            "<cell row=\"1\" col=\"0\">LEFT</cell><cell row=\"3\" col=\"7\">FITTED TEXT<style autoFitText=\"true\"/>"
+            "</cell><cell row=\"4\" col=\"2\">WRAPPED WORDS OF A LONG NOTE<style text-wrap=\"word-break\"/></cell>"
+            "</cells></grid>");
+        QTest::newRow("texts running past their cells")
+            << JLTest::patchbayElement(QStringLiteral("PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"8\" "
+                                                      "RowSplitInto=\"2\""),
+                                       JLTest::panelProperties(JLTest::socketColumns(8, 10)),
+                                       JLTest::escaped(runningText))
+            << true;
+        const QString sockets = JLTest::escaped(
+            QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"1\" "
+                           "SocketLabel=\"A SOCKET LABEL WIDER THAN ITS SOCKET\"/></RowDetails></SocketsDetails>"));
+        QTest::newRow("socket labels running past their sockets")
+            << JLTest::panel(QStringLiteral("Termination Panel"), 2, 6, 1, QString(),
+                             JLTest::socketColumns(6, 12)
+                                 + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets))
+            << false;
+    }
+
+    void partsPaintWhatTheWholeShows()
+    {
+        QFETCH(QString, bay);
+        QFETCH(bool, notes);
+        JLPatchbay *patchbay = load(bay);
+        QVERIFY(patchbay);
+        JLDrawOptions options = defaults();
+        options.showTitles = true;
+        options.showNotes = notes;
+        options.showSocketGuides = true;
+        JLGraphicsItemPatchbay drawing(m_context.get(), patchbay, options, 150, 0);
+        const JLTest::Rendered whole = JLTest::render(drawing, 5);
+
+        // Parts of 7 × 9 mm: no edge falls on a cell's edge.
+        const int partWidth = qRound(7 * whole.k);
+        const int partHeight = qRound(9 * whole.k);
+        int parts = 0;
+        for (int top = 0; top < whole.image.height(); top += partHeight) {
+            for (int left = 0; left < whole.image.width(); left += partWidth) {
+                const QRect part(left, top, partWidth, partHeight);
+                QImage image = JLTest::imageAt(whole.image.width(), whole.image.height(), 150);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                painter.setClipRect(part);
+                painter.translate(whole.origin);
+                drawing.paint(&painter, nullptr, nullptr);
+                painter.end();
+                const QRect inside = part & image.rect();
+                QVERIFY2(image.copy(inside) == whole.image.copy(inside),
+                         qPrintable(QStringLiteral("part at %1, %2 px differs").arg(left).arg(top)));
+                ++parts;
+            }
+        }
+        QVERIFY(parts > 20);
     }
 };
 

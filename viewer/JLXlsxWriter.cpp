@@ -384,8 +384,17 @@ bool JLXlsxWriter::writeValue(const Sheet &sheet, int row, int column, const QVa
         if (!value.canConvert<QString>())
             return fail(tr("A value of type %1 cannot be written into a cell.")
                             .arg(QString::fromLatin1(value.metaType().name())));
-        // An empty text gives a blank cell that keeps the format.
-        error = worksheet_write_string(sheet.worksheet, r, c, value.toString().toUtf8().constData(), format);
+        // An empty text gives a blank cell that keeps the format. A text
+        // longer than a cell holds is cut, at the start of a character, as
+        // a spreadsheet program cuts what is pasted into a cell.
+        QByteArray text = value.toString().toUtf8();
+        if (text.size() > kMaxCellTextBytes) {
+            qsizetype end = kMaxCellTextBytes;
+            while (end > 0 && (quint8(text.at(end)) & 0xC0) == 0x80)
+                --end;
+            text.truncate(end);
+        }
+        error = worksheet_write_string(sheet.worksheet, r, c, text.constData(), format);
         break;
     }
     if (error != LXW_NO_ERROR)

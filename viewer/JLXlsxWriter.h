@@ -62,6 +62,9 @@ public:
     static constexpr int kMaxRows = 1048576;
     static constexpr int kMaxColumns = 16384;
     static constexpr int kMaxSheetNameLength = 31;
+    // The most text a cell holds. Spreadsheet programs count characters; the
+    // workbook library counts bytes of UTF-8, the stricter of the two.
+    static constexpr int kMaxCellTextBytes = 32767;
 
     explicit JLXlsxWriter(const QString &fileName);
     ~JLXlsxWriter();
