@@ -6,6 +6,7 @@
 #include "JLPatchbayProperties.h"
 #include "JLProjectReader.h"
 #include "JLReaderLimits.h"
+#include "JLSocketCatalogue.h"
 
 #include <QCoreApplication>
 
@@ -310,8 +311,8 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
                     return; // the first refusal is what the user is told
                 }
                 JLSocketDetails details;
-                details.socketType =
-                    context->socketCode(socket.attribute(QStringLiteral("SocketType"), QStringLiteral("Generic")));
+                details.socketType = JLSocketCatalogue::instance().codeOfId(
+                    socket.attribute(QStringLiteral("SocketType"), QStringLiteral("Generic")));
                 details.label = socket.attribute(QStringLiteral("SocketLabel"));
                 row.insert(index++, details);
             }

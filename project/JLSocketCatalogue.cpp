@@ -1,7 +1,5 @@
 #include "JLSocketCatalogue.h"
 
-#include <QSvgRenderer>
-
 namespace {
 const char kPicturePrefix[] = ":/patchbay/sockets/";
 }
@@ -83,13 +81,13 @@ JLSocketCatalogue::JLSocketCatalogue()
     add(705, "EDAC 56", {"EDAC56"}, "EDAC56");
     add(706, "EDAC 90", {"EDAC90"}, "EDAC90");
     add(707, "EDAC 120", {"EDAC120"}, "EDAC120");
-
-    // Codes that share a picture each get a renderer of their own.
-    for (int code : std::as_const(m_order))
-        m_pictures[code] = std::make_unique<QSvgRenderer>(m_picturePaths.value(code));
 }
 
-JLSocketCatalogue::~JLSocketCatalogue() = default;
+const JLSocketCatalogue &JLSocketCatalogue::instance()
+{
+    static const JLSocketCatalogue catalogue;
+    return catalogue;
+}
 
 int JLSocketCatalogue::codeOfId(const QString &socketId) const
 {
@@ -99,12 +97,6 @@ int JLSocketCatalogue::codeOfId(const QString &socketId) const
 QString JLSocketCatalogue::displayName(int code) const
 {
     return m_names.value(code);
-}
-
-QSvgRenderer *JLSocketCatalogue::renderer(int code) const
-{
-    const auto it = m_pictures.find(code);
-    return it == m_pictures.end() ? nullptr : it->second.get();
 }
 
 QString JLSocketCatalogue::picturePath(int code) const

@@ -2,25 +2,25 @@
 
 #include <QHash>
 #include <QMap>
+#include <QList>
 #include <QString>
 
-#include <map>
-#include <memory>
-#include <vector>
-
-class QSvgRenderer;
+#include <initializer_list>
 
 // The connector types a socket can have. Project files name a type by a short
 // id ("JackTRS"), sockets hold its integer code, and drawing shows the type's
-// picture and writes its display name. Built once with the application
-// context, which owns it; nothing changes it afterwards.
+// picture and writes its display name. One catalogue serves the process;
+// nothing changes it once built. The pictures themselves are drawing
+// objects and belong to the drawing (JLSocketPictures).
 class JLSocketCatalogue
 {
 public:
     static constexpr int kGenericCode = 1;
 
+    // The catalogue of the process, built on first use.
+    static const JLSocketCatalogue &instance();
+
     JLSocketCatalogue();
-    ~JLSocketCatalogue();
     JLSocketCatalogue(const JLSocketCatalogue &) = delete;
     JLSocketCatalogue &operator=(const JLSocketCatalogue &) = delete;
 
@@ -29,9 +29,6 @@ public:
     int codeOfId(const QString &socketId) const;
     // The display name of a code, or an empty text for an unknown code.
     QString displayName(int code) const;
-    // The picture of a code, or null for an unknown code. Owned here.
-    QSvgRenderer *renderer(int code) const;
-
     // Every code in the order in which the catalogue lists them.
     QList<int> codes() const { return m_order; }
     // The resource path of a code's picture, or empty for an unknown code.
@@ -44,5 +41,4 @@ private:
     QMap<int, QString> m_names;
     QHash<QString, int> m_ids;
     QMap<int, QString> m_picturePaths;
-    std::map<int, std::unique_ptr<QSvgRenderer>> m_pictures;
 };

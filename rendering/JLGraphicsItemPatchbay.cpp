@@ -5,6 +5,8 @@
 #include "JLLabelPainter.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
+#include "JLSocketCatalogue.h"
+#include "JLSocketPictures.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -267,7 +269,7 @@ double JLGraphicsItemPatchbay::socketReachMm(int row, int socket) const
         JLSocketDetails details;
         if (p.socketDetails)
             details = p.socketDetails->value(row).value(socket - 1);
-        const QString text = m_context->socketDisplayName(details.socketType) + longestNumber + details.label;
+        const QString text = JLSocketCatalogue::instance().displayName(details.socketType) + longestNumber + details.label;
         reach = std::max(reach, JLLabelPainter::textReachMm(text, m_socketLabelFont));
     }
     return reach;
@@ -441,7 +443,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
         const bool generic = details.socketType == 1;
         if (generic) {
             drawCircle();
-        } else if (QSvgRenderer *renderer = m_context->socketRenderer(details.socketType)) {
+        } else if (QSvgRenderer *renderer = JLSocketPictures::renderer(details.socketType)) {
             painter->save();
             if (p.socketsRotateDegree != 0.0f) {
                 painter->translate(hole.center());
@@ -452,7 +454,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
             painter->restore();
         }
         if (m_options.showSocketLabels) {
-            QString text = m_context->socketDisplayName(details.socketType) + QStringLiteral("\n(") + number
+            QString text = JLSocketCatalogue::instance().displayName(details.socketType) + QStringLiteral("\n(") + number
                 + QLatin1Char(')');
             if (!details.label.isEmpty())
                 text += QLatin1Char(' ') + details.label;

@@ -8,7 +8,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 build=${JL_BUILD_DIR:-$root/build}
 "$root/scripts/build.sh"
 
-viewer="$build/app/jackloom-viewer"
+viewer="$build/program/jackloom-viewer"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$viewer" "$build/samples/sample-project.jlx"
 fi

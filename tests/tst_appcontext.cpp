@@ -23,9 +23,6 @@ private slots:
     void keyAndEndpointsComeFromConfiguration();
     void unusableKeyIsReportedWithoutTheKey_data();
     void unusableKeyIsReportedWithoutTheKey();
-    void socketLookups_data();
-    void socketLookups();
-    void unknownSocketCodes();
 
 private:
     QTemporaryDir m_dir;
@@ -138,39 +135,6 @@ void TestAppContext::unusableKeyIsReportedWithoutTheKey()
     QVERIFY(!context.projectKeyProblem().isEmpty());
     if (!keyText.isEmpty())
         QVERIFY(!context.projectKeyProblem().contains(keyText));
-}
-
-void TestAppContext::socketLookups_data()
-{
-    QTest::addColumn<QString>("socketId");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("name");
-
-    QTest::newRow("known id") << QStringLiteral("JackTRS") << 102 << QStringLiteral("TRS Jack");
-    QTest::newRow("second id of a type") << QStringLiteral("XLR3Male") << 103 << QStringLiteral("XLR Male");
-    // Unknown ids are generic sockets; ids are compared exactly.
-    QTest::newRow("unknown id") << QStringLiteral("NoSuchSocket") << 1 << QStringLiteral("Generic");
-    QTest::newRow("id in other case") << QStringLiteral("jacktrs") << 1 << QStringLiteral("Generic");
-    QTest::newRow("empty id") << QString() << 1 << QStringLiteral("Generic");
-}
-
-void TestAppContext::socketLookups()
-{
-    QFETCH(QString, socketId);
-    QFETCH(int, code);
-    QFETCH(QString, name);
-
-    QCOMPARE(m_context->socketCode(socketId), code);
-    QCOMPARE(m_context->socketDisplayName(code), name);
-    QVERIFY(m_context->socketRenderer(code) != nullptr);
-}
-
-void TestAppContext::unknownSocketCodes()
-{
-    for (int unknown : {-1, 2, 203, 99999}) {
-        QVERIFY2(m_context->socketDisplayName(unknown).isEmpty(), qPrintable(QString::number(unknown)));
-        QCOMPARE(m_context->socketRenderer(unknown), nullptr);
-    }
 }
 
 QTEST_MAIN(TestAppContext)

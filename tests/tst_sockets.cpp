@@ -7,6 +7,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLSocketCatalogue.h"
+#include "JLSocketPictures.h"
 
 #include <QSvgRenderer>
 #include <QTest>
@@ -320,7 +321,7 @@ private slots:
     {
         QFETCH(QString, id);
         QFETCH(int, code);
-        QCOMPARE(m_context->socketCode(id), code);
+        QCOMPARE(JLSocketCatalogue::instance().codeOfId(id), code);
     }
 
     void socketDisplayNames_data()
@@ -334,34 +335,35 @@ private slots:
         QTest::newRow("unused 119") << 119 << "";
         QTest::newRow("unused 203") << 203 << "";
         QTest::newRow("negative") << -1 << "";
+        QTest::newRow("far past the last") << 99999 << "";
     }
 
     void socketDisplayNames()
     {
         QFETCH(int, code);
         QFETCH(QString, name);
-        QCOMPARE(m_context->socketDisplayName(code), name);
+        QCOMPARE(JLSocketCatalogue::instance().displayName(code), name);
     }
 
     void everyCodeHasAPicture()
     {
-        const QList<int> codes = m_context->socketCatalogue().codes();
+        const QList<int> codes = JLSocketCatalogue::instance().codes();
         QVERIFY(!codes.isEmpty());
         for (int code : codes) {
-            QSvgRenderer *renderer = m_context->socketRenderer(code);
+            QSvgRenderer *renderer = JLSocketPictures::renderer(code);
             QVERIFY2(renderer && renderer->isValid(), qPrintable(QString::number(code)));
-            QVERIFY2(!m_context->socketDisplayName(code).isEmpty(), qPrintable(QString::number(code)));
+            QVERIFY2(!JLSocketCatalogue::instance().displayName(code).isEmpty(), qPrintable(QString::number(code)));
         }
     }
 
     void codesSharingAPictureHaveTheirOwnRenderer()
     {
-        const JLSocketCatalogue &catalogue = m_context->socketCatalogue();
+        const JLSocketCatalogue &catalogue = JLSocketCatalogue::instance();
         QCOMPARE(catalogue.picturePath(107), QStringLiteral(":/patchbay/sockets/Speakon"));
         QCOMPARE(catalogue.picturePath(118), catalogue.picturePath(107));
-        QVERIFY(m_context->socketRenderer(118) != m_context->socketRenderer(107));
-        QVERIFY(!m_context->socketRenderer(203));
-        QVERIFY(!m_context->socketRenderer(119));
+        QVERIFY(JLSocketPictures::renderer(118) != JLSocketPictures::renderer(107));
+        QVERIFY(!JLSocketPictures::renderer(203));
+        QVERIFY(!JLSocketPictures::renderer(119));
     }
 };
 

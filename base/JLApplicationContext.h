@@ -12,13 +12,10 @@
 
 #include <memory>
 
-class JLSocketCatalogue;
-class QSvgRenderer;
-
 // The one object every window, project, patchbay, drawing item and dialog is
 // handed: the process-wide facts (versions, locale, folders, endpoints, the
 // project key, the interface font), the user's preferences from the settings
-// file and the socket-type catalogue. Created first at start, before the
+// file. Created first at start, before the
 // application object, and never destroyed; after construction only the list
 // of font families changes, once.
 class JLApplicationContext
@@ -78,11 +75,6 @@ public:
     // Settings names of the socket numbering formats and their codes.
     const QHash<QString, int> &numberingFormatCodes() const { return m_numberingFormatCodes; }
 
-    const JLSocketCatalogue &socketCatalogue() const { return *m_socketCatalogue; }
-    int socketCode(const QString &socketId) const;
-    QString socketDisplayName(int code) const;
-    QSvgRenderer *socketRenderer(int code) const;
-
 private:
     QLocale m_locale;
     QStringList m_fontFamilies;
@@ -103,5 +95,4 @@ private:
     int m_interfaceFontSize = 9;
     JLPreferences m_preferences;
     QHash<QString, int> m_numberingFormatCodes;
-    std::unique_ptr<JLSocketCatalogue> m_socketCatalogue;
 };

@@ -1,7 +1,6 @@
 #include "JLApplicationContext.h"
 
 #include "JLSettingsFile.h"
-#include "JLSocketCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -65,8 +64,6 @@ JLApplicationContext::JLApplicationContext(const JLConfiguration &configuration)
         {QStringLiteral("ProjectLetterPrefixOneToXWithZero"), 5},
     };
 
-    m_socketCatalogue = std::make_unique<JLSocketCatalogue>();
-
     JLSettingsFile::applyDefaults(m_preferences, m_documentsFolder);
     JLSettingsFile::load(m_settingsFilePath, m_locale, m_numberingFormatCodes, m_documentsFolder, m_preferences);
 }
@@ -88,19 +85,4 @@ QFont JLApplicationContext::defaultLabelFont() const
 int JLApplicationContext::recentFilesLimit() const
 {
     return JLSettingsFile::kRecentFilesLimit;
-}
-
-int JLApplicationContext::socketCode(const QString &socketId) const
-{
-    return m_socketCatalogue->codeOfId(socketId);
-}
-
-QString JLApplicationContext::socketDisplayName(int code) const
-{
-    return m_socketCatalogue->displayName(code);
-}
-
-QSvgRenderer *JLApplicationContext::socketRenderer(int code) const
-{
-    return m_socketCatalogue->renderer(code);
 }
