@@ -26,7 +26,7 @@ QString firstExistingLocation(QStandardPaths::StandardLocation type)
 
 JLApplicationContext::JLApplicationContext(const JLConfiguration &configuration)
     : m_locale()
-    , m_programVersion(1, 2, 0)
+    , m_programVersion(QVersionNumber::fromString(QLatin1String(JL_PROGRAM_VERSION)))
     , m_gridFormatVersion(2, 5)
     , m_websiteUrl(configuration.websiteUrl())
     , m_versionDocumentUrl(configuration.versionDocumentUrl())

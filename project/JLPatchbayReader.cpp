@@ -295,7 +295,6 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
     QDomDocument document;
     if (!m_project.parseNested(element.text(), document))
         return;
-    const JLApplicationContext *context = m_project.context();
     for (QDomElement top = document.firstChildElement(QStringLiteral("SocketsDetails")); !top.isNull();
          top = top.nextSiblingElement(QStringLiteral("SocketsDetails"))) {
         for (QDomElement rowElement = top.firstChildElement(QStringLiteral("RowDetails")); !rowElement.isNull();
