@@ -5,8 +5,8 @@
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
 #include "JLOutputFile.h"
-#include "JLPageLayoutEngine.h"
 #include "JLPaperSizes.h"
+#include "JLPrintJob.h"
 #include "JLPatchbay.h"
 #include "JLProjectJson.h"
 #include "JLSceneComposer.h"
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGuiApplication>
-#include <QPdfWriter>
 #include <QRegularExpression>
 #include <QScreen>
 
@@ -727,56 +726,23 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
 
     // A job that fails half-way leaves no truncated PDF behind, keeps an
     // older file whole and never passes for a success.
-    JLOutputFile file(m_outputPath);
-    QString reason;
-    if (!file.open(&reason)) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, reason));
+    JLPrintJob job(&context, *project, settings);
+    switch (job.writePdf(m_outputPath, QFileInfo(m_projectPath).completeBaseName(), nullptr, settings.pageFrom(),
+                         settings.pageTo())) {
+    case JLPrintJob::Outcome::Done:
+        return Success;
+    case JLPrintJob::Outcome::RangeOutside:
+        printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).", nullptr,
+                                               job.pageCount())
+                       .arg(settings.pageFrom())
+                       .arg(settings.pageTo()));
+        return BadUsage;
+    case JLPrintJob::Outcome::Refused:
+        printError(job.errorString());
         return Failure;
+    case JLPrintJob::Outcome::Failed:
+        break;
     }
-    QPdfWriter writer(&file);
-    writer.setCreator(versionText(context));
-    writer.setTitle(QFileInfo(m_projectPath).completeBaseName());
-    JLPageLayoutEngine::setUpPage(writer, settings);
-
-    JLPageLayoutEngine engine;
-    const QRectF area = JLPageLayoutEngine::pageArea(writer, settings);
-    const QString problem =
-        JLPageLayoutEngine::pageAreaProblem(&context, *project, settings, area.size() * 25.4 / writer.logicalDpiX());
-    if (!problem.isNull()) {
-        file.cancel();
-        printError(problem);
-        return Failure;
-    }
-    const JLPagePlan &plan = engine.arrange(&context, *project, settings, area, writer.logicalDpiX(),
-                                            JLPageLayoutEngine::roomAbove(writer, area));
-    if (plan.tooLarge()) {
-        file.cancel();
-        printError(JLPageLayoutEngine::tooLargeMessage());
-        return Failure;
-    }
-    int from = settings.pageFrom();
-    int to = settings.pageTo();
-    if (!settings.printsAllPages()) {
-        // A range past the end would print nothing but an empty page.
-        if (from > plan.pageCount()) {
-            file.cancel();
-            printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).",
-                                                   nullptr, plan.pageCount())
-                           .arg(from)
-                           .arg(to));
-            return BadUsage;
-        }
-        to = std::min(to, plan.pageCount());
-    }
-    QString error;
-    if (!engine.paint(writer, from, to, &error)) {
-        file.cancel();
-        printError(tr("Could not write %1: %2").arg(m_outputPath, error));
-        return Failure;
-    }
-    if (!file.commit(&reason)) {
-        printError(tr("Could not write %1: %2").arg(m_outputPath, reason));
-        return Failure;
-    }
-    return Success;
+    printError(tr("Could not write %1: %2").arg(m_outputPath, job.errorString()));
+    return Failure;
 }

@@ -1,8 +1,12 @@
 #include "JLProcessTestSupport.h"
 
+#include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -123,6 +127,29 @@ QList<QSizeF> pdfPageSizes(const QString &file)
         sizes.append(QSizeF(match.captured(1).toDouble(), match.captured(2).toDouble()));
     }
     return sizes;
+}
+
+QList<QImage> pdfPages(const QString &file, int dpi)
+{
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    QTemporaryDir folder;
+    if (pdftoppm.isEmpty() || !folder.isValid())
+        return {};
+    QProcess raster;
+    raster.start(pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), file,
+                            folder.filePath(QStringLiteral("page"))});
+    if (!raster.waitForFinished(300000) || raster.exitCode() != 0)
+        return {};
+    // pdftoppm numbers the pages with as many digits as the last one needs.
+    QDir dir(folder.path());
+    QStringList names = dir.entryList({QStringLiteral("page-*.pgm")}, QDir::Files);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    });
+    QList<QImage> pages;
+    for (const QString &name : std::as_const(names))
+        pages.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_Grayscale8));
+    return pages;
 }
 
 } // namespace JLTest

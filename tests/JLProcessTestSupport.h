@@ -3,6 +3,7 @@
 #include "JLTestSupport.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QList>
 #include <QProcessEnvironment>
 #include <QSizeF>
@@ -57,5 +58,9 @@ ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, q
 // The size of every page of a PDF file in points, as poppler's pdfinfo
 // reports them; empty when pdfinfo is missing or cannot read the file.
 QList<QSizeF> pdfPageSizes(const QString &file);
+
+// Every page of a PDF file rasterised in grey at dpi by poppler's pdftoppm,
+// in page order; empty when pdftoppm is missing or cannot read the file.
+QList<QImage> pdfPages(const QString &file, int dpi);
 
 } // namespace JLTest

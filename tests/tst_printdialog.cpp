@@ -152,6 +152,19 @@ int darkest(const QImage &image)
     return value;
 }
 
+// The largest difference in grey between two greyscale images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar *p = a.constScanLine(y);
+        const uchar *q = b.constScanLine(y);
+        for (int x = 0; x < a.width(); ++x)
+            largest = std::max(largest, std::abs(int(p[x]) - int(q[x])));
+    }
+    return largest;
+}
+
 struct ErrorReport
 {
     QString title;
@@ -875,6 +888,73 @@ private slots:
 
     // The window runs the dialog on its options and takes back every field
     // but the row, however the dialog was left.
+    // The dialog's Save to PDF and --print-pdf run one print job: with the
+    // same settings they put the same pages on paper, in every mode.
+    void dialogAndCommandLinePrintAlike_data()
+    {
+        QTest::addColumn<QString>("modeButton");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QPageSize::PageSizeId>("paper");
+        QTest::addColumn<bool>("portrait");
+        QTest::newRow("all patchbays, A4 landscape")
+            << "radioButtonModeAllPatchbays" << QStringList{"--mode", "all"} << QPageSize::A4 << false;
+        QTest::newRow("single patchbay, A5 portrait")
+            << "radioButtonModeSinglePatchbay" << QStringList{"--mode", "single", "--portrait"} << QPageSize::A5
+            << true;
+        QTest::newRow("label printer, A6 landscape")
+            << "radioButtonModeSingleRow" << QStringList{"--mode", "label"} << QPageSize::A6 << false;
+        QTest::newRow("overview, A3 landscape")
+            << "radioButtonModeOverview" << QStringList{"--mode", "overview"} << QPageSize::A3 << false;
+    }
+
+    void dialogAndCommandLinePrintAlike()
+    {
+        QFETCH(QString, modeButton);
+        QFETCH(QStringList, options);
+        QFETCH(QPageSize::PageSizeId, paper);
+        QFETCH(bool, portrait);
+
+        auto dialog = openDialog();
+        // A mode chosen, as on the command line, brings its own preset of
+        // what to draw; the dialog opened on the window's choice.
+        const char *other = modeButton == QLatin1String("radioButtonModeOverview") ? "radioButtonModeAllPatchbays"
+                                                                                  : "radioButtonModeOverview";
+        child<QRadioButton>(*dialog, other)->click();
+        child<QRadioButton>(*dialog, qPrintable(modeButton))->click();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(paper).name()));
+        if (portrait)
+            child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        QTemporaryDir folder;
+        const QString fromDialog = folder.filePath(QStringLiteral("dialog.pdf"));
+        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return fromDialog; });
+        child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
+        QVERIFY(m_errors.isEmpty());
+
+        const QString project = JLTest::writeProjectFile(m_files, QStringLiteral("Alike.jlx"), m_projectXml.toUtf8());
+        const QString fromCommandLine = folder.filePath(QStringLiteral("command-line.pdf"));
+        const JLTest::ProgramRun run = JLTest::runProgram(
+            QStringLiteral(JL_VIEWER_EXECUTABLE),
+            QStringList{QStringLiteral("--print-pdf"), fromCommandLine, QStringLiteral("--paper"),
+                        QPageSize(paper).name()}
+                + options + QStringList{project});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+
+        const QList<QImage> dialogPages = JLTest::pdfPages(fromDialog, 300);
+        const QList<QImage> commandLinePages = JLTest::pdfPages(fromCommandLine, 300);
+        QVERIFY(!dialogPages.isEmpty());
+        QCOMPARE(commandLinePages.size(), dialogPages.size());
+        for (int i = 0; i < dialogPages.size(); ++i) {
+            const QImage &dialogPage = dialogPages.at(i);
+            const QImage &commandLinePage = commandLinePages.at(i);
+            QVERIFY2(darkest(dialogPage) < 200, qPrintable(QStringLiteral("page %1 is blank").arg(i + 1)));
+            QCOMPARE(commandLinePage.size(), dialogPage.size());
+            // The same drawing, up to the shading of a line's last pixel.
+            const int difference = largestDifference(dialogPage, commandLinePage);
+            QVERIFY2(difference <= 64, qPrintable(QStringLiteral("page %1 differs by %2").arg(i + 1).arg(difference)));
+        }
+    }
+
     void mainWindowTakesOptionsBack_data()
     {
         QTest::addColumn<bool>("save");

@@ -5,9 +5,10 @@
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
 #include "JLMessageBox.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
-#include "JLOutputFile.h"
 #include "JLPaperSizes.h"
+#include "JLPrintJob.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPdfWriter>
 #include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -496,15 +496,18 @@ void DialogProjectPrint::recreatePrinter()
     std::unique_ptr<QPrinter> printer;
     if (isPdfTarget()) {
         // Never the system's default printer: this target only writes files.
-        printer = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
+        // Drawings for every target are built at the output's resolution,
+        // so the preview shows, scaled, exactly the pages that are written.
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
         printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(JLPrintJob::kPdfDotsPerInch);
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(target);
         // A printer removed since the list was made: the previous printer
         // stays current.
         if (info.isNull())
             return;
-        printer = std::make_unique<QPrinter>(info, QPrinter::ScreenResolution);
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
     }
     // Printers are only released together: a preview scheduled for deletion
     // may still point at the previous one.
@@ -798,28 +801,23 @@ void DialogProjectPrint::generatePreview(QPrinter *printer)
     if (m_preview && m_printer && !printer->isValid())
         return;
     // The preview always shows every page; a range applies to the output.
-    m_settings.setPageRange(0, 0);
-    QString error;
-    if (!m_engine.compose(*printer, m_context, *m_project, m_settings, &error))
-        reportError(tr("Error generating preview.") + QLatin1Char('\n') + error);
-    m_row = m_engine.lastItemOptions().row;
+    JLPrintJob job(m_context, *m_project, m_settings);
+    reportJob(job, job.print(*printer, 0, 0), tr("Error generating preview."));
 }
 
-bool DialogProjectPrint::composeOutput(QPagedPaintDevice &device, int pageFrom, int pageTo, const QString &failure)
+bool DialogProjectPrint::reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)
 {
-    if (!m_project)
-        return false;
-    if (!m_settings.setPageRange(pageFrom, pageTo))
-        m_settings.setPageRange(0, 0);
-    QString error;
-    const bool done = m_engine.compose(device, m_context, *m_project, m_settings, &error);
-    m_settings.setPageRange(0, 0);
-    if (!done) {
-        reportError(failure + QLatin1Char('\n') + error);
-        return false;
+    switch (outcome) {
+    case JLPrintJob::Outcome::Done:
+        m_row = job.engine().lastItemOptions().row;
+        return true;
+    case JLPrintJob::Outcome::RangeOutside:
+    case JLPrintJob::Outcome::Refused:
+    case JLPrintJob::Outcome::Failed:
+        break;
     }
-    m_row = m_engine.lastItemOptions().row;
-    return true;
+    reportError(failure + QLatin1Char('\n') + job.errorString());
+    return false;
 }
 
 void DialogProjectPrint::on_pushButtonPrint_clicked()
@@ -840,7 +838,10 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
         pageFrom = 0;
         pageTo = 0;
     }
-    if (!composeOutput(*m_printer, pageFrom, pageTo, tr("Could not print.")))
+    if (!m_project)
+        return;
+    JLPrintJob job(m_context, *m_project, m_settings);
+    if (!reportJob(job, job.print(*m_printer, pageFrom, pageTo), tr("Could not print.")))
         return;
     releasePrintResources();
     accept();
@@ -867,31 +868,15 @@ void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 
 bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pageTo)
 {
-    // A job that fails half-way leaves the previous file, if any, whole and
-    // no truncated PDF.
-    JLOutputFile file(fileName);
-    QString reason;
-    if (!file.open(&reason)) {
-        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + reason);
+    if (!m_project)
         return false;
-    }
-    // The same pages the preview shows: the printer's paper, margins and
-    // resolution, on a PDF writer instead of the printer.
-    QPdfWriter writer(&file);
-    writer.setResolution(m_printer->resolution());
-    if (m_context)
-        writer.setCreator(m_context->windowTitle() + QLatin1Char(' ') + m_context->programVersion().toString());
-    writer.setTitle(QFileInfo(fileName).completeBaseName());
-    writer.setPageLayout(m_printer->pageLayout());
-    if (!composeOutput(writer, pageFrom, pageTo, tr("Could not write %1.").arg(fileName))) {
-        file.cancel();
-        return false;
-    }
-    if (!file.commit(&reason)) {
-        reportError(tr("Could not write %1:").arg(fileName) + QLatin1Char('\n') + reason);
-        return false;
-    }
-    return true;
+    // The same pages the preview shows: the printer's paper and margins, on
+    // a PDF file instead of the printer.
+    JLPrintJob job(m_context, *m_project, m_settings);
+    const QPageLayout layout = m_printer->pageLayout();
+    const JLPrintJob::Outcome outcome =
+        job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo);
+    return reportJob(job, outcome, tr("Could not write %1:").arg(fileName));
 }
 
 void DialogProjectPrint::releasePrintResources()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "JLDrawOptions.h"
-#include "JLPageLayoutEngine.h"
+#include "JLPrintJob.h"
 #include "JLPrintDialogForm.h"
 #include "JLPrintSettings.h"
 
@@ -156,7 +156,8 @@ private:
     // --- output ---
     // One composition of the chosen pages (both 0: all) on the real output;
     // false after reporting failure and why.
-    bool composeOutput(QPagedPaintDevice &device, int pageFrom, int pageTo, const QString &failure);
+    // Takes a job's result: its last row, or its reason reported after failure.
+    bool reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure);
     bool writePdf(const QString &fileName, int pageFrom, int pageTo);
     void releasePrintResources();
     void reportError(const QString &text);
@@ -164,7 +165,6 @@ private:
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
     JLPrintSettings m_settings;
-    JLPageLayoutEngine m_engine;
     // The row the options hand back: set by the mode, then by every
     // composition.
     int m_row = -1;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class JLApplicationContext;
+class JLJackloomProject;
+class JLPageLayoutEngine;
+class JLPrintSettings;
+class QPageLayout;
+class QPagedPaintDevice;
+
+// One print job, as the print dialog's Print and Save to PDF and the command
+// line's --print-pdf all run it: the device prepared from the settings, every
+// drawing built at the device's own resolution (a PDF at
+// kPdfDotsPerInch, whatever the screen), the one rule for page ranges, the
+// one creator text and, for a PDF, the one safe write. The preview shows
+// the same composition, scaled.
+class JLPrintJob
+{
+public:
+    // Drawings for a PDF are built at this resolution, the one a PDF writer
+    // has by default: text is measured and pictures are scaled as for a
+    // good printer.
+    static constexpr int kPdfDotsPerInch = 1200;
+
+    enum class Outcome {
+        Done,
+        // The job cannot be laid out: margins that leave no room, more
+        // pages than any job may have. Nothing was written.
+        Refused,
+        // The device or the file failed.
+        Failed,
+        // The page range starts past the layout's last page.
+        RangeOutside,
+    };
+
+    JLPrintJob(const JLApplicationContext *context, const JLJackloomProject &project, const JLPrintSettings &settings);
+    ~JLPrintJob();
+    JLPrintJob(const JLPrintJob &) = delete;
+    JLPrintJob &operator=(const JLPrintJob &) = delete;
+
+    // The program's name and version, as every PDF it writes names its
+    // creator.
+    static QString creatorText(const JLApplicationContext *context);
+
+    // Pages pageFrom..pageTo (both 0: all) of the job on a device the caller
+    // has set up, a printer or the preview's. A range past the end is
+    // RangeOutside; one that runs past it ends at the last page; one that
+    // ends before it starts means every page.
+    Outcome print(QPagedPaintDevice &device, int pageFrom, int pageTo);
+
+    // The job as the PDF file path, titled title: on pageLayout (the
+    // dialog's printer's), or with none on the settings' paper with a PDF's
+    // own margins, none. Written beside path and renamed over it only when
+    // complete, so a failed job keeps an older file whole.
+    Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom,
+                     int pageTo);
+
+    // Why the last run failed, one line.
+    QString errorString() const { return m_error; }
+    // The pages of the last layout.
+    int pageCount() const;
+    const JLPageLayoutEngine &engine() const { return *m_engine; }
+
+private:
+    const JLApplicationContext *m_context;
+    const JLJackloomProject &m_project;
+    const JLPrintSettings &m_settings;
+    std::unique_ptr<JLPageLayoutEngine> m_engine;
+    QString m_error;
+};
