@@ -52,7 +52,9 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         m_error = JLPageLayoutEngine::tooLargeMessage();
         return Outcome::Refused;
     }
-    if (pageTo > 0 && pageTo < pageFrom)
+    // The overview is one page whatever range was asked for; a range that
+    // ends before it starts means every page.
+    if (plan.request().overview || (pageTo > 0 && pageTo < pageFrom))
         pageFrom = pageTo = 0;
     if (pageFrom > 0 || pageTo > 0) {
         // A range past the end would print nothing but an empty page; one

@@ -48,7 +48,8 @@ public:
     // Pages pageFrom..pageTo (both 0: all) of the job on a device the caller
     // has set up, a printer or the preview's. A range past the end is
     // RangeOutside; one that runs past it ends at the last page; one that
-    // ends before it starts means every page.
+    // ends before it starts means every page, as does any range for the
+    // overview, which is one page.
     Outcome print(QPagedPaintDevice &device, int pageFrom, int pageTo);
 
     // The job as the PDF file path, titled title: on pageLayout (the

@@ -9,6 +9,7 @@
 
 #include "JLGraphicsItemPatchbay.h"
 #include "JLPageLayoutEngine.h"
+#include "JLPrintJob.h"
 #include "JLPrintSettings.h"
 
 #include <QDir>
@@ -109,17 +110,19 @@ private:
         return settings;
     }
 
-    // The built-in PDF target: a high-resolution PDF printer set up as the
-    // dialog leaves it, composed once.
+    // The job as --print-pdf runs it, on the settings' paper; kept, when
+    // asked, to look at its layout afterwards.
     bool print(const JLJackloomProject &project, const S &settings, const QString &file,
-               JLPageLayoutEngine *engine = nullptr, QString *error = nullptr)
+               std::unique_ptr<JLPrintJob> *kept = nullptr, QString *error = nullptr)
     {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
-        JLPageLayoutEngine::setUpPage(printer, settings);
-        JLPageLayoutEngine own;
-        return (engine ? engine : &own)->compose(printer, m_context.get(), project, settings, error);
+        auto job = std::make_unique<JLPrintJob>(m_context.get(), project, settings);
+        const bool done = job->writePdf(file, QString(), nullptr, settings.pageFrom(), settings.pageTo())
+            == JLPrintJob::Outcome::Done;
+        if (error)
+            *error = job->errorString();
+        if (kept)
+            *kept = std::move(job);
+        return done;
     }
 
     // One page in grey at the given resolution, optionally only the top
@@ -208,12 +211,12 @@ private slots:
                                           layout.section(QLatin1Char('-'), 1, 1).toInt()));
 
         const QString file = path(QStringLiteral("pages.pdf"));
-        JLPageLayoutEngine engine;
+        std::unique_ptr<JLPrintJob> job;
         QString error;
-        QVERIFY2(print(*m_project, settings, file, &engine, &error), qPrintable(error));
+        QVERIFY2(print(*m_project, settings, file, &job, &error), qPrintable(error));
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), pages);
-        QCOMPARE(engine.pagesPainted(), pages);
+        QCOMPARE(job->engine().pagesPainted(), pages);
 
         QSizeF expected = settings.pageSize().size(QPageSize::Millimeter) * kPointsPerMm;
         if (settings.orientation() == QPageLayout::Landscape)
@@ -329,10 +332,10 @@ private slots:
         settings.setMode(S::AllPatchbays);
         settings.setChecked(S::ShowTitles, false);
         const QString file = path(QStringLiteral("break.pdf"));
-        JLPageLayoutEngine engine;
-        QVERIFY(print(*project, settings, file, &engine));
+        std::unique_ptr<JLPrintJob> job;
+        QVERIFY(print(*project, settings, file, &job));
         QCOMPARE(JLTest::pdfPageSizes(file).size(), 2);
-        const JLGraphicsItemPatchbay *item = engine.items().at(page - 1);
+        const JLGraphicsItemPatchbay *item = job->engine().items().at(page - 1);
         const double heightMm = item->boundingRect().height() / item->pixelsPerMm();
         QVERIFY(heightMm > 140 && heightMm < 180);
 
@@ -402,13 +405,14 @@ private slots:
     {
         S settings = settingsFor(S::SinglePatchbay, {2});
         QVERIFY(settings.setChecked(S::SamePage, true));
-        JLPageLayoutEngine engine;
-        QVERIFY(print(*m_project, settings, path(QStringLiteral("copies.pdf")), &engine));
+        std::unique_ptr<JLPrintJob> job;
+        QVERIFY(print(*m_project, settings, path(QStringLiteral("copies.pdf")), &job));
         // Shifted by 80 % of the 297 mm page area each.
         const double k = 1200 / 25.4;
-        QCOMPARE(engine.items().size(), 3);
+        const QList<JLGraphicsItemPatchbay *> &items = job->engine().items();
+        QCOMPARE(items.size(), 3);
         for (int i = 0; i < 3; ++i)
-            QVERIFY(qAbs(engine.items().at(i)->pos().x() + i * 0.8 * 297 * k) < 1e-6);
+            QVERIFY(qAbs(items.at(i)->pos().x() + i * 0.8 * 297 * k) < 1e-6);
     }
 
     // Rotated along the diagonal: the strip starts in the page's top-left
