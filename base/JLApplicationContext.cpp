@@ -56,12 +56,12 @@ JLApplicationContext::JLApplicationContext(const JLConfiguration &configuration)
     // The settings file spells the fourth format "Prefox"; that is the name
     // files carry, so it is the name looked up.
     m_numberingFormatCodes = {
-        {QStringLiteral("OneToX"), 0},
-        {QStringLiteral("OneToXWithZero"), 1},
-        {QStringLiteral("LetterPrefixOneToX"), 2},
-        {QStringLiteral("LetterPrefoxOneToXWithZero"), 3},
-        {QStringLiteral("ProjectLetterPrefixOneToX"), 4},
-        {QStringLiteral("ProjectLetterPrefixOneToXWithZero"), 5},
+        {QStringLiteral("OneToX"), JLPreferences::OneToX},
+        {QStringLiteral("OneToXWithZero"), JLPreferences::OneToXWithZero},
+        {QStringLiteral("LetterPrefixOneToX"), JLPreferences::LetterPrefixOneToX},
+        {QStringLiteral("LetterPrefoxOneToXWithZero"), JLPreferences::LetterPrefixOneToXWithZero},
+        {QStringLiteral("ProjectLetterPrefixOneToX"), JLPreferences::ProjectLetterPrefixOneToX},
+        {QStringLiteral("ProjectLetterPrefixOneToXWithZero"), JLPreferences::ProjectLetterPrefixOneToXWithZero},
     };
 
     JLSettingsFile::applyDefaults(m_preferences, m_documentsFolder);

@@ -10,6 +10,17 @@
 // drawing colours and the guide thickness.
 struct JLPreferences
 {
+    // How sockets are numbered when numbered by row: 7, 07, B7, B07, then
+    // the same with the row letters counted across the whole project.
+    enum NumberingFormat {
+        OneToX = 0,
+        OneToXWithZero = 1,
+        LetterPrefixOneToX = 2,
+        LetterPrefixOneToXWithZero = 3,
+        ProjectLetterPrefixOneToX = 4,
+        ProjectLetterPrefixOneToXWithZero = 5,
+    };
+
     // Window preferences of the full edition.
     QChar windowState = QLatin1Char('M'); // 'M' maximised, 'F' full screen, 'N' normal
     int windowPositionX = 0;
@@ -23,7 +34,7 @@ struct JLPreferences
     QString units = QStringLiteral("Millimeters");
 
     bool numberSocketsByRow = true;
-    int socketsNumberingFormat = 0;
+    int socketsNumberingFormat = OneToX; // a NumberingFormat
     bool collapseTemplatesPanelAfterAdd = false;
     bool enterMovesSelection = true;
     bool overrideTemplateFont = false;

@@ -75,7 +75,8 @@ void readSettingsElement(const QDomElement &element, const QLocale &locale, cons
     p.showPanelNotes = a.boolean(QStringLiteral("showPanelNotes"), false);
     p.units = a.text(QStringLiteral("Units"), QStringLiteral("Millimeter"));
     p.numberSocketsByRow = a.boolean(QStringLiteral("NumberSocketsByRow"), true);
-    p.socketsNumberingFormat = codes.value(a.text(QStringLiteral("SocketsNumberingFormat"), QStringLiteral("OneToX")), 0);
+    p.socketsNumberingFormat = codes.value(a.text(QStringLiteral("SocketsNumberingFormat"), QStringLiteral("OneToX")),
+                                           JLPreferences::OneToX);
     p.collapseTemplatesPanelAfterAdd = a.boolean(QStringLiteral("CollapseTemplatesPanelAfterAdd"), false);
     p.overrideTemplateFont = a.boolean(QStringLiteral("OverrideTemplateFont"), false);
     p.defaultTemplateFont = a.text(QStringLiteral("DefaultTemplateFont"), QString());

@@ -24,6 +24,9 @@ struct JLGridCell
         BracketStraightUpDown,
     };
 
+    // The one direction the drawing lays text out in.
+    enum TextOrientation { HorizontalLeftToRight = 0 };
+
     JLGridCell();
 
     int rowSpan = 1;
@@ -41,8 +44,8 @@ struct JLGridCell
     Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     bool wordWrap = false;
     bool bracketLine = false;
-    int bracketLineStyle = BracketNone;
-    int textOrientation = 0; // 0: horizontal, left to right
+    BracketLineStyle bracketLineStyle = BracketNone;
+    TextOrientation textOrientation = HorizontalLeftToRight;
     bool autoFitText = false;
 
     // The label font of a fresh cell: Calibri, 8 points.

@@ -28,7 +28,8 @@ QColor namedColor(const QString &value)
     return QColor(value);
 }
 
-int bracketStyleOf(const QString &lowerName)
+// The style a file's name gives, or BracketNone for a name it does not know.
+JLGridCell::BracketLineStyle bracketStyleOf(const QString &lowerName)
 {
     static const std::array<const char *, 10> names = {
         "bracketlinestraight",     "bracketlineupdown",         "bracketlineup",
@@ -38,9 +39,9 @@ int bracketStyleOf(const QString &lowerName)
     };
     for (size_t i = 0; i < names.size(); ++i) {
         if (lowerName == QLatin1String(names[i]))
-            return int(i) + 1;
+            return JLGridCell::BracketLineStyle(int(i) + JLGridCell::BracketStraight);
     }
-    return -1;
+    return JLGridCell::BracketNone;
 }
 
 // The bytes 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
@@ -250,8 +251,8 @@ void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) co
     }
 
     if (has("bracketLineStyle")) {
-        const int style = bracketStyleOf(value("bracketLineStyle").toLower());
-        if (style > 0)
+        const JLGridCell::BracketLineStyle style = bracketStyleOf(value("bracketLineStyle").toLower());
+        if (style != JLGridCell::BracketNone)
             cell.bracketLineStyle = style;
     } else {
         cell.bracketLineStyle = cell.bracketLine ? JLGridCell::BracketStraight : JLGridCell::BracketNone;

@@ -150,7 +150,7 @@ void JLNotesReader::readCellMetadata(JLCellGrid &grid, const QDomElement &cellEl
         for (QDomElement top = document.firstChildElement(topName); !top.isNull(); top = top.nextSiblingElement(topName)) {
             if (orientation) {
                 if (top.text() == QLatin1String("HorizontalLeftToRight"))
-                    cell->textOrientation = 0;
+                    cell->textOrientation = JLGridCell::HorizontalLeftToRight;
             } else {
                 cell->bracketLine = top.text() == QLatin1String("true");
             }

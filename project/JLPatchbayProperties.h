@@ -21,6 +21,10 @@
 // the project is loaded.
 struct JLPatchbayProperties
 {
+    // How the sockets of a row sit in their columns: evenly, in stereo pairs
+    // drawn towards each other, or as the file's own layout says.
+    enum SocketLayout { MonoSpaced = 0, StereoSpaced = 1, CustomLayout = 2 };
+
     JLPatchbayProperties();
     ~JLPatchbayProperties();
     JLPatchbayProperties(const JLPatchbayProperties &) = delete;
@@ -39,7 +43,8 @@ struct JLPatchbayProperties
     int rowSplitInto = 0; // text lines per socket row
     bool divided = false;
     bool isCustom = false;
-    int layout = 0; // 0 mono spaced, 1 stereo spaced, 2 custom
+    // A SocketLayout; a file's other numbers are kept as they are.
+    int layout = MonoSpaced;
     QList<JLCellDetails> cellDetails;
     std::optional<JLSocketRows> socketDetails;
     std::unique_ptr<JLCellGrid> labelGrid;

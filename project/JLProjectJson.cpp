@@ -84,9 +84,9 @@ void writeCell(JLJsonWriter &json, const JLGridCell *cell)
     json.key(QStringLiteral("bracketLine"));
     json.value(cell->bracketLine);
     json.key(QStringLiteral("bracketLineStyle"));
-    json.value(cell->bracketLineStyle);
+    json.value(int(cell->bracketLineStyle));
     json.key(QStringLiteral("textOrientation"));
-    json.value(cell->textOrientation);
+    json.value(int(cell->textOrientation));
     json.key(QStringLiteral("autoFitText"));
     json.value(cell->autoFitText);
     json.endObject();

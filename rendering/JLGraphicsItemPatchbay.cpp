@@ -55,7 +55,7 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
 
     const bool terminationPanel = p.type == kTerminationPanel;
     m_socketLabelHeight = options.showSocketLabels && terminationPanel ? kSocketLabelHeightMm : 0.0;
-    m_pairOffset = p.layout == 1 ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
+    m_pairOffset = p.layout == JLPatchbayProperties::StereoSpaced ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
     if (options.showNormalling && !terminationPanel)
         m_normallingGap = fontHeightMm(m_normallingFont, QStringLiteral("\u2195"), true);
 
@@ -242,17 +242,17 @@ QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total)
         return QString::number(total);
     const QString padded = QStringLiteral("%1").arg(socket, 2, 10, QLatin1Char('0'));
     switch (m_context->socketsNumberingFormat()) {
-    case 0:
+    case JLPreferences::OneToX:
         return QString::number(socket);
-    case 1:
+    case JLPreferences::OneToXWithZero:
         return padded;
-    case 2:
+    case JLPreferences::LetterPrefixOneToX:
         return rowLetters(row + 1) + QString::number(socket);
-    case 3:
+    case JLPreferences::LetterPrefixOneToXWithZero:
         return rowLetters(row + 1) + padded;
-    case 4:
+    case JLPreferences::ProjectLetterPrefixOneToX:
         return rowLetters(m_rowsBefore + row + 1) + QString::number(socket);
-    case 5:
+    case JLPreferences::ProjectLetterPrefixOneToXWithZero:
         return rowLetters(m_rowsBefore + row + 1) + padded;
     default:
         return QString();
@@ -440,7 +440,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
         JLSocketDetails details;
         if (p.socketDetails)
             details = p.socketDetails->value(row).value(socket - 1);
-        const bool generic = details.socketType == 1;
+        const bool generic = details.socketType == JLSocketCatalogue::kGenericCode;
         if (generic) {
             drawCircle();
         } else if (QSvgRenderer *renderer = JLSocketPictures::renderer(details.socketType)) {

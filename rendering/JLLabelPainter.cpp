@@ -27,20 +27,22 @@ struct BracketEnds
     Tick right;
 };
 
-BracketEnds bracketEnds(int style)
+BracketEnds bracketEnds(JLGridCell::BracketLineStyle style)
 {
     switch (style) {
-    case 2: return {Tick::Both, Tick::Both};
-    case 3: return {Tick::Up, Tick::Up};
-    case 4: return {Tick::Down, Tick::Down};
-    case 5: return {Tick::Up, Tick::None};
-    case 6: return {Tick::None, Tick::Up};
-    case 7: return {Tick::Down, Tick::None};
-    case 8: return {Tick::None, Tick::Down};
-    case 9: return {Tick::Both, Tick::None};
-    case 10: return {Tick::None, Tick::Both};
-    default: return {Tick::None, Tick::None};
+    case JLGridCell::BracketUpDown: return {Tick::Both, Tick::Both};
+    case JLGridCell::BracketUp: return {Tick::Up, Tick::Up};
+    case JLGridCell::BracketDown: return {Tick::Down, Tick::Down};
+    case JLGridCell::BracketUpStraight: return {Tick::Up, Tick::None};
+    case JLGridCell::BracketStraightUp: return {Tick::None, Tick::Up};
+    case JLGridCell::BracketDownStraight: return {Tick::Down, Tick::None};
+    case JLGridCell::BracketStraightDown: return {Tick::None, Tick::Down};
+    case JLGridCell::BracketUpDownStraight: return {Tick::Both, Tick::None};
+    case JLGridCell::BracketStraightUpDown: return {Tick::None, Tick::Both};
+    case JLGridCell::BracketNone:
+    case JLGridCell::BracketStraight: return {Tick::None, Tick::None};
     }
+    return {Tick::None, Tick::None};
 }
 
 void drawTick(QPainter *painter, Tick tick, double x, double cy, double t)
@@ -271,7 +273,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
         if (cell.autoFitText)
             font.setPointSizeF(fitFontSize(painter, textRect, font, text, cell.wordWrap));
         painter->setFont(font);
-        if (cell.textOrientation == 0) {
+        if (cell.textOrientation == JLGridCell::HorizontalLeftToRight) {
             painter->drawText(textRect, flags, text);
             if (cell.bracketLine)
                 drawBracketLine(painter, cell, text, font, textRect);

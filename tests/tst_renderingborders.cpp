@@ -69,7 +69,7 @@ private:
         cell->body = text;
         cell->textColor = Qt::red;
         cell->bracketLine = true;
-        cell->bracketLineStyle = style;
+        cell->bracketLineStyle = JLGridCell::BracketLineStyle(style);
         return cell;
     }
 

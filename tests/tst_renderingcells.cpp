@@ -560,7 +560,7 @@ private slots:
         JLGridCell *cell = p->labelGrid->cellAt(0, 1);
         cell->body = QStringLiteral("Text");
         cell->textColor = Qt::red;
-        cell->textOrientation = 1;
+        cell->textOrientation = JLGridCell::TextOrientation(1); // a direction the drawing does not lay out
         QVERIFY(!draw().anyRed(QRectF(0, 0, 40, 10)));
     }
 
