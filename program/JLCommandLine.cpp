@@ -593,19 +593,13 @@ QList<JLPatchbay *> JLCommandLine::chosenPatchbays(const JLJackloomProject &proj
     const QList<JLPatchbay *> all = project.patchbays();
     if (m_patchbayNumbers.isEmpty())
         return all;
+    // Drawings and workbooks keep the project's order, whatever order the
+    // numbers were given in.
+    QList<int> indices = chosenPatchbayIndices(project, error);
+    std::sort(indices.begin(), indices.end());
     QList<JLPatchbay *> chosen;
-    for (JLPatchbay *patchbay : all) {
-        if (m_patchbayNumbers.contains(patchbay->orderNumber()))
-            chosen.append(patchbay);
-    }
-    for (int number : m_patchbayNumbers) {
-        if (number > all.size()) {
-            *error = QCoreApplication::translate("JLCommandLine", "The project has %n patchbay(s); there is no patchbay %1.",
-                                                nullptr, int(all.size()))
-                         .arg(number);
-            return {};
-        }
-    }
+    for (int index : std::as_const(indices))
+        chosen.append(all.at(index));
     return chosen;
 }
 

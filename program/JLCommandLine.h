@@ -63,12 +63,13 @@ private:
     int exportDrawing(JLApplicationContext &context);
     int exportWorkbook(JLApplicationContext &context);
     int printPdf(JLApplicationContext &context);
-    // The patchbays chosen by --patchbays, or all; sets an error when one is
-    // not in the project.
-    QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;
-    // The project indices of the patchbays --patchbays names, in the order
-    // given; sets an error when a number is not in the project.
+    // The one rule for --patchbays: the project indices of the patchbays
+    // whose order numbers it names, in the order given (print jobs of one
+    // patchbay take the first); sets an error when no patchbay of the
+    // project has one of the numbers.
     QList<int> chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const;
+    // The same patchbays in the project's order, or all without --patchbays.
+    QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;
     void usageError(const QString &message);
 
     Mode m_mode = StartWindow;

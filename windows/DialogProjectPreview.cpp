@@ -10,7 +10,6 @@
 #include "JLJackloomUpdatesController.h"
 #include "JLMessageBox.h"
 #include "JLPatchbay.h"
-#include "JLProjectFile.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
@@ -461,30 +460,25 @@ QString DialogProjectPreview::chooseFile(const QString &caption, const QString &
 
 void DialogProjectPreview::openProjectFile(const QString &path)
 {
-    const QString headline = tr("Could not open Jackloom file.");
-    QString problem;
-    const QString text = JLProjectFile::readProjectText(path, m_context, &problem);
-    if (text.isNull()) {
+    QString error;
+    bool unreadable = false;
+    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    if (!project && unreadable) {
         // The file could not be read at all: whatever was open stays open.
-        reportError(problem.isEmpty() ? headline : headline + QLatin1Char('\n') + problem);
+        reportError(error);
     } else {
         if (m_project) {
             m_project->deleteLater();
             m_project = nullptr;
         }
-        QString message;
-        int line = 0;
-        int column = 0;
-        auto *project = new JLJackloomProject(m_context, text, &message, &line, &column, this);
-        if (message.isNull()) {
-            m_project = project;
+        if (project) {
+            project->setParent(this);
+            m_project = project.release();
             const QString baseName = QFileInfo(path).completeBaseName();
             setWindowTitle(path.isEmpty() ? m_context->windowTitle()
                                           : baseName + QStringLiteral(" - ") + m_context->windowTitle());
         } else {
-            reportError(headline + QLatin1Char('\n') + QString::number(line) + QLatin1Char(',')
-                        + QString::number(column) + QStringLiteral(": ") + message);
-            project->deleteLater();
+            reportError(error);
         }
     }
     updateActions();
