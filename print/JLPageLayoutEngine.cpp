@@ -6,6 +6,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintSettings.h"
+#include "JLUnits.h"
 
 #include <QCoreApplication>
 #include <QPagedPaintDevice>
@@ -14,11 +15,6 @@
 #include <algorithm>
 
 namespace {
-
-double pixelsPerMm(double dotsPerInch)
-{
-    return dotsPerInch / 25.4;
-}
 
 bool fail(QString *error, const char *text)
 {
@@ -71,7 +67,7 @@ void JLPageLayoutEngine::prepareDevice(QPagedPaintDevice &device, const JLPrintS
 QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings)
 {
     const QPageLayout layout = device.pageLayout();
-    const double k = pixelsPerMm(device.logicalDpiX());
+    const double k = JLUnits::pixelsPerMm(device.logicalDpiX());
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
     QRectF area(printable.x() * k, printable.y() * k, printable.width() * k, printable.height() * k);
     // Outside full-page mode a painter starts at the printable area's corner,
@@ -155,7 +151,7 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
 
     JLPagePlan::Request request;
     request.pageArea = pageArea;
-    request.pixelsPerMm = pixelsPerMm(dotsPerInch);
+    request.pixelsPerMm = JLUnits::pixelsPerMm(dotsPerInch);
     request.pageAdvance = settings.pageAdvance();
     request.labelPrinter = labelPrinter;
     request.overview = overview;
@@ -280,7 +276,7 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = pageArea(device, settings);
     const QString problem =
-        pageAreaProblem(context, project, settings, area.size() / pixelsPerMm(dotsPerInch));
+        pageAreaProblem(context, project, settings, area.size() / JLUnits::pixelsPerMm(dotsPerInch));
     if (!problem.isNull()) {
         if (error)
             *error = problem;

@@ -1,6 +1,7 @@
 #include "JLPagePlan.h"
 
 #include "JLOutputLimits.h"
+#include "JLSceneComposer.h"
 
 #include <QtMath>
 
@@ -99,7 +100,7 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
     // here would stall the tiling, so it falls back to tiles that abut.
     const double advance = request.pageAdvance > 0 && request.pageAdvance <= 1 ? request.pageAdvance : 1.0;
 
-    const double gap = request.labelPrinter || request.noGaps ? 0.0 : kGapMm * k;
+    const double gap = request.labelPrinter || request.noGaps ? 0.0 : JLSceneComposer::kGapMm * k;
     plan.m_gap = gap;
     // Copies side by side belong to a page of their own patchbay; neither a
     // strip of a label printer nor an overview is one.

@@ -22,7 +22,6 @@
 class JLPagePlan
 {
 public:
-    static constexpr double kGapMm = 10.0;
     static constexpr double kStartMm = 1.0;
     static constexpr double kOverviewBorderMm = 4.0;
 

@@ -1,5 +1,7 @@
 #include "JLPaperSizes.h"
 
+#include "JLUnits.h"
+
 #include <QCoreApplication>
 #include <QRectF>
 #include <QSizeF>
@@ -137,9 +139,9 @@ const QList<JLPaperSizes::Row> kStandardRows = {
 };
 
 const JLPaperSizes::UnitInfo kUnits[] = {
-    {QT_TRANSLATE_NOOP("DialogProjectPrint", "Points"), "pt", QPageLayout::Point, 72.0 / 25.4},
+    {QT_TRANSLATE_NOOP("DialogProjectPrint", "Points"), "pt", QPageLayout::Point, JLUnits::kPointsPerInch / JLUnits::kMmPerInch},
     {QT_TRANSLATE_NOOP("DialogProjectPrint", "Millimeters"), "mm", QPageLayout::Millimeter, 1.0},
-    {QT_TRANSLATE_NOOP("DialogProjectPrint", "Inches"), "in", QPageLayout::Inch, 1.0 / 25.4},
+    {QT_TRANSLATE_NOOP("DialogProjectPrint", "Inches"), "in", QPageLayout::Inch, 1.0 / JLUnits::kMmPerInch},
 };
 
 } // namespace

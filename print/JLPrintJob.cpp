@@ -4,6 +4,7 @@
 #include "JLOutputFile.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPrintSettings.h"
+#include "JLUnits.h"
 
 #include <QCoreApplication>
 #include <QPageLayout>
@@ -41,7 +42,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = JLPageLayoutEngine::pageArea(device, m_settings);
     const QString problem =
-        JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings, area.size() * 25.4 / dotsPerInch);
+        JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings, area.size() / JLUnits::pixelsPerMm(dotsPerInch));
     if (!problem.isNull()) {
         m_error = problem;
         return Outcome::Refused;

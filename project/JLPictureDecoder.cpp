@@ -1,6 +1,7 @@
 #include "JLPictureDecoder.h"
 
 #include "JLReaderLimits.h"
+#include "JLUnits.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -11,7 +12,6 @@
 
 namespace {
 
-constexpr double kMmPerInch = 25.4;
 // libjpeg computes a JPEG at 1/1, 1/2, 1/4 or 1/8 of its size in one pass;
 // what remains is scaled by the toolkit.
 constexpr int kJpegScales[] = {1, 2, 4, 8};
@@ -170,7 +170,7 @@ QSize JLPictureDecoder::decodeSize(const QSize &naturalSize, const QSizeF &roomM
 {
     if (!naturalSize.isValid() || naturalSize.isEmpty())
         return QSize();
-    const double k = JLReaderLimits::kPictureDecodeDotsPerInch / kMmPerInch;
+    const double k = JLUnits::pixelsPerMm(JLReaderLimits::kPictureDecodeDotsPerInch);
     const double roomWidth = roomMm.width() * k;
     const double roomHeight = roomMm.height() * k;
     // Also false for a room that is not a number.

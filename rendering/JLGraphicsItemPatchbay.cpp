@@ -41,7 +41,7 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     , m_patchbay(patchbay)
     , m_options(options)
     , m_dotsPerInch(dotsPerInch)
-    , m_pixelsPerMm(dotsPerInch / double(kMmPerInch))
+    , m_pixelsPerMm(JLUnits::drawingPixelsPerMm(dotsPerInch))
     , m_rowsBefore(rowsBefore)
 {
     const JLPatchbayProperties &p = properties();

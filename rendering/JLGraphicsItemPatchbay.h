@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLDrawOptions.h"
+#include "JLUnits.h"
 
 #include <QFont>
 #include <QGraphicsItem>
@@ -28,9 +29,8 @@ public:
     static constexpr double kGuideLengthMm = 10.0;
     // The top and bottom notes are drawn as two text lines each.
     static constexpr int kNotesRows = 2;
-    // 25.4 as a single-precision value (25.399999618530273): printed labels
-    // line up with the panels only when this exact divisor is used.
-    static constexpr float kMmPerInch = 25.4f;
+    // The drawing's divisor from inches to millimetres (JLUnits).
+    static constexpr float kMmPerInch = JLUnits::kDrawingMmPerInch;
 
     JLGraphicsItemPatchbay(const JLApplicationContext *context, const JLPatchbay *patchbay,
                            const JLDrawOptions &options, double dotsPerInch, int rowsBefore);

@@ -5,6 +5,7 @@
 #include "JLGraphicsItemPatchbay.h"
 #include "JLOutputLimits.h"
 #include "JLPatchbayProperties.h"
+#include "JLUnits.h"
 
 #include <QFontMetricsF>
 #include <QImage>
@@ -91,7 +92,7 @@ double JLLabelPainter::textReachMm(const QString &text, const QFont &font)
     // No glyph of a label font is twice as wide or as high as its em, and a
     // wrapped text is no longer than the same text on one line.
     const double size = font.pointSizeF() > 0 ? font.pointSizeF() : double(font.pixelSize());
-    const double emMm = std::max(0.0, size) * 25.4 / 72.0;
+    const double emMm = JLUnits::pointsToMm(std::max(0.0, size));
     return double(characters) * 2 * emMm + kPenReachMm;
 }
 

@@ -4,6 +4,7 @@
 #include "JLJackloomProject.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
+#include "JLUnits.h"
 
 #include <QGraphicsScene>
 
@@ -24,7 +25,7 @@ QList<JLGraphicsItemPatchbay *> JLSceneComposer::compose(QGraphicsScene *scene, 
 {
     QList<JLGraphicsItemPatchbay *> items;
     double y = kTopPixels;
-    const double gap = dotsPerInch / 25.4 * kGapMm;
+    const double gap = JLUnits::pixelsPerMm(dotsPerInch) * kGapMm;
     for (JLPatchbay *patchbay : patchbays) {
         auto *item = new JLGraphicsItemPatchbay(context, patchbay, options, dotsPerInch, project.rowsBefore(patchbay));
         item->setPos(0, y);
