@@ -1,7 +1,6 @@
 #include "DialogJackloomDownload.h"
 
 #include "JLApplicationContext.h"
-#include "JLMessageBox.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
 
@@ -66,9 +65,7 @@ DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *conte
     , m_context(context)
     , m_version(version)
 {
-    m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        JLMessageBox::critical(parentWidget, title, text);
-    };
+    m_reportError = JLPrompts::errorBox();
     buildForm();
 
     m_labelStatus->setText(tr("Checking internet connection..."));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLJackloomServer.h"
+#include "JLPrompts.h"
 
 #include <QDialog>
 #include <QElapsedTimer>
@@ -33,9 +34,6 @@ class DialogJackloomDownload : public QDialog
     Q_OBJECT
 
 public:
-    // Shows an error to the user. Tests replace it; the main window hands in
-    // its own.
-    using MessageReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
 
     // No installer is larger than this; a server that announces or sends
     // more is cut off.
@@ -63,7 +61,9 @@ public:
     // the last extension.
     static QString numberedFileName(const QString &name, int number);
 
-    void setMessageReporter(MessageReporter reporter) { m_reportError = std::move(reporter); }
+    // Shows an error to the user. Tests replace it; the main window hands in
+    // its own.
+    void setMessageReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
 
     // A byte count for the progress text: 1536 gives "1.50 KB".
     static QString formatSize(qint64 size);
@@ -114,7 +114,7 @@ private:
     QTimer *m_deadline = nullptr;
     QElapsedTimer m_started;
     QUrl m_installerUrl;
-    MessageReporter m_reportError;
+    JLPrompts::Reporter m_reportError;
 
     QLabel *m_label = nullptr;
     QLabel *m_labelWaiting = nullptr;

@@ -8,7 +8,6 @@
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
-#include "JLMessageBox.h"
 #include "JLPatchbay.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
@@ -18,7 +17,6 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDragEnterEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFileOpenEvent>
 #include <QFrame>
@@ -128,14 +126,8 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_view = new JLGraphicsView(this);
     m_view->setObjectName(QStringLiteral("graphicsView"));
     m_scene = new QGraphicsScene(this);
-    m_chooseFile = [](QWidget *parentWidget, const QString &caption, const QString &folder, const QString &filter,
-                      bool forSaving) {
-        return forSaving ? QFileDialog::getSaveFileName(parentWidget, caption, folder, filter)
-                         : QFileDialog::getOpenFileName(parentWidget, caption, folder, filter);
-    };
-    m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        JLMessageBox::critical(parentWidget, title, text);
-    };
+    m_chooseFile = JLPrompts::fileDialog();
+    m_reportError = JLPrompts::errorBox();
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
     buildForm();

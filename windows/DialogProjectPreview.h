@@ -2,6 +2,7 @@
 
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
+#include "JLPrompts.h"
 #include "JLUpdateReaction.h"
 
 #include <QDialog>
@@ -36,16 +37,8 @@ class DialogProjectPreview : public QDialog
     Q_OBJECT
 
 public:
-    // Asks the user for a file: returns the chosen path, or empty when
-    // cancelled. Tests replace it; the window uses the standard dialogs.
-    using FileChooser = std::function<QString(QWidget *parent, const QString &caption, const QString &folder,
-                                              const QString &filter, bool forSaving)>;
-    // Shows an error to the user. Tests replace it.
-    using ErrorReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
-    // Asks whether to download an update (true for Yes) and starts a
-    // downloaded installer that passed the authenticity check. Tests replace
-    // them, and the reporter of the update check's other answers.
-    using QuestionAsker = JLUpdateReaction::QuestionAsker;
+    // Starts a downloaded installer that passed the authenticity check.
+    // Tests replace it.
     using InstallerStarter = JLUpdateReaction::InstallerStarter;
     // Runs the print dialog, which is set up on the window's options, and
     // returns its result. Tests replace it to drive the dialog; the window
@@ -68,10 +61,16 @@ public:
     // The resolution the scene's items were built for.
     double sceneDotsPerInch() const { return m_sceneDotsPerInch; }
 
-    void setFileChooser(FileChooser chooser) { m_chooseFile = std::move(chooser); }
-    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
-    void setQuestionAsker(QuestionAsker asker) { m_updateReaction.askQuestion = std::move(asker); }
-    void setInformationReporter(ErrorReporter reporter) { m_updateReaction.reportInformation = std::move(reporter); }
+    // The prompts the window shows: a file to open or save as, errors, and
+    // the update check's question and notices. Tests replace them; the
+    // window uses the standard file dialogs and its own message boxes.
+    void setFileChooser(JLPrompts::FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
+    void setQuestionAsker(JLPrompts::Asker asker) { m_updateReaction.askQuestion = std::move(asker); }
+    void setInformationReporter(JLPrompts::Reporter reporter)
+    {
+        m_updateReaction.reportInformation = std::move(reporter);
+    }
     void setInstallerStarter(InstallerStarter starter) { m_updateReaction.startInstaller = std::move(starter); }
     void setPrintDialogRunner(PrintDialogRunner runner) { m_runPrintDialog = std::move(runner); }
     // The update check; none when no version document address is configured.
@@ -150,8 +149,8 @@ private:
     QAction *m_actionExportPdf = nullptr;
     QAction *m_actionPrint = nullptr;
 
-    FileChooser m_chooseFile;
-    ErrorReporter m_reportError;
+    JLPrompts::FileChooser m_chooseFile;
+    JLPrompts::Reporter m_reportError;
     PrintDialogRunner m_runPrintDialog;
     JLJackloomUpdatesController *m_updatesController = nullptr;
     JLUpdateReaction m_updateReaction;

@@ -4,7 +4,6 @@
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
-#include "JLMessageBox.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPaperSizes.h"
@@ -110,9 +109,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
             return QString();
         return dialog.selectedFiles().constFirst();
     };
-    m_reportError = [](QWidget *parentWidget, const QString &title, const QString &text) {
-        JLMessageBox::critical(parentWidget, title, text);
-    };
+    m_reportError = JLPrompts::errorBox();
 
     m_ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

@@ -4,6 +4,7 @@
 #include "JLPrintJob.h"
 #include "JLPrintDialogForm.h"
 #include "JLPrintSettings.h"
+#include "JLPrompts.h"
 
 #include <QDialog>
 #include <QList>
@@ -51,8 +52,6 @@ public:
     // Asks for the name of the PDF file to write; empty when cancelled.
     using SaveFileAsker =
         std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
-    // Shows an error to the user.
-    using ErrorReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
 
     DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project, const JLDrawOptions &options,
                        QWidget *parent = nullptr);
@@ -71,7 +70,8 @@ public:
 
     void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_runPrintDialog = std::move(dialog); }
     void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
-    void setErrorReporter(ErrorReporter reporter) { m_reportError = std::move(reporter); }
+    // Shows an error to the user.
+    void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
 
     // The name of the built-in PDF target, always the first entry.
     static QString pdfTargetName();
@@ -177,5 +177,5 @@ private:
 
     PlatformPrintDialog m_runPrintDialog;
     SaveFileAsker m_askSaveFile;
-    ErrorReporter m_reportError;
+    JLPrompts::Reporter m_reportError;
 };

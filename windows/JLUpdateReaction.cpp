@@ -2,7 +2,6 @@
 
 #include "DialogJackloomDownload.h"
 #include "JLApplicationContext.h"
-#include "JLMessageBox.h"
 #include "JLUpdateAuthenticity.h"
 
 #include <QCoreApplication>
@@ -23,15 +22,9 @@ QString text(const char *source)
 } // namespace
 
 JLUpdateReaction::JLUpdateReaction()
-    : askQuestion([](QWidget *parent, const QString &title, const QString &question) {
-        return JLMessageBox::question(parent, title, question);
-    })
-    , reportInformation([](QWidget *parent, const QString &title, const QString &message) {
-        JLMessageBox::information(parent, title, message);
-    })
-    , reportError([](QWidget *parent, const QString &title, const QString &message) {
-        JLMessageBox::critical(parent, title, message);
-    })
+    : askQuestion(JLPrompts::questionBox())
+    , reportInformation(JLPrompts::informationBox())
+    , reportError(JLPrompts::errorBox())
     , startInstaller(&JLUpdateReaction::startDetached)
 {
 }

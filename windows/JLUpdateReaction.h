@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLJackloomServer.h"
+#include "JLPrompts.h"
 
 #include <QString>
 
@@ -15,17 +16,14 @@ class QWidget;
 // answer the questions and see the reports without any box appearing.
 struct JLUpdateReaction
 {
-    // Asks a yes/no question; true for Yes.
-    using QuestionAsker = std::function<bool(QWidget *parent, const QString &title, const QString &text)>;
-    using MessageReporter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
     // Starts a program as a separate process; true when it started.
     using InstallerStarter = std::function<bool(const QString &program, const QString &workingDirectory)>;
 
     JLUpdateReaction();
 
-    QuestionAsker askQuestion;
-    MessageReporter reportInformation;
-    MessageReporter reportError;
+    JLPrompts::Asker askQuestion;
+    JLPrompts::Reporter reportInformation;
+    JLPrompts::Reporter reportError;
     InstallerStarter startInstaller;
 
     // Returns true when a verified installer was started, after which the
