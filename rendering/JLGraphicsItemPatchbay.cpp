@@ -65,17 +65,13 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     m_stripWidth = double(columns) + p.mmLabelStripPadLeft + p.mmLabelStripPadRight;
 
     const double H = p.mmLabelHoleHeight;
-    const double F = p.mmFromLabelStripToHole;
-    const double D = p.mmHoleDiameter;
-    const double g = m_normallingGap;
-    const double s = m_socketLabelHeight;
-    const double R = p.rowsCount;
     if (options.row == -1) {
-        m_bodyHeight = R * (H + 2 * F + D + g + s) - g;
-        if (!options.showSockets)
-            m_bodyHeight -= R * (D + F);
-        if (options.noGaps)
-            m_bodyHeight -= R * (F - g + s);
+        // Without gaps the body still keeps the normalling line's room
+        // between rows, and no room for socket labels below the last.
+        const double g = m_normallingGap;
+        const double s = m_socketLabelHeight;
+        const double R = p.rowsCount;
+        m_bodyHeight = R * rowPitch() - g + (options.noGaps ? R * (g - s) : 0.0);
     } else {
         m_bodyHeight = H;
     }
@@ -191,18 +187,26 @@ QRectF JLGraphicsItemPatchbay::textBoundsMm(const QFont &font, const QString &te
     return QRectF(0, 0, right / m_pixelsPerMm, line.height() / m_pixelsPerMm);
 }
 
-double JLGraphicsItemPatchbay::rowOffset(int row) const
+double JLGraphicsItemPatchbay::rowPitch() const
 {
     const JLPatchbayProperties &p = properties();
     const double H = p.mmLabelHoleHeight;
     const double F = p.mmFromLabelStripToHole;
     const double D = p.mmHoleDiameter;
-    double offset = row * (H + 2 * F + D + m_normallingGap + m_socketLabelHeight);
+    // A strip, the gap to its holes, the holes, the gap below them, the
+    // normalling line and the socket labels; less the holes and their gap
+    // when sockets are hidden, less the gap below when there are no gaps.
+    double pitch = H + 2 * F + D + m_normallingGap + m_socketLabelHeight;
     if (!m_options.showSockets)
-        offset -= row * (D + F);
+        pitch -= D + F;
     if (m_options.noGaps)
-        offset -= row * F;
-    return offset;
+        pitch -= F;
+    return pitch;
+}
+
+double JLGraphicsItemPatchbay::rowOffset(int row) const
+{
+    return row * rowPitch();
 }
 
 // The top socket cutting guides stand in the 10 mm above the body, which

@@ -64,6 +64,9 @@ public:
     // is centred on the rectangle's edge where it runs along it.
     double inkBeyondEdges() const;
 
+    // Distance from the top of one socket row to the next, in mm: the one
+    // measure both the row offsets and the body height come from.
+    double rowPitch() const;
     // Distance from the top of the body to the top of socket row r, in mm.
     double rowOffset(int row) const;
     QString titleText() const;
