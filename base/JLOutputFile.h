@@ -53,6 +53,10 @@ protected:
     qint64 writeData(const char *data, qint64 size) override;
 
 private:
+    // The device's own open, with a mode, is not for callers: an output is
+    // opened only as above, with its checks.
+    using QIODevice::open;
+
     bool failWith(const QString &reason, QString *error);
     bool fail(const QString &reason);
     void closeDescriptor();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "JLTestSupport.h"
+#include "JLProjectTestSupport.h"
 
 #include <QColor>
 #include <QImage>

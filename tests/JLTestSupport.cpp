@@ -1,7 +1,6 @@
 #include "JLTestSupport.h"
 
 #include "JLApplicationFonts.h"
-#include "JLProjectFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -35,23 +34,6 @@ std::unique_ptr<JLApplicationContext> makeContext()
     auto context = std::make_unique<JLApplicationContext>(testConfiguration());
     context->setFontFamilies(JLApplicationFonts::installedFamilies());
     return context;
-}
-
-QString writeProjectFile(const QTemporaryDir &dir, const QString &name, const QByteArray &xml)
-{
-    const QByteArray key = testConfiguration().projectKey();
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return QString();
-    file.write(JLProjectFile::encryptProjectData(xml, key, key));
-    return path;
-}
-
-std::unique_ptr<JLJackloomProject> projectFromXml(const JLApplicationContext &context, const QString &xml,
-                                                  QString *errorMessage, int *errorLine, int *errorColumn)
-{
-    return std::make_unique<JLJackloomProject>(&context, xml, errorMessage, errorLine, errorColumn);
 }
 
 QString projectXml(const QString &version, const QString &patchbays)

@@ -2,7 +2,6 @@
 
 #include "JLApplicationContext.h"
 #include "JLConfiguration.h"
-#include "JLJackloomProject.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,15 +28,6 @@ JLConfiguration testConfiguration();
 // A context with the test key whose font list holds every installed family
 // (with metric-compatible aliases), as the program's start-up leaves it.
 std::unique_ptr<JLApplicationContext> makeContext();
-
-// Encrypts plain XML with the test key into dir/name and returns the path.
-QString writeProjectFile(const QTemporaryDir &dir, const QString &name, const QByteArray &xml);
-
-// Builds a project straight from plain XML, as the open routine does after
-// decryption. errorMessage is null on success.
-std::unique_ptr<JLJackloomProject> projectFromXml(const JLApplicationContext &context, const QString &xml,
-                                                  QString *errorMessage = nullptr, int *errorLine = nullptr,
-                                                  int *errorColumn = nullptr);
 
 // XML of a project of the given version ("" for none) holding the given
 // "Patchbay" elements.

@@ -5,6 +5,7 @@
 
 #include "JLPatchbay.h"
 #include "JLProjectFile.h"
+#include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 // beneath it. Every workbook is read back by openpyxl, a reader that shares
 // no code with the writer.
 
+#include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "JLExcelExporter.h"

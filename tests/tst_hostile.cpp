@@ -10,6 +10,7 @@
 #include "JLProjectFile.h"
 #include "JLReaderLimits.h"
 #include "JLOutputLimits.h"
+#include "JLProjectTestSupport.h"
 #include "JLProcessTestSupport.h"
 #include "JLTestSupport.h"
 

@@ -3,6 +3,7 @@
 // starts with the interface font for every widget. Runs with the program's
 // own application object instead of a plain QApplication.
 
+#include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "Application.h"

@@ -3,6 +3,7 @@
 // list, the display options, the zoom modes, the pinch limits of the view and
 // Escape, which must not close the window.
 
+#include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "DialogProjectPreview.h"

@@ -2,6 +2,7 @@
 // operating system's file-open request, a drop) and the ways a drawing leaves
 // it (image and PDF export), plus the about box run from its Help menu.
 
+#include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "DialogAbout.h"
