@@ -8,7 +8,7 @@ namespace {
 
 struct FontAlias
 {
-    const char *family;     // as project files name it
+    const char *family; // as project files name it
     const char *compatible; // the free font that stands in for it
 };
 

@@ -120,7 +120,8 @@ QStringList JLConfiguration::candidateFiles(const QString &programDirectory, con
     if (!programDirectory.isEmpty()) {
         const QDir dir(programDirectory);
         files << dir.filePath(QLatin1String(kConfigFileName));
-        files << QDir::cleanPath(dir.filePath(QStringLiteral("../share/jackloom-viewer/") + QLatin1String(kConfigFileName)));
+        files << QDir::cleanPath(
+            dir.filePath(QStringLiteral("../share/jackloom-viewer/") + QLatin1String(kConfigFileName)));
     }
     const QString installed = QStringLiteral(JL_INSTALLED_CONFIG_FILE);
     if (!installed.isEmpty() && !files.contains(installed))

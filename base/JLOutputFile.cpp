@@ -43,7 +43,11 @@ bool replaceFile(const QString &source, const QString &target)
 
 } // namespace
 
-JLOutputFile::JLOutputFile(const QString &path, QObject *parent) : QIODevice(parent), m_path(path) { }
+JLOutputFile::JLOutputFile(const QString &path, QObject *parent)
+    : QIODevice(parent)
+    , m_path(path)
+{
+}
 
 JLOutputFile::~JLOutputFile()
 {
@@ -106,7 +110,7 @@ bool JLOutputFile::open(QString *error)
     // The new file gets the old one's permissions, or the usual ones.
     temporary->setPermissions(targetInfo.exists() ? targetInfo.permissions()
                                                   : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                        | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+                                      | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     m_path = target;
     m_file = std::move(temporary);
     return QIODevice::open(QIODevice::WriteOnly);

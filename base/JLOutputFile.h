@@ -64,8 +64,8 @@ private:
     QString m_path;
     QString m_temporaryPath; // empty when written into directly
     std::unique_ptr<QFile> m_file;
-    int m_descriptor = -1;   // a FIFO's, owned here
+    int m_descriptor = -1; // a FIFO's, owned here
     qint64 m_written = 0;
-    QString m_failure;       // the first write error
+    QString m_failure; // the first write error
     bool m_done = false;
 };

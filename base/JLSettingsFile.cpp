@@ -19,7 +19,11 @@ constexpr double kMaxDecimal = 1000.0;
 class AttributeReader
 {
 public:
-    AttributeReader(const QDomElement &element, const QLocale &locale) : m_element(element), m_locale(locale) { }
+    AttributeReader(const QDomElement &element, const QLocale &locale)
+        : m_element(element)
+        , m_locale(locale)
+    {
+    }
 
     QString text(const QString &key, const QString &ifAbsent) const
     {
@@ -75,8 +79,8 @@ void readSettingsElement(const QDomElement &element, const QLocale &locale, cons
     p.showPanelNotes = a.boolean(QStringLiteral("showPanelNotes"), false);
     p.units = a.text(QStringLiteral("Units"), QStringLiteral("Millimeter"));
     p.numberSocketsByRow = a.boolean(QStringLiteral("NumberSocketsByRow"), true);
-    p.socketsNumberingFormat = codes.value(a.text(QStringLiteral("SocketsNumberingFormat"), QStringLiteral("OneToX")),
-                                           JLPreferences::OneToX);
+    p.socketsNumberingFormat =
+        codes.value(a.text(QStringLiteral("SocketsNumberingFormat"), QStringLiteral("OneToX")), JLPreferences::OneToX);
     p.collapseTemplatesPanelAfterAdd = a.boolean(QStringLiteral("CollapseTemplatesPanelAfterAdd"), false);
     p.overrideTemplateFont = a.boolean(QStringLiteral("OverrideTemplateFont"), false);
     p.defaultTemplateFont = a.text(QStringLiteral("DefaultTemplateFont"), QString());

@@ -11,7 +11,13 @@ namespace JLVersionCompare {
 // Negative, zero or positive as a is below, equal to or above b.
 int compare(const QVersionNumber &a, const QVersionNumber &b);
 
-inline bool isBelow(const QVersionNumber &a, const QVersionNumber &b) { return compare(a, b) < 0; }
-inline bool isAbove(const QVersionNumber &a, const QVersionNumber &b) { return compare(a, b) > 0; }
+inline bool isBelow(const QVersionNumber &a, const QVersionNumber &b)
+{
+    return compare(a, b) < 0;
+}
+inline bool isAbove(const QVersionNumber &a, const QVersionNumber &b)
+{
+    return compare(a, b) > 0;
+}
 
 } // namespace JLVersionCompare

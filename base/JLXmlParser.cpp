@@ -86,8 +86,9 @@ JLXmlParser::Result checkLimits(const QString &text, qint64 maxElements)
         bytes += cost;
         if (bytes <= JLXmlParser::kMaxDocumentBytes)
             return true;
-        refuse(at, QStringLiteral("the document's markup would need more than %1 MB once parsed")
-                       .arg(JLXmlParser::kMaxDocumentBytes / (1024 * 1024)));
+        refuse(at,
+               QStringLiteral("the document's markup would need more than %1 MB once parsed")
+                   .arg(JLXmlParser::kMaxDocumentBytes / (1024 * 1024)));
         return false;
     };
     // Without a document type a reference to an unknown entity is an error
@@ -157,14 +158,17 @@ JLXmlParser::Result checkLimits(const QString &text, qint64 maxElements)
             if (++elements > maxElements)
                 return refuse(tagStart, QStringLiteral("the document has more than %1 elements").arg(maxElements));
             if (attributes > JLXmlParser::kMaxAttributesPerElement)
-                return refuse(tagStart, QStringLiteral("an element has more than %1 attributes")
-                                            .arg(JLXmlParser::kMaxAttributesPerElement));
+                return refuse(tagStart,
+                              QStringLiteral("an element has more than %1 attributes")
+                                  .arg(JLXmlParser::kMaxAttributesPerElement));
             const qint64 attributeBytes = attributes > 0 ? kAttributeTableBytes + attributes * kAttributeBytes : 0;
             if (!spend(tagStart, kNodeBytes + attributeBytes))
                 return result;
             const bool selfClosing = end < size && data[end - 1] == QLatin1Char('/');
             if (!selfClosing && ++depth > JLXmlParser::kMaxDepth)
-                return refuse(tagStart, QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
+                return refuse(
+                    tagStart,
+                    QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
             i = end + 1;
         }
         if (i < size) {

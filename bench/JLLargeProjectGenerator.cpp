@@ -21,7 +21,8 @@ QString layoutDocument()
     for (int c = 0; c < kColumns; ++c) {
         const bool gap = c == kSocketsPerRow / 2;
         xml += QStringLiteral("<CellDetails Type=\"%1\" Width=\"%2\"/>")
-                   .arg(gap ? QStringLiteral("Gap") : QStringLiteral("Socket"), gap ? QStringLiteral("6.35") : QStringLiteral("9.2"));
+                   .arg(gap ? QStringLiteral("Gap") : QStringLiteral("Socket"),
+                        gap ? QStringLiteral("6.35") : QStringLiteral("9.2"));
     }
     return xml + QStringLiteral("</CellDetailsList>");
 }
@@ -32,7 +33,10 @@ QString socketsDocument(int bay)
     for (int r = 0; r < kRows; ++r) {
         xml += QStringLiteral("<RowDetails num=\"%1\">").arg(r);
         for (int s = 0; s < kSocketsPerRow; ++s)
-            xml += QStringLiteral("<SocketDetails SocketType=\"Bantam\" SocketLabel=\"B%1 R%2 S%3\"/>").arg(bay).arg(r).arg(s + 1);
+            xml += QStringLiteral("<SocketDetails SocketType=\"Bantam\" SocketLabel=\"B%1 R%2 S%3\"/>")
+                       .arg(bay)
+                       .arg(r)
+                       .arg(s + 1);
         xml += QStringLiteral("</RowDetails>");
     }
     return xml + QStringLiteral("</SocketsDetails>");
@@ -48,20 +52,26 @@ QString gridDocument(int bay, int rows, int columns, bool label, bool autoFitAll
                    .arg(r % 2 ? QStringLiteral("Dotted") : QStringLiteral("BoldSolid"));
     xml += QStringLiteral("</h-borders><v-borders>");
     for (int c = 0; c <= columns; ++c)
-        xml += QStringLiteral("<v-border row=\"0\" col=\"%1\" rows=\"%2\" pos=\"left\" color=\"#404040\"/>").arg(c).arg(rows);
+        xml += QStringLiteral("<v-border row=\"0\" col=\"%1\" rows=\"%2\" pos=\"left\" color=\"#404040\"/>")
+                   .arg(c)
+                   .arg(rows);
     xml += QStringLiteral("</v-borders><cells>");
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
-            const QString text = label ? QStringLiteral("CH %1-%2 %3").arg(bay).arg(r * columns + c + 1).arg(r % 3 ? QStringLiteral("IN") : QStringLiteral("OUT"))
+            const QString text = label ? QStringLiteral("CH %1-%2 %3")
+                                             .arg(bay)
+                                             .arg(r * columns + c + 1)
+                                             .arg(r % 3 ? QStringLiteral("IN") : QStringLiteral("OUT"))
                                        : QStringLiteral("Note %1").arg(c + 1);
             const QString background = (c / 8) % 2 ? QStringLiteral("#ffe0e0") : QStringLiteral("#e0f0ff");
-            xml += QStringLiteral("<cell row=\"%1\" col=\"%2\" rowspan=\"1\" colspan=\"1\" body-type=\"text\">%3"
-                                  "<style bgcolor=\"%4\" color=\"#101010\" font=\"Calibri\" font-size=\"7.5\" bold=\"%5\" "
-                                  "autoFitText=\"%6\" text-wrap=\"word-break\"/></cell>")
-                       .arg(r)
-                       .arg(c)
-                       .arg(escaped(text), background, r == 0 ? QStringLiteral("true") : QStringLiteral("false"),
-                            autoFitAll || c % 4 == 0 ? QStringLiteral("true") : QStringLiteral("false"));
+            xml +=
+                QStringLiteral("<cell row=\"%1\" col=\"%2\" rowspan=\"1\" colspan=\"1\" body-type=\"text\">%3"
+                               "<style bgcolor=\"%4\" color=\"#101010\" font=\"Calibri\" font-size=\"7.5\" bold=\"%5\" "
+                               "autoFitText=\"%6\" text-wrap=\"word-break\"/></cell>")
+                    .arg(r)
+                    .arg(c)
+                    .arg(escaped(text), background, r == 0 ? QStringLiteral("true") : QStringLiteral("false"),
+                         autoFitAll || c % 4 == 0 ? QStringLiteral("true") : QStringLiteral("false"));
         }
     }
     return xml + QStringLiteral("</cells></grid>");
@@ -71,7 +81,9 @@ QString metadataElement()
 {
     QString xml = QStringLiteral("<Metadata><Patchbay>");
     for (int c = 0; c < kColumns; c += 4)
-        xml += QStringLiteral("<Cell Row=\"0\" Col=\"%1\"><textOrientation>%2</textOrientation><textBracketLine>%3</textBracketLine></Cell>")
+        xml += QStringLiteral(
+                   "<Cell Row=\"0\" "
+                   "Col=\"%1\"><textOrientation>%2</textOrientation><textBracketLine>%3</textBracketLine></Cell>")
                    .arg(c)
                    .arg(escaped(QStringLiteral("<CellTextOrientation>HorizontalLeftToRight</CellTextOrientation>")),
                         escaped(QStringLiteral("<CellTextBracketLine>true</CellTextBracketLine>")));
@@ -86,14 +98,15 @@ QByteArray JLLargeProjectGenerator::generate(int patchbays, bool autoFitAll)
                                  "ClientName=\"Bench\" Revision=\"1\"><Patchbays>");
     const QString layout = escaped(layoutDocument());
     for (int bay = 1; bay <= patchbays; ++bay) {
-        xml += QStringLiteral("<Patchbay OrderNumber=\"%1\" PatchName=\"Bay %1\" PatchMake=\"Bench\" PatchModel=\"BT96\" "
-                              "PatchRackName=\"Rack %2\" PatchType=\"Bantam\" RowsCount=\"%3\" HolesPerRow=\"%4\" "
-                              "RowSplitInto=\"%5\" Divided=\"True\" IsCustom=\"False\">")
-                   .arg(bay)
-                   .arg((bay - 1) / 10 + 1)
-                   .arg(kRows)
-                   .arg(kSocketsPerRow)
-                   .arg(kLinesPerRow);
+        xml +=
+            QStringLiteral("<Patchbay OrderNumber=\"%1\" PatchName=\"Bay %1\" PatchMake=\"Bench\" PatchModel=\"BT96\" "
+                           "PatchRackName=\"Rack %2\" PatchType=\"Bantam\" RowsCount=\"%3\" HolesPerRow=\"%4\" "
+                           "RowSplitInto=\"%5\" Divided=\"True\" IsCustom=\"False\">")
+                .arg(bay)
+                .arg((bay - 1) / 10 + 1)
+                .arg(kRows)
+                .arg(kSocketsPerRow)
+                .arg(kLinesPerRow);
         xml += QStringLiteral("<Properties><Layout>1</Layout><mmLabelStripPadLeft>10</mmLabelStripPadLeft>"
                               "<mmLabelStripPadRight>10</mmLabelStripPadRight><mmLabelHoleWidth>9.2</mmLabelHoleWidth>"
                               "<mmLabelHoleHeight>8</mmLabelHoleHeight><mmHoleDiameter>5.5</mmHoleDiameter>"
@@ -102,10 +115,11 @@ QByteArray JLLargeProjectGenerator::generate(int patchbays, bool autoFitAll)
                               "<LayoutDetails>%1</LayoutDetails><SocketsDetails>%2</SocketsDetails></Properties>")
                    .arg(layout, escaped(socketsDocument(bay)));
         xml += escaped(gridDocument(bay, kGridRows, kColumns, true, autoFitAll));
-        xml += QStringLiteral("<Notes><notesTopRGF>%1</notesTopRGF><notesBottomRGF>%2</notesBottomRGF>"
-                              "<notesLeftRGF>%3</notesLeftRGF><notesRightRGF>%4</notesRightRGF></Notes>")
-                   .arg(escaped(gridDocument(bay, 2, kColumns, false)), escaped(gridDocument(bay, 2, kColumns, false)),
-                        escaped(gridDocument(bay, kGridRows, 1, false)), escaped(gridDocument(bay, kGridRows, 1, false)));
+        xml +=
+            QStringLiteral("<Notes><notesTopRGF>%1</notesTopRGF><notesBottomRGF>%2</notesBottomRGF>"
+                           "<notesLeftRGF>%3</notesLeftRGF><notesRightRGF>%4</notesRightRGF></Notes>")
+                .arg(escaped(gridDocument(bay, 2, kColumns, false)), escaped(gridDocument(bay, 2, kColumns, false)),
+                     escaped(gridDocument(bay, kGridRows, 1, false)), escaped(gridDocument(bay, kGridRows, 1, false)));
         xml += metadataElement();
         xml += QStringLiteral("</Patchbay>");
     }

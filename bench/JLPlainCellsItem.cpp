@@ -16,7 +16,10 @@ constexpr double kGuideLengthMm = JLGraphicsItemPatchbay::kGuideLengthMm;
 
 } // namespace
 
-JLPlainCellsItem::JLPlainCellsItem(const JLGraphicsItemPatchbay *model) : m_model(model) { }
+JLPlainCellsItem::JLPlainCellsItem(const JLGraphicsItemPatchbay *model)
+    : m_model(model)
+{
+}
 
 QRectF JLPlainCellsItem::boundingRect() const
 {

@@ -159,8 +159,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption patchbays(QStringLiteral("patchbays"),
-                                       QStringLiteral("Sizes of the project, comma-separated."),
-                                       QStringLiteral("LIST"), QStringLiteral("100"));
+                                       QStringLiteral("Sizes of the project, comma-separated."), QStringLiteral("LIST"),
+                                       QStringLiteral("100"));
     const QCommandLineOption breakdown(QStringLiteral("breakdown"),
                                        QStringLiteral("Patchbays of the breakdown table; 0 leaves it out."),
                                        QStringLiteral("N"), QStringLiteral("0"));

@@ -105,7 +105,10 @@ class ExportBench
 {
 public:
     ExportBench(const JLApplicationContext &context, const JLJackloomProject &project, int runs, const QString &dir)
-        : m_context(context), m_project(project), m_runs(runs), m_dir(dir)
+        : m_context(context)
+        , m_project(project)
+        , m_runs(runs)
+        , m_dir(dir)
     {
         m_options = JLDrawOptions::mainWindowDefaults();
         JLSceneComposer::compose(&m_scene, &m_context, m_project, m_project.patchbays(), m_options, kDotsPerInch);
@@ -137,7 +140,7 @@ public:
 private:
     void add(const QString &step, const QString &what, const Measurement &m, bool program = false)
     {
-        Row row{step, what, m, program, 0};
+        Row row {step, what, m, program, 0};
         if (program) {
             // Against the plain cells where the step has them, else against
             // its only baseline.
@@ -169,22 +172,25 @@ private:
                     y += size.height() + kDotsPerInch / 25.4 * JLSceneComposer::kGapMm;
                 }
                 scene.setSceneRect(scene.itemsBoundingRect());
-                return Measurement{watch.stop(), 0, 0};
+                return Measurement {watch.stop(), 0, 0};
             }));
-        add(step, QStringLiteral("program"), best(m_runs, [&] {
-                QGraphicsScene scene;
-                const JLBenchStopwatch watch;
-                JLSceneComposer::compose(&scene, &m_context, m_project, m_project.patchbays(), m_options,
-                                         kDotsPerInch);
-                return Measurement{watch.stop(), 0, 0};
-            }),
+        add(step, QStringLiteral("program"),
+            best(m_runs,
+                 [&] {
+                     QGraphicsScene scene;
+                     const JLBenchStopwatch watch;
+                     JLSceneComposer::compose(&scene, &m_context, m_project, m_project.patchbays(), m_options,
+                                              kDotsPerInch);
+                     return Measurement {watch.stop(), 0, 0};
+                 }),
             true);
     }
 
     // What the window paints with Fit All: the whole scene scaled into it.
     void previewPaint()
     {
-        const QString step = QStringLiteral("preview: paint it fitted into %1 × %2").arg(kViewSize.width()).arg(kViewSize.height());
+        const QString step =
+            QStringLiteral("preview: paint it fitted into %1 × %2").arg(kViewSize.width()).arg(kViewSize.height());
         auto paint = [&](QGraphicsScene &scene) {
             return best(m_runs, [&] {
                 QImage image(kViewSize, QImage::Format_ARGB32_Premultiplied);
@@ -193,7 +199,7 @@ private:
                 QPainter painter(&image);
                 scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
                 painter.end();
-                return Measurement{watch.stop(), 0, 0};
+                return Measurement {watch.stop(), 0, 0};
             });
         };
         add(step, QStringLiteral("plain cells"), paint(m_plainScene));
@@ -204,10 +210,8 @@ private:
     {
         const QString path = QStringLiteral("%1/drawing.%2").arg(m_dir, format);
         const QSize size = m_scene.sceneRect().toRect().size();
-        const QString step = QStringLiteral("export %1 image (%2 × %3 px)")
-                                 .arg(format.toUpper())
-                                 .arg(size.width())
-                                 .arg(size.height());
+        const QString step =
+            QStringLiteral("export %1 image (%2 × %3 px)").arg(format.toUpper()).arg(size.width()).arg(size.height());
         add(step, QStringLiteral("writer alone"), best(m_runs, [&] {
                 // The exporter itself with an empty scene: a blank white
                 // image of the same size, saved the same way.
@@ -216,21 +220,23 @@ private:
                 const JLBenchStopwatch watch;
                 QString error;
                 JLSceneExporter::exportImage(empty, path, kDotsPerInch, 1.0, &error);
-                return Measurement{watch.stop(), fileSize(path), 0};
+                return Measurement {watch.stop(), fileSize(path), 0};
             }));
         add(step, QStringLiteral("plain cells"), best(m_runs, [&] {
                 const JLBenchStopwatch watch;
                 QString error;
                 JLSceneExporter::exportImage(m_plainScene, path, kDotsPerInch, 1.0, &error);
-                return Measurement{watch.stop(), fileSize(path), 0};
+                return Measurement {watch.stop(), fileSize(path), 0};
             }));
-        add(step, QStringLiteral("program"), best(m_runs, [&] {
-                const JLBenchStopwatch watch;
-                QString error;
-                if (!JLSceneExporter::exportImage(m_scene, path, kDotsPerInch, 1.0, &error))
-                    std::fprintf(stderr, "image export failed: %s\n", qPrintable(error));
-                return Measurement{watch.stop(), fileSize(path), 0};
-            }),
+        add(step, QStringLiteral("program"),
+            best(m_runs,
+                 [&] {
+                     const JLBenchStopwatch watch;
+                     QString error;
+                     if (!JLSceneExporter::exportImage(m_scene, path, kDotsPerInch, 1.0, &error))
+                         std::fprintf(stderr, "image export failed: %s\n", qPrintable(error));
+                     return Measurement {watch.stop(), fileSize(path), 0};
+                 }),
             true);
         if (format == QLatin1String("png")) {
             // Where the export's time goes: the drawing alone, without saving.
@@ -241,7 +247,7 @@ private:
                     QPainter painter(&image);
                     m_scene.render(&painter, QRectF(image.rect()), m_scene.sceneRect(), Qt::KeepAspectRatio);
                     painter.end();
-                    return Measurement{watch.stop(), 0, 0};
+                    return Measurement {watch.stop(), 0, 0};
                 }));
         }
     }
@@ -257,21 +263,23 @@ private:
                 const JLBenchStopwatch watch;
                 QString error;
                 JLSceneExporter::exportPdf(scene, scene.sceneRect(), path, kDotsPerInch, &error);
-                return Measurement{watch.stop(), fileSize(path), 1};
+                return Measurement {watch.stop(), fileSize(path), 1};
             }));
         add(step, QStringLiteral("plain cells"), best(m_runs, [&] {
                 const JLBenchStopwatch watch;
                 QString error;
                 JLSceneExporter::exportPdf(m_plainScene, m_plainScene.sceneRect(), path, kDotsPerInch, &error);
-                return Measurement{watch.stop(), fileSize(path), 1};
+                return Measurement {watch.stop(), fileSize(path), 1};
             }));
-        add(step, QStringLiteral("program"), best(m_runs, [&] {
-                const JLBenchStopwatch watch;
-                QString error;
-                if (!JLSceneExporter::exportPdf(m_scene, m_scene.sceneRect(), path, kDotsPerInch, &error))
-                    std::fprintf(stderr, "PDF export failed: %s\n", qPrintable(error));
-                return Measurement{watch.stop(), fileSize(path), 1};
-            }),
+        add(step, QStringLiteral("program"),
+            best(m_runs,
+                 [&] {
+                     const JLBenchStopwatch watch;
+                     QString error;
+                     if (!JLSceneExporter::exportPdf(m_scene, m_scene.sceneRect(), path, kDotsPerInch, &error))
+                         std::fprintf(stderr, "PDF export failed: %s\n", qPrintable(error));
+                     return Measurement {watch.stop(), fileSize(path), 1};
+                 }),
             true);
     }
 
@@ -296,7 +304,9 @@ private:
                     lxw_worksheet *sheet = workbook_add_worksheet(workbook, names.at(i).toUtf8().constData());
                     const JLPatchbayProperties &p = *patchbays.at(i)->properties();
                     const std::pair<const JLCellGrid *, int> grids[] = {
-                        {p.leftNotes.get(), 2}, {p.labelGrid.get(), 3}, {p.rightNotes.get(), 3 + int(p.cellDetails.size())}};
+                        {p.leftNotes.get(), 2},
+                        {p.labelGrid.get(), 3},
+                        {p.rightNotes.get(), 3 + int(p.cellDetails.size())}};
                     for (const auto &[grid, firstColumn] : grids) {
                         for (int r = 0; grid && r < grid->rows; ++r) {
                             for (int c = 0; c < grid->cols; ++c) {
@@ -308,15 +318,17 @@ private:
                     }
                 }
                 workbook_close(workbook);
-                return Measurement{watch.stop(), fileSize(path), 0};
+                return Measurement {watch.stop(), fileSize(path), 0};
             }));
-        add(step, QStringLiteral("program"), best(m_runs, [&] {
-                const JLBenchStopwatch watch;
-                const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, false, path);
-                if (!result.written || !result.warnings.isEmpty())
-                    std::fprintf(stderr, "workbook export failed: %s\n", qPrintable(result.error));
-                return Measurement{watch.stop(), fileSize(path), 0};
-            }),
+        add(step, QStringLiteral("program"),
+            best(m_runs,
+                 [&] {
+                     const JLBenchStopwatch watch;
+                     const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, false, path);
+                     if (!result.written || !result.warnings.isEmpty())
+                         std::fprintf(stderr, "workbook export failed: %s\n", qPrintable(result.error));
+                     return Measurement {watch.stop(), fileSize(path), 0};
+                 }),
             true);
     }
 
@@ -345,7 +357,7 @@ private:
             QString error;
             if (!engine.paint(writer, 0, 0, &error))
                 std::fprintf(stderr, "print to PDF failed: %s\n", qPrintable(error));
-            Measurement m{watch.stop(), 0, engine.pagesPainted()};
+            Measurement m {watch.stop(), 0, engine.pagesPainted()};
             return m;
         });
         const QString step = QStringLiteral("print to PDF (%1 pages)").arg(program.pages);
@@ -360,7 +372,7 @@ private:
                     painter.drawRect(QRectF(area.topLeft(), QSizeF(area.width() / 2, area.height() / 10)));
                 }
                 painter.end();
-                return Measurement{watch.stop(), fileSize(path), program.pages};
+                return Measurement {watch.stop(), fileSize(path), program.pages};
             }));
         // The same arrangement and pages, each item drawn as its plain cells.
         add(step, QStringLiteral("plain cells"), best(m_runs, [&] {
@@ -389,7 +401,7 @@ private:
                     painter.restore();
                 }
                 painter.end();
-                return Measurement{watch.stop(), fileSize(path), pages};
+                return Measurement {watch.stop(), fileSize(path), pages};
             }));
         Measurement written = program;
         written.outputBytes = fileSize(path);
@@ -432,9 +444,9 @@ void printRows(int bays, const QList<Row> &rows)
     for (const Row &row : rows) {
         const QString step = row.step == last ? QString() : row.step;
         last = row.step;
-        const QString memory =
-            row.m.figure.addedPeakKiB >= 0 ? QStringLiteral("%1 MB").arg(double(row.m.figure.addedPeakKiB) / 1024, 0, 'f', 0)
-                                           : QString();
+        const QString memory = row.m.figure.addedPeakKiB >= 0
+            ? QStringLiteral("%1 MB").arg(double(row.m.figure.addedPeakKiB) / 1024, 0, 'f', 0)
+            : QString();
         const QString what = row.program ? QStringLiteral("**program**") : row.what;
         const QString ratio = row.ratio > 0 ? QStringLiteral("%1").arg(row.ratio, 0, 'f', 2) : QString();
         std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(step), qPrintable(what),
@@ -467,7 +479,8 @@ void printGrowth(const QList<int> &sizes, const QMap<int, QList<Row>> &results)
         std::printf("| %s |", qPrintable(step));
         for (int bays : sizes) {
             const Row &row = results.value(bays).at(i);
-            std::printf(" %s (%s) |", qPrintable(seconds(row.m.figure.cpuSeconds)), qPrintable(seconds(row.m.figure.seconds)));
+            std::printf(" %s (%s) |", qPrintable(seconds(row.m.figure.cpuSeconds)),
+                        qPrintable(seconds(row.m.figure.seconds)));
         }
         const double from = first.at(i).m.figure.cpuSeconds;
         const double to = results.value(sizes.last()).at(i).m.figure.cpuSeconds;
@@ -486,7 +499,8 @@ int main(int argc, char **argv)
     const QCommandLineOption patchbaysOption(QStringLiteral("patchbays"),
                                              QStringLiteral("Sizes of the project, comma-separated."),
                                              QStringLiteral("LIST"), QStringLiteral("100"));
-    const QCommandLineOption runsOption(QStringLiteral("runs"), QStringLiteral("Runs of each measurement; the best counts."),
+    const QCommandLineOption runsOption(QStringLiteral("runs"),
+                                        QStringLiteral("Runs of each measurement; the best counts."),
                                         QStringLiteral("R"), QStringLiteral("2"));
     const QCommandLineOption formatsOption(QStringLiteral("formats"), QStringLiteral("Image formats to export."),
                                            QStringLiteral("LIST"), QStringLiteral("png"));
@@ -512,7 +526,8 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
 
     std::printf("Exports of the generated project (2 × 48 bantam sockets per patchbay), drawn for %.0f dpi,"
-                " best of %d\n", kDotsPerInch, runs);
+                " best of %d\n",
+                kDotsPerInch, runs);
     QMap<int, QList<Row>> results;
     for (const int bays : sizes) {
         QString error;

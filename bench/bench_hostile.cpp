@@ -81,11 +81,12 @@ QString project(const QString &patchbays)
 
 // Sizes are written as text so that values beyond the range of int can be
 // given as they would appear in a file.
-QString patchbay(const QString &rows, const QString &holes, const QString &split,
-                 const QString &properties = QString(), const QString &grid = QString())
+QString patchbay(const QString &rows, const QString &holes, const QString &split, const QString &properties = QString(),
+                 const QString &grid = QString())
 {
-    return QStringLiteral("<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\" RowSplitInto=\"%3\"><Properties>%4</Properties>"
-                          "%5</Patchbay>")
+    return QStringLiteral(
+               "<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\" RowSplitInto=\"%3\"><Properties>%4</Properties>"
+               "%5</Patchbay>")
         .arg(rows, holes, split, properties, escaped(grid));
 }
 
@@ -93,8 +94,9 @@ QString patchbay(const QString &rows, const QString &holes, const QString &split
 // first cell says "X", then the hostile part.
 QString smallBay(const QString &cells, const QString &rest = QString())
 {
-    return patchbay(QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1"), QString(),
-                    QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
+    return patchbay(
+        QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1"), QString(),
+        QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
 }
 
 // As many empty attributes as count says, named a0, a1 and so on.
@@ -191,7 +193,8 @@ QByteArray withComment(const QByteArray &picture, int n)
         return picture.left(kAfterHeader) + pngChunk("tEXt", "Comment\0" + text) + picture.mid(kAfterHeader);
     }
     const quint16 length = quint16(text.size() + 2);
-    return picture.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + picture.mid(2);
+    return picture.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text
+        + picture.mid(2);
 }
 
 QString pictureCell(int row, int column, const QByteArray &data)
@@ -240,7 +243,8 @@ QList<Input> inputs()
     xml(QStringLiteral("2^31 socket rows"), [=] { return project(patchbay(two31, two, one)); });
     xml(QStringLiteral("2^31 sockets per row"), [=] { return project(patchbay(one, two31, one)); });
     xml(QStringLiteral("2^31 text lines per row"), [=] { return project(patchbay(one, two, two31)); });
-    xml(QStringLiteral("-2^31 text lines per row"), [=] { return project(patchbay(one, two, QLatin1Char('-') + two31)); });
+    xml(QStringLiteral("-2^31 text lines per row"),
+        [=] { return project(patchbay(one, two, QLatin1Char('-') + two31)); });
     xml(QStringLiteral("256 rows × 1024 sockets × 64 lines"),
         [=] { return project(patchbay(QStringLiteral("256"), QStringLiteral("1024"), QStringLiteral("64"))); });
     xml(QStringLiteral("2 million default sockets (8 patchbays)"), [=] {
@@ -252,9 +256,8 @@ QList<Input> inputs()
         [=] { return project(smallBay(span.arg(6).arg(7).arg(INT_MAX))); });
     xml(QStringLiteral("cell two billion rows down"),
         [=] { return project(smallBay(span.arg(2000000000).arg(2000000000).arg(2))); });
-    xml(QStringLiteral("10 000 cells spanning a billion cells"), [=] {
-        return project(smallBay(span.arg(0).arg(0).arg(1000000000).repeated(10000)));
-    });
+    xml(QStringLiteral("10 000 cells spanning a billion cells"),
+        [=] { return project(smallBay(span.arg(0).arg(0).arg(1000000000).repeated(10000))); });
     xml(QStringLiteral("h-border of a billion columns"), [=] {
         return project(smallBay({}, QStringLiteral("<h-borders>%1</h-borders>").arg(hBorder.arg(0).arg(1000000000))));
     });
@@ -262,21 +265,24 @@ QList<Input> inputs()
         return project(smallBay({}, QStringLiteral("<v-borders>%1</v-borders>").arg(vBorder.arg(0).arg(1000000000))));
     });
     xml(QStringLiteral("10 000 borders of a billion cells"), [=] {
-        return project(smallBay({}, QStringLiteral("<h-borders>%1</h-borders><v-borders>%2</v-borders>")
-                                        .arg(hBorder.arg(0).arg(1000000000).repeated(5000),
-                                             vBorder.arg(0).arg(1000000000).repeated(5000))));
+        return project(smallBay(
+            {},
+            QStringLiteral("<h-borders>%1</h-borders><v-borders>%2</v-borders>")
+                .arg(hBorder.arg(0).arg(1000000000).repeated(5000), vBorder.arg(0).arg(1000000000).repeated(5000))));
     });
     // Not a trick, just bulk: the most cell elements a file within the size
     // bound holds, in one nested grid.
-    xml(QStringLiteral("500 000 cells in one grid (a 30 MB file)"), [=] {
-        return project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(500000)));
+    xml(QStringLiteral("500 000 cells in one grid (a 30 MB file)"),
+        [=] { return project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(500000))); });
+    xml(QStringLiteral("entity bomb (a billion expansions)"), [=] {
+        return entityBomb(QStringLiteral("System"))
+            + QStringLiteral("<System SystemName=\"&e9;\"><Patchbays/></System>");
     });
-    xml(QStringLiteral("entity bomb (a billion expansions)"),
-        [=] { return entityBomb(QStringLiteral("System")) + QStringLiteral("<System SystemName=\"&e9;\"><Patchbays/></System>"); });
     xml(QStringLiteral("entity bomb in a nested grid"), [=] {
-        return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, QString(),
-                                entityBomb(QStringLiteral("grid"))
-                                    + QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">&e9;</cell></cells></grid>")));
+        return project(
+            patchbay(QStringLiteral("4"), QStringLiteral("8"), one, QString(),
+                     entityBomb(QStringLiteral("grid"))
+                         + QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">&e9;</cell></cells></grid>")));
     });
     xml(QStringLiteral("external entity"), [=] {
         return QStringLiteral("<!DOCTYPE System [<!ENTITY host SYSTEM \"file:///etc/hostname\">]>"
@@ -287,16 +293,19 @@ QList<Input> inputs()
         xml(QStringLiteral("%1 levels of nesting").arg(levels),
             [=] { return QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(nested(depth)); });
         xml(QStringLiteral("%1 levels inside a patchbay").arg(levels), [=] {
-            return project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(nested(depth, QStringLiteral("<Properties/>"))));
+            return project(
+                QStringLiteral("<Patchbay>%1</Patchbay>").arg(nested(depth, QStringLiteral("<Properties/>"))));
         });
         xml(QStringLiteral("%1 levels in a nested grid").arg(levels), [=] {
-            return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, QString(),
-                                    QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>")
-                                        .arg(nested(depth))));
+            return project(patchbay(
+                QStringLiteral("4"), QStringLiteral("8"), one, QString(),
+                QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>").arg(nested(depth))));
         });
     }
-    xml(QStringLiteral("2 000 001 elements"),
-        [=] { return QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(QStringLiteral("<a/>").repeated(2000001)); });
+    xml(QStringLiteral("2 000 001 elements"), [=] {
+        return QStringLiteral("<System><Patchbays>%1</Patchbays></System>")
+            .arg(QStringLiteral("<a/>").repeated(2000001));
+    });
     // The parser compares each attribute of an element with all earlier ones.
     xml(QStringLiteral("80 000 attributes on the System element"), [=] {
         return QStringLiteral("<System Version=\"3.0\" SystemName=\"Hostile\" %1><Patchbays/></System>")
@@ -315,9 +324,8 @@ QList<Input> inputs()
         return QStringLiteral("<LayoutDetails>%1</LayoutDetails>")
             .arg(escaped(QStringLiteral("<Layout>%1</Layout>").arg(attributed.repeated(count))));
     };
-    xml(QStringLiteral("500 000 elements with an attribute in a nested document"), [=] {
-        return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, layout(500000)));
-    });
+    xml(QStringLiteral("500 000 elements with an attribute in a nested document"),
+        [=] { return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, layout(500000))); });
     // Both DOMs that are alive at once, each near the most it may hold.
     xml(QStringLiteral("42 900 elements with an attribute, and 43 000 in a nested document"), [=] {
         return project(attributed.repeated(42900)
@@ -358,7 +366,8 @@ QList<Input> inputs()
     xml(QStringLiteral("forty 5000 × 5000 panel pictures, one per patchbay"), [=] {
         QString bays;
         for (int i = 0; i < 40; ++i)
-            bays += patchbay(one, two, one, QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(huge().toBase64())));
+            bays += patchbay(one, two, one,
+                             QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(huge().toBase64())));
         return project(bays);
     });
     xml(QStringLiteral("picture header claiming 2^31 × 2^31"),
@@ -370,69 +379,100 @@ QList<Input> inputs()
     // write. Each job is checked against the old file it would replace.
     auto job = [&list](const QString &name, const std::function<QString()> &make,
                        const QList<std::pair<QString, QStringList>> &outputs, bool work = false) {
-        Input input{name, [make] { return make().toUtf8(); }};
+        Input input {name, [make] { return make().toUtf8(); }};
         input.outputs = outputs;
         input.work = work;
         list.append(input);
     };
-    const QStringList printPdf{QStringLiteral("--print-pdf"), QStringLiteral("OUT.pdf")};
-    const QStringList exportPdf{QStringLiteral("--export-pdf"), QStringLiteral("OUT.pdf")};
-    const QStringList exportPng{QStringLiteral("--export-image"), QStringLiteral("OUT.png")};
-    const QStringList exportXlsx{QStringLiteral("--export-xlsx"), QStringLiteral("OUT.xlsx")};
-    const QStringList single{QStringLiteral("--mode"), QStringLiteral("single")};
-    const QStringList narrowPages{QStringLiteral("--margins"), QStringLiteral("148,0,148,0"), QStringLiteral("--overlap"),
-                                  QStringLiteral("70")};
+    const QStringList printPdf {QStringLiteral("--print-pdf"), QStringLiteral("OUT.pdf")};
+    const QStringList exportPdf {QStringLiteral("--export-pdf"), QStringLiteral("OUT.pdf")};
+    const QStringList exportPng {QStringLiteral("--export-image"), QStringLiteral("OUT.png")};
+    const QStringList exportXlsx {QStringLiteral("--export-xlsx"), QStringLiteral("OUT.xlsx")};
+    const QStringList single {QStringLiteral("--mode"), QStringLiteral("single")};
+    const QStringList narrowPages {QStringLiteral("--margins"), QStringLiteral("148,0,148,0"),
+                                   QStringLiteral("--overlap"), QStringLiteral("70")};
     job(QStringLiteral("infinite hole width (output)"),
-        [=] { return project(patchbay(two, QStringLiteral("4"), one, QStringLiteral("<mmLabelHoleWidth>inf</mmLabelHoleWidth>"))); },
-        {{QStringLiteral("print"), printPdf}, {QStringLiteral("same page"), printPdf + single + QStringList{QStringLiteral("--same-page")}}});
+        [=] {
+            return project(
+                patchbay(two, QStringLiteral("4"), one, QStringLiteral("<mmLabelHoleWidth>inf</mmLabelHoleWidth>")));
+        },
+        {{QStringLiteral("print"), printPdf},
+         {QStringLiteral("same page"), printPdf + single + QStringList {QStringLiteral("--same-page")}}});
     job(QStringLiteral("strip of 4 m on pages 1 mm wide at 70 % overlap"),
-        [=] { return project(patchbay(two, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>500</mmLabelHoleWidth>"))); },
+        [=] {
+            return project(
+                patchbay(two, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>500</mmLabelHoleWidth>")));
+        },
         {{QStringLiteral("print"), printPdf + narrowPages}});
     job(QStringLiteral("strip of 10 km on pages 10 mm wide at 70 % overlap"),
-        [=] { return project(patchbay(one, QStringLiteral("1024"), one, QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>"))); },
-        {{QStringLiteral("print"), printPdf + single + QStringList{QStringLiteral("--margins"), QStringLiteral("100,0,100,0"),
-                                                                  QStringLiteral("--overlap"), QStringLiteral("70")}},
-         {QStringLiteral("same page"), printPdf + single + QStringList{QStringLiteral("--same-page"), QStringLiteral("--margins"),
-                                                                      QStringLiteral("100,0,100,0"), QStringLiteral("--overlap"),
-                                                                      QStringLiteral("70")}}});
+        [=] {
+            return project(patchbay(one, QStringLiteral("1024"), one,
+                                    QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>")));
+        },
+        {{QStringLiteral("print"),
+          printPdf + single
+              + QStringList {QStringLiteral("--margins"), QStringLiteral("100,0,100,0"), QStringLiteral("--overlap"),
+                             QStringLiteral("70")}},
+         {QStringLiteral("same page"),
+          printPdf + single
+              + QStringList {QStringLiteral("--same-page"), QStringLiteral("--margins"), QStringLiteral("100,0,100,0"),
+                             QStringLiteral("--overlap"), QStringLiteral("70")}}});
     job(QStringLiteral("900 patchbays of 256 empty strips"),
         [=] { return project(patchbay(QStringLiteral("256"), QStringLiteral("0"), one).repeated(900)); },
-        {{QStringLiteral("pdf"), exportPdf}, {QStringLiteral("image"), exportPng}, {QStringLiteral("print"), printPdf}});
+        {{QStringLiteral("pdf"), exportPdf},
+         {QStringLiteral("image"), exportPng},
+         {QStringLiteral("print"), printPdf}});
     job(QStringLiteral("small panel at 2400 dpi"), [=] { return project(smallBay(QString())); },
-        {{QStringLiteral("image"), exportPng + QStringList{QStringLiteral("--dpi"), QStringLiteral("2400")}}});
+        {{QStringLiteral("image"), exportPng + QStringList {QStringLiteral("--dpi"), QStringLiteral("2400")}}});
     job(QStringLiteral("strip of 10 m as a GIF at 200 dpi"),
-        [=] { return project(patchbay(one, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>1250</mmLabelHoleWidth>"))); },
-        {{QStringLiteral("gif"), {QStringLiteral("--export-image"), QStringLiteral("OUT.gif"), QStringLiteral("--dpi"),
-                                  QStringLiteral("200")}}});
-    job(QStringLiteral("eight label cells of 2.4 MB, fitted"), [=] {
-        const QString text = QStringLiteral("MIC 1 ").repeated(400'000);
-        QString cells;
-        for (int i = 0; i < 8; ++i)
-            cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">%3<style autoFitText=\"true\"/></cell>").arg(i / 4 * 2).arg(i % 4).arg(text);
-        return project(smallBay(cells));
-    }, {{QStringLiteral("image"), exportPng}, {QStringLiteral("print"), printPdf}, {QStringLiteral("workbook"), exportXlsx}});
+        [=] {
+            return project(
+                patchbay(one, QStringLiteral("8"), one, QStringLiteral("<mmLabelHoleWidth>1250</mmLabelHoleWidth>")));
+        },
+        {{QStringLiteral("gif"),
+          {QStringLiteral("--export-image"), QStringLiteral("OUT.gif"), QStringLiteral("--dpi"),
+           QStringLiteral("200")}}});
+    job(QStringLiteral("eight label cells of 2.4 MB, fitted"),
+        [=] {
+            const QString text = QStringLiteral("MIC 1 ").repeated(400'000);
+            QString cells;
+            for (int i = 0; i < 8; ++i)
+                cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">%3<style autoFitText=\"true\"/></cell>")
+                             .arg(i / 4 * 2)
+                             .arg(i % 4)
+                             .arg(text);
+            return project(smallBay(cells));
+        },
+        {{QStringLiteral("image"), exportPng},
+         {QStringLiteral("print"), printPdf},
+         {QStringLiteral("workbook"), exportXlsx}});
     // Three label grids near the most a patchbay may hold: 248 lines of
     // 1 024 cells, with their side cells.
     job(QStringLiteral("three grids of 253 952 cells"),
-        [=] { return project(patchbay(QStringLiteral("62"), QStringLiteral("1024"), QStringLiteral("3")).repeated(3)); },
+        [=] {
+            return project(patchbay(QStringLiteral("62"), QStringLiteral("1024"), QStringLiteral("3")).repeated(3));
+        },
         {{QStringLiteral("workbook"), exportXlsx}, {QStringLiteral("print"), printPdf}});
     // Real work, not an attack: strips 10 m long with a fitted text in every
     // cell, printed across pages. Twice the rows make twice the pages, and
     // each page costs what it shows.
     for (const int rows : {4, 8}) {
-        job(QStringLiteral("%1 strips of 10 m, every cell fitted").arg(rows), [=] {
-            QString cells;
-            for (int r = 0; r < rows; ++r) {
-                for (int c = 0; c < 1024; ++c)
-                    cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">CH %3<style autoFitText=\"true\"/></cell>")
-                                 .arg(r * 3)
-                                 .arg(c)
-                                 .arg(c + 1);
-            }
-            return project(patchbay(QString::number(rows), QStringLiteral("1024"), two,
-                                    QStringLiteral("<mmLabelHoleWidth>9.7</mmLabelHoleWidth>"),
-                                    QStringLiteral("<grid><cells>%1</cells></grid>").arg(cells)));
-        }, {{QStringLiteral("print"), printPdf + single}}, true);
+        job(
+            QStringLiteral("%1 strips of 10 m, every cell fitted").arg(rows),
+            [=] {
+                QString cells;
+                for (int r = 0; r < rows; ++r) {
+                    for (int c = 0; c < 1024; ++c)
+                        cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">CH %3<style autoFitText=\"true\"/></cell>")
+                                     .arg(r * 3)
+                                     .arg(c)
+                                     .arg(c + 1);
+                }
+                return project(patchbay(QString::number(rows), QStringLiteral("1024"), two,
+                                        QStringLiteral("<mmLabelHoleWidth>9.7</mmLabelHoleWidth>"),
+                                        QStringLiteral("<grid><cells>%1</cells></grid>").arg(cells)));
+            },
+            {{QStringLiteral("print"), printPdf + single}}, true);
     }
 
     const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
@@ -464,7 +504,7 @@ struct Run
 Run runProgram(const QString &program, const QStringList &arguments, const QStringList &environment,
                const QString &errorFile)
 {
-    QList<QByteArray> argumentBytes{QFile::encodeName(program)};
+    QList<QByteArray> argumentBytes {QFile::encodeName(program)};
     for (const QString &argument : arguments)
         argumentBytes.append(QFile::encodeName(argument));
     QList<QByteArray> environmentBytes;
@@ -483,7 +523,8 @@ Run runProgram(const QString &program, const QStringList &arguments, const QStri
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     const QByteArray errorPath = QFile::encodeName(errorFile);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errorPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
 
     Run run;
     QElapsedTimer wall;
@@ -496,7 +537,7 @@ Run runProgram(const QString &program, const QStringList &arguments, const QStri
         return run;
     }
     int status = 0;
-    rusage usage{};
+    rusage usage {};
     for (;;) {
         const pid_t done = wait4(pid, &status, WNOHANG, &usage);
         if (done == pid)
@@ -553,7 +594,9 @@ QString sizeText(qint64 bytes)
 
 QString inputPath(const QString &dir, int index, const Input &input)
 {
-    return QStringLiteral("%1/%2%3.jlx").arg(dir, input.directory ? QStringLiteral("folder") : QStringLiteral("input")).arg(index);
+    return QStringLiteral("%1/%2%3.jlx")
+        .arg(dir, input.directory ? QStringLiteral("folder") : QStringLiteral("input"))
+        .arg(index);
 }
 
 // Writes every input into dir. Runs in a process of its own, so that the
@@ -596,15 +639,15 @@ int main(int argc, char **argv)
     bool writing = false;
     for (int i = 1; i < argc; ++i)
         writing = writing || qstrcmp(argv[i], "--write") == 0;
-    std::unique_ptr<QCoreApplication> app = writing ? std::make_unique<QGuiApplication>(argc, argv)
-                                                    : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> app =
+        writing ? std::make_unique<QGuiApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption programOption(QStringLiteral("program"), QStringLiteral("The jackloom-viewer to run."),
                                            QStringLiteral("PATH"), QStringLiteral(JL_VIEWER_PROGRAM));
     const QCommandLineOption onlyOption(QStringLiteral("only"), QStringLiteral("Only inputs whose name contains TEXT."),
                                         QStringLiteral("TEXT"));
-    const QCommandLineOption writeOption(QStringLiteral("write"), QStringLiteral("Internal: write the inputs into DIR."),
-                                         QStringLiteral("DIR"));
+    const QCommandLineOption writeOption(QStringLiteral("write"),
+                                         QStringLiteral("Internal: write the inputs into DIR."), QStringLiteral("DIR"));
     parser.addOptions({programOption, onlyOption, writeOption});
     parser.addHelpOption();
     parser.process(*app);
@@ -630,7 +673,8 @@ int main(int argc, char **argv)
     }
     for (const char *sub : {"home", "config", "data", "cache", "runtime"})
         QDir().mkpath(dir.filePath(QLatin1String(sub)));
-    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(dir.filePath(QStringLiteral("runtime")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     environment.insert(QStringLiteral("HOME"), dir.filePath(QStringLiteral("home")));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_DATA_HOME"), dir.filePath(QStringLiteral("data")));
@@ -654,7 +698,7 @@ int main(int argc, char **argv)
             continue;
         const QString path = inputPath(inputDir, index, input);
         const QString size = input.directory ? QStringLiteral("folder") : sizeText(QFileInfo(path).size());
-        QList<std::pair<QString, QStringList>> runs{
+        QList<std::pair<QString, QStringList>> runs {
             {QStringLiteral("open"), {QStringLiteral("--dump-json"), QStringLiteral("-"), path}}};
         for (int i = 0; i < runs.size(); ++i) {
             // An output replaces an old file, which must stay whole when the
@@ -689,10 +733,13 @@ int main(int argc, char **argv)
             const bool beyond = !input.work && (run.seconds > kLimitSeconds || run.peakKiB > kLimitKiB);
             const bool over = run.gaveUp || beyond || run.exitCode < 0 || lost;
             overLimit += over ? 1 : 0;
-            std::printf("| %s | %s | %s | %s | %.2f s | %.2f s | %.0f MB | %s |\n", i == 0 ? qPrintable(input.name) : "",
-                        i == 0 ? qPrintable(size) : "", qPrintable(runs.at(i).first), qPrintable(answer),
-                        run.seconds, run.cpuSeconds, double(run.peakKiB) / 1024,
-                        over ? "**over**" : input.work && i > 0 ? "work" : "ok");
+            std::printf("| %s | %s | %s | %s | %.2f s | %.2f s | %.0f MB | %s |\n",
+                        i == 0 ? qPrintable(input.name) : "", i == 0 ? qPrintable(size) : "",
+                        qPrintable(runs.at(i).first), qPrintable(answer), run.seconds, run.cpuSeconds,
+                        double(run.peakKiB) / 1024,
+                        over                      ? "**over**"
+                            : input.work && i > 0 ? "work"
+                                                  : "ok");
             std::fflush(stdout);
             if (i == 0 && run.exitCode == 0) {
                 // What opens is drawn as well: a bounded model must draw
@@ -700,7 +747,7 @@ int main(int argc, char **argv)
                 if (input.outputs.isEmpty())
                     runs.append({QStringLiteral("draw"), {QStringLiteral("--export-image"), imageFile, path}});
                 for (const auto &[name, outputArguments] : input.outputs)
-                    runs.append({name, outputArguments + QStringList{path}});
+                    runs.append({name, outputArguments + QStringList {path}});
             }
         }
     }

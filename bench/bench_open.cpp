@@ -161,8 +161,8 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     const QCommandLineOption patchbays(QStringLiteral("patchbays"),
-                                       QStringLiteral("Sizes of the project, comma-separated."),
-                                       QStringLiteral("LIST"), QStringLiteral("200"));
+                                       QStringLiteral("Sizes of the project, comma-separated."), QStringLiteral("LIST"),
+                                       QStringLiteral("200"));
     const QCommandLineOption runs(QStringLiteral("runs"), QStringLiteral("Runs per figure; the best is kept."),
                                   QStringLiteral("R"), QStringLiteral("3"));
     const QCommandLineOption measureOption(QStringLiteral("measure"), QStringLiteral("Internal: one measurement."),
@@ -191,13 +191,16 @@ int main(int argc, char **argv)
     QTemporaryDir dir;
     if (!parser.isSet(writeOption)) {
         std::printf("Opening the generated project (2 x 48 sockets per patchbay) in a fresh process each time, best of "
-                    "%d: processor time (wall time), peak memory of the process\n\n", runCount);
-        std::printf("| patchbays | XML | file | baseline: decrypt + bare DOM parse | open | open / baseline (processor) |\n");
+                    "%d: processor time (wall time), peak memory of the process\n\n",
+                    runCount);
+        std::printf(
+            "| patchbays | XML | file | baseline: decrypt + bare DOM parse | open | open / baseline (processor) |\n");
         std::printf("|---|---|---|---|---|---|\n");
     }
     for (const int bays : sizes) {
         const QByteArray xml = JLLargeProjectGenerator::generate(bays);
-        const QString path = parser.isSet(writeOption) ? parser.value(writeOption) : dir.filePath(QStringLiteral("large.jlx"));
+        const QString path =
+            parser.isSet(writeOption) ? parser.value(writeOption) : dir.filePath(QStringLiteral("large.jlx"));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         file.write(JLProjectFile::encryptProjectData(xml, key, key));
@@ -224,8 +227,8 @@ int main(int argc, char **argv)
         const QString ratio = open.failure.isEmpty() && baseline.cpuSeconds > 0
             ? QString::number(open.cpuSeconds / baseline.cpuSeconds, 'f', 2)
             : QString();
-        std::printf("| %d | %.1f MB | %.1f MB | %s | %s | %s |\n", bays, xml.size() / 1e6,
-                    QFileInfo(path).size() / 1e6, qPrintable(cell(baseline)), qPrintable(openText), qPrintable(ratio));
+        std::printf("| %d | %.1f MB | %.1f MB | %s | %s | %s |\n", bays, xml.size() / 1e6, QFileInfo(path).size() / 1e6,
+                    qPrintable(cell(baseline)), qPrintable(openText), qPrintable(ratio));
         std::fflush(stdout);
     }
     return 0;

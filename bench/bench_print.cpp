@@ -63,7 +63,11 @@ Figure best(int runs, const std::function<Figure()> &measure)
 class Stopwatch
 {
 public:
-    Stopwatch() : m_cpu(std::clock()) { m_wall.start(); }
+    Stopwatch()
+        : m_cpu(std::clock())
+    {
+        m_wall.start();
+    }
     void stop(Figure *figure) const
     {
         figure->seconds = double(m_wall.nsecsElapsed()) / 1e9;
@@ -140,8 +144,9 @@ int paintDirectly(QPagedPaintDevice &device, const JLApplicationContext &context
             if (pages++ > 0)
                 device.newPage();
             painter.save();
-            painter.setClipRect(QRectF(area.topLeft(), QSizeF(std::min(bounds.width() - start, area.width()),
-                                                               std::min(bounds.height(), area.height()))));
+            painter.setClipRect(QRectF(
+                area.topLeft(),
+                QSizeF(std::min(bounds.width() - start, area.width()), std::min(bounds.height(), area.height()))));
             painter.translate(area.x() - bounds.left() - start, area.y() - bounds.top());
             item->paint(&painter, nullptr, nullptr);
             painter.restore();
@@ -151,8 +156,8 @@ int paintDirectly(QPagedPaintDevice &device, const JLApplicationContext &context
     return pages;
 }
 
-Figure directPdf(const JLApplicationContext &context, const JLJackloomProject &project,
-                 const JLPrintSettings &settings, const QString &path)
+Figure directPdf(const JLApplicationContext &context, const JLJackloomProject &project, const JLPrintSettings &settings,
+                 const QString &path)
 {
     const std::unique_ptr<QPrinter> printer = pdfPrinter(settings, path);
     const Stopwatch watch;
@@ -171,8 +176,7 @@ Figure preview(const JLPrintSettings &settings, const std::function<int(QPrinter
     JLPageLayoutEngine::setUpPage(printer, settings);
     QPrintPreviewWidget widget(&printer);
     int pages = 0;
-    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested,
-                     [&](QPrinter *target) { pages = paint(target); });
+    QObject::connect(&widget, &QPrintPreviewWidget::paintRequested, [&](QPrinter *target) { pages = paint(target); });
     widget.resize(1200, 800);
     const Stopwatch watch;
     widget.updatePreview();
@@ -239,8 +243,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("job.pdf"));
-    std::printf("Label printer job: %d patchbays of 2 x 48 sockets, %s landscape, 20 %% overlap, best of %d\n",
-                bays, qPrintable(paper.name()), runs);
+    std::printf("Label printer job: %d patchbays of 2 x 48 sockets, %s landscape, 20 %% overlap, best of %d\n", bays,
+                qPrintable(paper.name()), runs);
     std::printf("%-54s %10s %10s %6s %10s\n", "", "wall", "processor", "pages", "PDF");
 
     const Figure job = best(runs, [&] { return composePdf(context, project, settings, path); });

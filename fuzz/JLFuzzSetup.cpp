@@ -4,9 +4,9 @@
 #include "JLApplicationFonts.h"
 #include "JLConfiguration.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -14,9 +14,7 @@ namespace JLFuzzSetup {
 
 namespace {
 
-void dropMessage(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
+void dropMessage(QtMsgType, const QMessageLogContext &, const QString &) { }
 
 } // namespace
 

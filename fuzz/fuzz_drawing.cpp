@@ -7,8 +7,8 @@
 // checked against the print job's own bound.
 
 #include "JLApplicationContext.h"
-#include "JLFuzzSetup.h"
 #include "JLDrawOptions.h"
+#include "JLFuzzSetup.h"
 #include "JLJackloomProject.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPagePlan.h"

@@ -10,8 +10,8 @@
 //  - the JSON dump is well-formed.
 
 #include "JLApplicationContext.h"
-#include "JLFuzzSetup.h"
 #include "JLCellGrid.h"
+#include "JLFuzzSetup.h"
 #include "JLJackloomProject.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -84,9 +84,9 @@ void readAndCheck(const QString &text)
         if (patchbay->orderNumber() != ++number)
             fail("patchbays are not numbered 1 to N in file order");
         const JLPatchbayProperties &properties = *patchbay->properties();
-        for (const JLCellGrid *grid : {properties.labelGrid.get(), properties.topNotes.get(),
-                                       properties.bottomNotes.get(), properties.leftNotes.get(),
-                                       properties.rightNotes.get()})
+        for (const JLCellGrid *grid :
+             {properties.labelGrid.get(), properties.topNotes.get(), properties.bottomNotes.get(),
+              properties.leftNotes.get(), properties.rightNotes.get()})
             checkGrid(grid);
     }
     const QByteArray json = JLProjectJson::toJson(project);

@@ -35,7 +35,8 @@ QString cdata(const QString &text)
 QString project(const QString &version, const QString &patchbays, const QString &systemAttributes = QString())
 {
     const QString versionAttribute = version.isEmpty() ? QString() : QStringLiteral(" Version=\"%1\"").arg(version);
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<System%1%2><Patchbays>%3</Patchbays></System>\n")
+    return QStringLiteral(
+               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<System%1%2><Patchbays>%3</Patchbays></System>\n")
         .arg(versionAttribute, systemAttributes, patchbays);
 }
 
@@ -103,20 +104,22 @@ QList<Seed> handWrittenDocuments()
     // Grid and cell styles: fonts, sizes, colours, word wrap, bracket lines
     // of every style, picture cells as a data URL and as bare Base64.
     const QString picture = pngBase64(6, 4);
-    const QString styles = grid(QStringLiteral(
-        "<style font=\"Arial\" font-size=\"9\" color=\"#336699\"/><cells>"
-        "<cell row=\"0\" col=\"0\" body-type=\"text\">Bold<style bold=\"true\" italic=\"true\" underline=\"true\" "
-        "strikethrough=\"true\" font=\"Calibri\" font-size=\"7.5\" color=\"#112233\" bgcolor=\"#ffeecc\" "
-        "text-wrap=\"word-break\" autoFitText=\"true\"/></cell>"
-        "<cell row=\"0\" col=\"1\">Up<style bracketLine=\"true\" bracketLineStyle=\"BracketLineUpDown\"/></cell>"
-        "<cell row=\"0\" col=\"2\">Down<style bracketLine=\"true\" bracketLineStyle=\"bracketlinestraightupdown\"/>"
-        "<style font=\"No Such Family\" font-size=\"-3\" bold=\"false\"/></cell>"
-        "<cell row=\"0\" col=\"3\" body-type=\"ImageCell\">data:image/png;base64,%1</cell>"
-        "<cell row=\"1\" col=\"3\" body-type=\"ImageCell\">%1</cell>"
-        "<cell row=\"1\" col=\"4\" body-type=\"ImageCell\">data:image/png;base64,!!not base64!!</cell>"
-        "<cell row=\"1\" col=\"5\" body-type=\"Unknown\">?</cell>"
-        "<cell row=\"1\" col=\"6\" format=\"CellBody\">legacy body</cell>"
-        "</cells>").arg(picture));
+    const QString styles = grid(
+        QStringLiteral(
+            "<style font=\"Arial\" font-size=\"9\" color=\"#336699\"/><cells>"
+            "<cell row=\"0\" col=\"0\" body-type=\"text\">Bold<style bold=\"true\" italic=\"true\" underline=\"true\" "
+            "strikethrough=\"true\" font=\"Calibri\" font-size=\"7.5\" color=\"#112233\" bgcolor=\"#ffeecc\" "
+            "text-wrap=\"word-break\" autoFitText=\"true\"/></cell>"
+            "<cell row=\"0\" col=\"1\">Up<style bracketLine=\"true\" bracketLineStyle=\"BracketLineUpDown\"/></cell>"
+            "<cell row=\"0\" col=\"2\">Down<style bracketLine=\"true\" bracketLineStyle=\"bracketlinestraightupdown\"/>"
+            "<style font=\"No Such Family\" font-size=\"-3\" bold=\"false\"/></cell>"
+            "<cell row=\"0\" col=\"3\" body-type=\"ImageCell\">data:image/png;base64,%1</cell>"
+            "<cell row=\"1\" col=\"3\" body-type=\"ImageCell\">%1</cell>"
+            "<cell row=\"1\" col=\"4\" body-type=\"ImageCell\">data:image/png;base64,!!not base64!!</cell>"
+            "<cell row=\"1\" col=\"5\" body-type=\"Unknown\">?</cell>"
+            "<cell row=\"1\" col=\"6\" format=\"CellBody\">legacy body</cell>"
+            "</cells>")
+            .arg(picture));
     add("styles.xml", project(QStringLiteral("3.0"), patchbay(1, 8, 2, QString(), cdata(styles))));
 
     // Properties in full: the panel picture, column layout with a gap, socket
@@ -133,13 +136,14 @@ QList<Seed> handWrittenDocuments()
         "<BlackLionAudioLabels><BlackLionAudioLabel row=\"0\" col=\"1\" label=\"L\"/>"
         "<BlackLionAudioLabel row=\"1\" col=\"0\" label=\"R\"/><BlackLionAudioLabel row=\"-1\" col=\"0\" label=\"x\"/>"
         "</BlackLionAudioLabels>");
-    const QString properties = QStringLiteral(
-        "<mmLabelStripPadLeft>14.0</mmLabelStripPadLeft><mmLabelStripPadTop>nan</mmLabelStripPadTop>"
-        "<mmHoleDiameter>inf</mmHoleDiameter><labelFontName>Arial</labelFontName><labelFontSize>7.5</labelFontSize>"
-        "<holeFontSize>1e40</holeFontSize><SocketsRotateDegree>90</SocketsRotateDegree><Layout>1</Layout>"
-        "<Notes>panel notes</Notes><Picture>%1</Picture><LayoutDetails>%2</LayoutDetails>"
-        "<SocketsDetails>%3</SocketsDetails><BlackLionAudioLabels>%4</BlackLionAudioLabels>")
-        .arg(picture, escaped(layout), cdata(sockets), escaped(labels));
+    const QString properties =
+        QStringLiteral(
+            "<mmLabelStripPadLeft>14.0</mmLabelStripPadLeft><mmLabelStripPadTop>nan</mmLabelStripPadTop>"
+            "<mmHoleDiameter>inf</mmHoleDiameter><labelFontName>Arial</labelFontName><labelFontSize>7.5</labelFontSize>"
+            "<holeFontSize>1e40</holeFontSize><SocketsRotateDegree>90</SocketsRotateDegree><Layout>1</Layout>"
+            "<Notes>panel notes</Notes><Picture>%1</Picture><LayoutDetails>%2</LayoutDetails>"
+            "<SocketsDetails>%3</SocketsDetails><BlackLionAudioLabels>%4</BlackLionAudioLabels>")
+            .arg(picture, escaped(layout), cdata(sockets), escaped(labels));
     add("properties.xml",
         project(QStringLiteral("3.0"), patchbay(2, 3, 1, properties, QString(), QStringLiteral(" Divided=\"True\""))));
     add("divided-default-layout.xml",
@@ -176,17 +180,16 @@ QList<Seed> handWrittenDocuments()
 
     // Files of the older formats: single-text side notes and texts stored
     // twice encoded (UTF-8 read as Windows-1252).
-    const QString legacyNotes = QStringLiteral(
-        "<Notes><notesTopRGF>%1</notesTopRGF><padLeftFont>Tahoma, 9.75pt</padLeftFont>"
-        "<padLeftForeColor>-16777216</padLeftForeColor><padLeftWordWrap>True</padLeftWordWrap>"
-        "<padLeftText>left note</padLeftText><padRightFont>Arial, 9pt, style=Bold</padRightFont>"
-        "<padRightForeColor>-65536</padRightForeColor><padRightText>n/a</padRightText></Notes>")
-        .arg(escaped(notesGrid));
-    const QString doubled = grid(QStringLiteral(
-        "<cells><cell row=\"0\" col=\"0\">CafÃ© â€“ Ã¼ber</cell><cell row=\"0\" col=\"1\">plain</cell>"
-        "<cell row=\"1\" col=\"0\">Ã</cell><cell row=\"1\" col=\"1\">\u0081\u008d</cell></cells>"));
-    add("legacy.xml",
-        project(QStringLiteral("2.4"), patchbay(2, 4, 1, QString(), escaped(doubled) + legacyNotes)));
+    const QString legacyNotes =
+        QStringLiteral("<Notes><notesTopRGF>%1</notesTopRGF><padLeftFont>Tahoma, 9.75pt</padLeftFont>"
+                       "<padLeftForeColor>-16777216</padLeftForeColor><padLeftWordWrap>True</padLeftWordWrap>"
+                       "<padLeftText>left note</padLeftText><padRightFont>Arial, 9pt, style=Bold</padRightFont>"
+                       "<padRightForeColor>-65536</padRightForeColor><padRightText>n/a</padRightText></Notes>")
+            .arg(escaped(notesGrid));
+    const QString doubled = grid(
+        QStringLiteral("<cells><cell row=\"0\" col=\"0\">CafÃ© â€“ Ã¼ber</cell><cell row=\"0\" col=\"1\">plain</cell>"
+                       "<cell row=\"1\" col=\"0\">Ã</cell><cell row=\"1\" col=\"1\">\u0081\u008d</cell></cells>"));
+    add("legacy.xml", project(QStringLiteral("2.4"), patchbay(2, 4, 1, QString(), escaped(doubled) + legacyNotes)));
     add("legacy-unversioned.xml", project(QString(), patchbay(3, 2, 0, QString(), escaped(doubled) + legacyNotes)));
 
     // Metadata of the project itself and versions in odd forms.
@@ -200,10 +203,10 @@ QList<Seed> handWrittenDocuments()
     // Sizes at and past the edges: empty panels, negative counts, several
     // patchbays, elements where they do not belong.
     add("negative-sizes.xml",
-        project(QStringLiteral("3.0"), patchbay(-2, 4, -3, QString(), cdata(spans)) + patchbay(0, 0, 0, QString(), QString())
+        project(QStringLiteral("3.0"),
+                patchbay(-2, 4, -3, QString(), cdata(spans)) + patchbay(0, 0, 0, QString(), QString())
                     + patchbay(3, -1, 1, QString(), cdata(borders))));
-    add("many-patchbays.xml",
-        project(QStringLiteral("3.0"), patchbay(1, 2, 0, QString(), QString()).repeated(6)));
+    add("many-patchbays.xml", project(QStringLiteral("3.0"), patchbay(1, 2, 0, QString(), QString()).repeated(6)));
     add("no-patchbays.xml", QStringLiteral("<System Version=\"3.0\"/>"));
     add("nested-system.xml",
         QStringLiteral("<Root><Other/><System Version=\"3.0\"><Wrapper><Patchbays>%1</Patchbays></Wrapper>"

@@ -188,8 +188,8 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         const int rowsBefore = project.rowsBefore(patchbay);
         if (labelPrinter) {
             for (int row = 0; row < patchbay->properties()->rowsCount; ++row)
-                pieces.append(new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(row), dotsPerInch,
-                                                         rowsBefore));
+                pieces.append(
+                    new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(row), dotsPerInch, rowsBefore));
         } else {
             pieces.append(
                 new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(-1), dotsPerInch, rowsBefore));
@@ -212,8 +212,8 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         JLGraphicsItemPatchbay *item = pieces.at(placement.piece);
         if (used.at(placement.piece)) {
             // Another copy of the same drawing (Same Page).
-            item = new JLGraphicsItemPatchbay(context, item->patchbay(), item->options(), dotsPerInch,
-                                              item->rowsBefore());
+            item =
+                new JLGraphicsItemPatchbay(context, item->patchbay(), item->options(), dotsPerInch, item->rowsBefore());
         }
         used[placement.piece] = true;
         item->setPos(placement.position);

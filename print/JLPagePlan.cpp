@@ -21,7 +21,7 @@ struct Band
 {
     double width;
     double height; // including the gap below the piece
-    double y;      // where the piece stands in the scene
+    double y; // where the piece stands in the scene
 };
 
 } // namespace

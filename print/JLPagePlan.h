@@ -27,13 +27,13 @@ public:
 
     struct Request
     {
-        QRectF pageArea;          // R: where the page may be painted
-        double pixelsPerMm = 0;   // k
+        QRectF pageArea; // R: where the page may be painted
+        double pixelsPerMm = 0; // k
         double pageAdvance = 0.8; // 1 − overlap, the step from tile to tile
         bool labelPrinter = false; // one strip per page, touching strips
-        bool overview = false;    // everything scaled onto one page
-        bool diagonal = false;    // one piece per page along the diagonal
-        bool samePage = false;    // a wide piece as shifted copies, one below the other
+        bool overview = false; // everything scaled onto one page
+        bool diagonal = false; // one piece per page along the diagonal
+        bool samePage = false; // a wide piece as shifted copies, one below the other
         bool noGaps = false;
         // How far a piece's ink may reach above and below its rectangle (half
         // its widest line): each piece is stacked and paged with that much
@@ -58,9 +58,9 @@ public:
     // One output page: which part of the scene it shows and where.
     struct Page
     {
-        int number = 0;     // from 1, in output order
-        QRectF source;      // in the scene
-        QRectF target;      // in painter coordinates after transform
+        int number = 0; // from 1, in output order
+        QRectF source; // in the scene
+        QRectF target; // in painter coordinates after transform
         QTransform transform; // identity but for Diagonally
         bool clipToPageArea = false;
     };

@@ -49,10 +49,10 @@ public:
     enum Unit { Points = 0, Millimeters = 1, Inches = 2 };
     struct UnitInfo
     {
-        const char *text;        // the selector's entry, untranslated
-        const char *suffix;      // follows every figure
-        QPageLayout::Unit unit;  // in which the page layout is asked
-        double factorFromMm;     // converts margins entered in millimetres
+        const char *text; // the selector's entry, untranslated
+        const char *suffix; // follows every figure
+        QPageLayout::Unit unit; // in which the page layout is asked
+        double factorFromMm; // converts margins entered in millimetres
     };
     // Any index but 1 and 2 counts as points.
     static UnitInfo unitInfo(int index);

@@ -41,8 +41,8 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
     JLPageLayoutEngine::prepareDevice(device, m_settings);
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = JLPageLayoutEngine::pageArea(device, m_settings);
-    const QString problem =
-        JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings, area.size() / JLUnits::pixelsPerMm(dotsPerInch));
+    const QString problem = JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings,
+                                                                area.size() / JLUnits::pixelsPerMm(dotsPerInch));
     if (!problem.isNull()) {
         m_error = problem;
         return Outcome::Refused;
@@ -61,8 +61,8 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         // A range past the end would print nothing but an empty page; one
         // that runs past it ends with the layout.
         if (pageFrom > plan.pageCount()) {
-            m_error = QCoreApplication::translate("JLPrintJob", "The layout has %n page(s).", nullptr,
-                                                  plan.pageCount());
+            m_error =
+                QCoreApplication::translate("JLPrintJob", "The layout has %n page(s).", nullptr, plan.pageCount());
             return Outcome::RangeOutside;
         }
         pageFrom = std::max(pageFrom, 1);

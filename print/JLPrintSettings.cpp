@@ -7,10 +7,10 @@ namespace {
 // The field of the drawing record behind each box; Same Page has none (the
 // record knows nothing of copies on one page).
 bool JLDrawOptions::*const kFields[JLPrintSettings::kOptionCount] = {
-    &JLDrawOptions::showTitles,       &JLDrawOptions::showSockets,      &JLDrawOptions::showSocketLabels,
-    &JLDrawOptions::showNormalling,   &JLDrawOptions::showNotes,        &JLDrawOptions::showMainGuides,
-    &JLDrawOptions::showSocketGuides, &JLDrawOptions::showBorders,      &JLDrawOptions::showEmptyFrame,
-    &JLDrawOptions::noGaps,           &JLDrawOptions::diagonal,         nullptr,
+    &JLDrawOptions::showTitles,       &JLDrawOptions::showSockets, &JLDrawOptions::showSocketLabels,
+    &JLDrawOptions::showNormalling,   &JLDrawOptions::showNotes,   &JLDrawOptions::showMainGuides,
+    &JLDrawOptions::showSocketGuides, &JLDrawOptions::showBorders, &JLDrawOptions::showEmptyFrame,
+    &JLDrawOptions::noGaps,           &JLDrawOptions::diagonal,    nullptr,
 };
 
 } // namespace
@@ -111,16 +111,12 @@ bool JLPrintSettings::setChecked(Option option, bool checked)
             applyDiagonalRule(checked);
         }
         break;
-    case NoGaps:
-        applyNoGapsRule(checked);
-        break;
+    case NoGaps: applyNoGapsRule(checked); break;
     case ShowSockets:
         m_options.showSockets = checked;
         m_enabled[ShowSocketLabels] = checked;
         break;
-    default:
-        setBoxChecked(option, checked);
-        break;
+    default: setBoxChecked(option, checked); break;
     }
     return true;
 }

@@ -150,7 +150,7 @@ private:
     JLDrawOptions m_options;
     bool m_samePage = false;
     bool m_enabled[kOptionCount];
-    QPageSize m_pageSize{QPageSize::A4};
+    QPageSize m_pageSize {QPageSize::A4};
     bool m_overrideMargins = false;
     QMarginsF m_overrideMarginsMm;
     int m_overlapPercent = kDefaultOverlapPercent;

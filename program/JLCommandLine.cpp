@@ -6,8 +6,8 @@
 #include "JLJackloomProject.h"
 #include "JLOutputFile.h"
 #include "JLPaperSizes.h"
-#include "JLPrintJob.h"
 #include "JLPatchbay.h"
+#include "JLPrintJob.h"
 #include "JLProjectJson.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
@@ -93,12 +93,29 @@ struct ToolkitOption
     bool takesValue;
 };
 const ToolkitOption kToolkitOptions[] = {
-    {"platform", true},       {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},       {"qwindowtitle", true},  {"session", true},
-    {"display", true},        {"geometry", true},           {"name", true},          {"title", true},
-    {"visual", true},         {"ncols", true},              {"cmap", true},          {"style", true},
-    {"stylesheet", true},     {"qmljsdebugger", false},     {"reverse", false},      {"widgetcount", false},
-    {"nograb", false},        {"dograb", false},            {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"name", true},
+    {"title", true},
+    {"visual", true},
+    {"ncols", true},
+    {"cmap", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", false},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 };
 
 const ToolkitOption *toolkitOption(const QString &name)
@@ -111,8 +128,8 @@ const ToolkitOption *toolkitOption(const QString &name)
 }
 
 // The options that only --print-pdf takes.
-const char *const kPrintOnlyOptions[] = {"mode",    "paper", "portrait", "landscape", "overlap",
-                                         "pages",   "diagonal", "same-page", "margins"};
+const char *const kPrintOnlyOptions[] = {"mode",  "paper",    "portrait",  "landscape", "overlap",
+                                         "pages", "diagonal", "same-page", "margins"};
 
 struct ModeName
 {
@@ -353,8 +370,8 @@ void JLCommandLine::parse(const QStringList &arguments)
                                      tr("With --print-pdf: page margins in millimetres in place of the printer's "
                                         "(a PDF page has none), e.g. 5,5,5,5."),
                                      QStringLiteral("LEFT,TOP,RIGHT,BOTTOM"));
-    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, printPdf, patchbays, dpi,
-                       printMode, paper, portrait, landscape, overlap, pages, diagonal, samePage, margins});
+    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, printPdf, patchbays, dpi, printMode,
+                       paper, portrait, landscape, overlap, pages, diagonal, samePage, margins});
     QList<QCommandLineOption> switches;
     for (const DrawSwitch &s : kDrawSwitches) {
         switches.append(QCommandLineOption(QLatin1String(s.name), tr(s.description)));
@@ -419,10 +436,10 @@ void JLCommandLine::parse(const QStringList &arguments)
     }
 
     const QList<std::pair<const QCommandLineOption *, Mode>> outputs = {{&dumpJson, DumpJson},
-                                                                         {&exportImage, ExportImage},
-                                                                         {&exportPdf, ExportPdf},
-                                                                         {&exportXlsx, ExportXlsx},
-                                                                         {&printPdf, PrintPdf}};
+                                                                        {&exportImage, ExportImage},
+                                                                        {&exportPdf, ExportPdf},
+                                                                        {&exportXlsx, ExportXlsx},
+                                                                        {&printPdf, PrintPdf}};
     int outputCount = 0;
     for (const auto &[option, mode] : outputs) {
         if (parser.isSet(*option)) {
@@ -446,8 +463,8 @@ void JLCommandLine::parse(const QStringList &arguments)
                                                : tr("Give exactly one PROJECT file."));
     m_projectPath = positional.first();
     if (m_mode == ExportImage && JLSceneExporter::imageFormat(m_outputPath).isEmpty())
-        return usageError(tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.")
-                              .arg(m_outputPath));
+        return usageError(
+            tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_outputPath));
 
     const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
     const bool workbook = m_mode == ExportXlsx;
@@ -542,17 +559,12 @@ int JLCommandLine::runHeadless(JLApplicationContext &context)
     JLApplicationFonts::registerEmbeddedFonts();
     context.setFontFamilies(JLApplicationFonts::installedFamilies());
     switch (m_mode) {
-    case DumpJson:
-        return dumpJson(context);
+    case DumpJson: return dumpJson(context);
     case ExportImage:
-    case ExportPdf:
-        return exportDrawing(context);
-    case ExportXlsx:
-        return exportWorkbook(context);
-    case PrintPdf:
-        return printPdf(context);
-    default:
-        return BadUsage;
+    case ExportPdf: return exportDrawing(context);
+    case ExportXlsx: return exportWorkbook(context);
+    case PrintPdf: return printPdf(context);
+    default: return BadUsage;
     }
 }
 
@@ -686,10 +698,10 @@ QList<int> JLCommandLine::chosenPatchbayIndices(const JLJackloomProject &project
             }
         }
         if (!found) {
-            *error = QCoreApplication::translate("JLCommandLine",
-                                                 "The project has %n patchbay(s); there is no patchbay %1.", nullptr,
-                                                 int(all.size()))
-                         .arg(number);
+            *error =
+                QCoreApplication::translate("JLCommandLine", "The project has %n patchbay(s); there is no patchbay %1.",
+                                            nullptr, int(all.size()))
+                    .arg(number);
             return {};
         }
     }
@@ -723,19 +735,15 @@ int JLCommandLine::printPdf(JLApplicationContext &context)
     JLPrintJob job(&context, *project, settings);
     switch (job.writePdf(m_outputPath, QFileInfo(m_projectPath).completeBaseName(), nullptr, settings.pageFrom(),
                          settings.pageTo())) {
-    case JLPrintJob::Outcome::Done:
-        return Success;
+    case JLPrintJob::Outcome::Done: return Success;
     case JLPrintJob::Outcome::RangeOutside:
         printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).", nullptr,
                                                job.pageCount())
                        .arg(settings.pageFrom())
                        .arg(settings.pageTo()));
         return BadUsage;
-    case JLPrintJob::Outcome::Refused:
-        printError(job.errorString());
-        return Failure;
-    case JLPrintJob::Outcome::Failed:
-        break;
+    case JLPrintJob::Outcome::Refused: printError(job.errorString()); return Failure;
+    case JLPrintJob::Outcome::Failed: break;
     }
     printError(tr("Could not write %1: %2").arg(m_outputPath, job.errorString()));
     return Failure;

@@ -19,7 +19,17 @@ class JLPatchbay;
 class JLCommandLine
 {
 public:
-    enum Mode { StartWindow, ShowHelp, ShowVersion, DumpJson, ExportImage, ExportPdf, ExportXlsx, PrintPdf, UsageError };
+    enum Mode {
+        StartWindow,
+        ShowHelp,
+        ShowVersion,
+        DumpJson,
+        ExportImage,
+        ExportPdf,
+        ExportXlsx,
+        PrintPdf,
+        UsageError
+    };
 
     // Exit statuses of the headless modes.
     enum Status { Success = 0, Failure = 1, BadUsage = 2 };

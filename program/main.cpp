@@ -51,9 +51,9 @@ int runWindow(int argc, char **argv, JLApplicationContext *context)
 #endif
     Application application(argc, argv, context);
     if (!Application::supportsTls()) {
-        JLMessageBox::critical(nullptr, QCoreApplication::translate("Application", "Error"),
-                               QCoreApplication::translate("Application",
-                                                           "No SSL support detected.\nPlease contact Jackloom support."));
+        JLMessageBox::critical(
+            nullptr, QCoreApplication::translate("Application", "Error"),
+            QCoreApplication::translate("Application", "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
     DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
@@ -75,19 +75,16 @@ int main(int argc, char **argv)
     // settings file. It lives until the process ends.
     auto *context = new JLApplicationContext(JLConfiguration::load(JLConfiguration::programDirectory(argv[0])));
     switch (commandLine.mode()) {
-    case JLCommandLine::ShowHelp:
-        printText(stdout, commandLine.helpText());
-        return JLCommandLine::Success;
+    case JLCommandLine::ShowHelp: printText(stdout, commandLine.helpText()); return JLCommandLine::Success;
     case JLCommandLine::ShowVersion:
         printText(stdout, JLCommandLine::versionText(*context));
         return JLCommandLine::Success;
     case JLCommandLine::UsageError:
-        printText(stderr, QStringLiteral("jackloom-viewer: %1\nTry 'jackloom-viewer --help'.").arg(commandLine.errorText()));
+        printText(stderr,
+                  QStringLiteral("jackloom-viewer: %1\nTry 'jackloom-viewer --help'.").arg(commandLine.errorText()));
         return JLCommandLine::BadUsage;
-    case JLCommandLine::StartWindow:
-        return runWindow(argc, argv, context);
-    default:
-        break;
+    case JLCommandLine::StartWindow: return runWindow(argc, argv, context);
+    default: break;
     }
 
     // Headless modes need no display; they run offscreen unless the user

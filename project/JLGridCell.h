@@ -35,7 +35,7 @@ struct JLGridCell
     QColor textColor = Qt::black;
     QColor backgroundColor = Qt::white;
     QString bodyType; // "text", "ImageCell", or whatever else a file says
-    QVariant body;    // QString for text cells, QImage for picture cells
+    QVariant body; // QString for text cells, QImage for picture cells
     // A picture's own pixel size as its file declares it, whatever size body
     // was decoded to (or when it was not decoded at all); it sizes the
     // picture in drawings and exports. Invalid without a picture.

@@ -32,10 +32,9 @@ QColor namedColor(const QString &value)
 JLGridCell::BracketLineStyle bracketStyleOf(const QString &lowerName)
 {
     static const std::array<const char *, 10> names = {
-        "bracketlinestraight",     "bracketlineupdown",         "bracketlineup",
-        "bracketlinedown",         "bracketlineupstraight",     "bracketlinestraightup",
-        "bracketlinedownstraight", "bracketlinestraightdown",   "bracketlineupdownstraight",
-        "bracketlinestraightupdown",
+        "bracketlinestraight",       "bracketlineupdown",         "bracketlineup",           "bracketlinedown",
+        "bracketlineupstraight",     "bracketlinestraightup",     "bracketlinedownstraight", "bracketlinestraightdown",
+        "bracketlineupdownstraight", "bracketlinestraightupdown",
     };
     for (size_t i = 0; i < names.size(); ++i) {
         if (lowerName == QLatin1String(names[i]))
@@ -93,8 +92,8 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
     // Refused before its DOM is built: a document far larger than its grid
     // could cost gigabytes there.
     const qint64 positions = (qint64(qMax(grid.rows, 0)) + 1) * (qint64(qMax(grid.cols, 0)) + 1);
-    const qint64 maxElements = qMin(JLReaderLimits::kMaxGridElementsPerPosition * positions,
-                                    JLReaderLimits::kMaxGridDocumentElements);
+    const qint64 maxElements =
+        qMin(JLReaderLimits::kMaxGridElementsPerPosition * positions, JLReaderLimits::kMaxGridDocumentElements);
     QDomDocument document;
     if (!m_project.parseNested(text.trimmed(), document, maxElements))
         return;
@@ -124,9 +123,10 @@ bool JLGridReader::spend(qint64 steps, const QDomNode &at)
 {
     m_steps += qMax<qint64>(steps, 0);
     if (m_steps > JLReaderLimits::kMaxGridStepsPerDocument)
-        m_project.refuse(at, QCoreApplication::translate("JLGridReader",
-                                                         "A label grid merges or outlines cells more than %1 times.")
-                                 .arg(JLReaderLimits::kMaxGridStepsPerDocument));
+        m_project.refuse(
+            at,
+            QCoreApplication::translate("JLGridReader", "A label grid merges or outlines cells more than %1 times.")
+                .arg(JLReaderLimits::kMaxGridStepsPerDocument));
     return m_project.spendGridSteps(steps, at);
 }
 
@@ -143,8 +143,9 @@ void JLGridReader::readStyle(const QDomElement &style)
     } else {
         m_gridDefault.font = m_project.context()->defaultLabelFont();
     }
-    m_gridDefault.textColor =
-        style.hasAttribute(QStringLiteral("color")) ? namedColor(style.attribute(QStringLiteral("color"))) : QColor(Qt::black);
+    m_gridDefault.textColor = style.hasAttribute(QStringLiteral("color"))
+        ? namedColor(style.attribute(QStringLiteral("color")))
+        : QColor(Qt::black);
 }
 
 void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
@@ -289,8 +290,9 @@ JLGridBorder borderFrom(const QDomElement &element, bool hideGrey)
 {
     JLGridBorder border;
     border.visible = true;
-    border.color = element.hasAttribute(QStringLiteral("color")) ? namedColor(element.attribute(QStringLiteral("color")))
-                                                                 : QColor(Qt::black);
+    border.color = element.hasAttribute(QStringLiteral("color"))
+        ? namedColor(element.attribute(QStringLiteral("color")))
+        : QColor(Qt::black);
     // Older files drew the grid's own grey lines as borders; they were never
     // meant to print.
     if (hideGrey && border.color == QColor(192, 192, 192))

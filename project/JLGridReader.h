@@ -16,7 +16,11 @@ class JLProjectReader;
 class JLGridReader
 {
 public:
-    JLGridReader(JLProjectReader &project, const JLGridRoom &room) : m_project(project), m_room(room) { }
+    JLGridReader(JLProjectReader &project, const JLGridRoom &room)
+        : m_project(project)
+        , m_room(room)
+    {
+    }
 
     void readDocument(JLCellGrid &grid, const QString &text);
     void readHorizontalBorders(JLCellGrid &grid, const QDomElement &element);

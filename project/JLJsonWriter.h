@@ -16,7 +16,10 @@ class JLJsonWriter
 {
 public:
     JLJsonWriter() = default;
-    explicit JLJsonWriter(QIODevice *device) : m_device(device) { }
+    explicit JLJsonWriter(QIODevice *device)
+        : m_device(device)
+    {
+    }
 
     void beginObject();
     void endObject();
@@ -46,6 +49,6 @@ private:
     bool m_writeFailed = false;
     QByteArray m_data;
     QByteArray m_indent;
-    bool m_first = true;   // no element written yet at this level
+    bool m_first = true; // no element written yet at this level
     bool m_afterKey = false;
 };

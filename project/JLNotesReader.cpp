@@ -78,7 +78,8 @@ void JLNotesReader::readNotes(const QDomElement &notes, JLPatchbayProperties &re
                                                                 : nullptr;
         if (!grid)
             continue;
-        const JLGridRoom room = grid == record.leftNotes.get() ? JLGridRoom::sideColumn(record, record.mmLabelStripPadLeft)
+        const JLGridRoom room = grid == record.leftNotes.get()
+            ? JLGridRoom::sideColumn(record, record.mmLabelStripPadLeft)
             : grid == record.rightNotes.get() ? JLGridRoom::sideColumn(record, record.mmLabelStripPadRight)
                                               : JLGridRoom::labelLines(record);
         m_project.readGridDocument(*grid, room, child.text());
@@ -146,8 +147,10 @@ void JLNotesReader::readCellMetadata(JLCellGrid &grid, const QDomElement &cellEl
         QDomDocument document;
         if (!m_project.parseNested(item.text(), document))
             continue;
-        const QString topName = orientation ? QStringLiteral("CellTextOrientation") : QStringLiteral("CellTextBracketLine");
-        for (QDomElement top = document.firstChildElement(topName); !top.isNull(); top = top.nextSiblingElement(topName)) {
+        const QString topName =
+            orientation ? QStringLiteral("CellTextOrientation") : QStringLiteral("CellTextBracketLine");
+        for (QDomElement top = document.firstChildElement(topName); !top.isNull();
+             top = top.nextSiblingElement(topName)) {
             if (orientation) {
                 if (top.text() == QLatin1String("HorizontalLeftToRight"))
                     cell->textOrientation = JLGridCell::HorizontalLeftToRight;

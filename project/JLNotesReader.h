@@ -12,7 +12,10 @@ struct JLPatchbayProperties;
 class JLNotesReader
 {
 public:
-    explicit JLNotesReader(JLProjectReader &project) : m_project(project) { }
+    explicit JLNotesReader(JLProjectReader &project)
+        : m_project(project)
+    {
+    }
 
     void readNotes(const QDomElement &notes, JLPatchbayProperties &record);
     void readMetadata(const QDomElement &metadata, JLPatchbayProperties &record);

@@ -5,9 +5,9 @@
 #include "JLSocketDetails.h"
 
 #include <QDateTime>
-#include <QSize>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QString>
 #include <QUuid>
 

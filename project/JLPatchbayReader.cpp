@@ -10,8 +10,8 @@
 
 #include <QCoreApplication>
 
-#include <cmath>
 #include <QDomDocument>
+#include <cmath>
 
 #include <limits>
 #include <memory>
@@ -115,21 +115,24 @@ bool JLPatchbayReader::readAttributes(const QDomElement &patchbay, JLPatchbayPro
     // The panel's size decides how much everything else allocates, so it is
     // bounded before anything is built from it.
     if (record.rowsCount > JLReaderLimits::kMaxSocketRows) {
-        m_project.refuse(patchbay, tr("A patchbay has %1 socket rows; at most %2 are supported.")
-                                       .arg(record.rowsCount)
-                                       .arg(JLReaderLimits::kMaxSocketRows));
+        m_project.refuse(patchbay,
+                         tr("A patchbay has %1 socket rows; at most %2 are supported.")
+                             .arg(record.rowsCount)
+                             .arg(JLReaderLimits::kMaxSocketRows));
         return false;
     }
     if (record.holesPerRow > JLReaderLimits::kMaxSocketsPerRow) {
-        m_project.refuse(patchbay, tr("A patchbay has %1 sockets per row; at most %2 are supported.")
-                                       .arg(record.holesPerRow)
-                                       .arg(JLReaderLimits::kMaxSocketsPerRow));
+        m_project.refuse(patchbay,
+                         tr("A patchbay has %1 sockets per row; at most %2 are supported.")
+                             .arg(record.holesPerRow)
+                             .arg(JLReaderLimits::kMaxSocketsPerRow));
         return false;
     }
     if (qAbs(qint64(record.rowSplitInto)) > JLReaderLimits::kMaxTextLinesPerRow) {
-        m_project.refuse(patchbay, tr("A patchbay has %1 text lines per socket row; at most %2 are supported.")
-                                       .arg(record.rowSplitInto)
-                                       .arg(JLReaderLimits::kMaxTextLinesPerRow));
+        m_project.refuse(patchbay,
+                         tr("A patchbay has %1 text lines per socket row; at most %2 are supported.")
+                             .arg(record.rowSplitInto)
+                             .arg(JLReaderLimits::kMaxTextLinesPerRow));
         return false;
     }
     return true;
@@ -239,7 +242,8 @@ void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, 
 
     // A panel without rows has a negative line count and no cells; kept in
     // the range of int however negative the file's counts are.
-    const int rows = int(qBound(qint64(std::numeric_limits<int>::min()), lineRows, qint64(std::numeric_limits<int>::max())));
+    const int rows =
+        int(qBound(qint64(std::numeric_limits<int>::min()), lineRows, qint64(std::numeric_limits<int>::max())));
     const int cols = int(columns);
     record.labelGrid->rows = rows;
     record.labelGrid->cols = cols;
@@ -268,8 +272,8 @@ void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayP
     for (QDomElement cell = list.firstChildElement(QStringLiteral("CellDetails")); !cell.isNull();
          cell = cell.nextSiblingElement(QStringLiteral("CellDetails"))) {
         if (record.cellDetails.size() >= JLReaderLimits::kMaxStripColumns) {
-            m_project.refuse(element, tr("A label strip has more than %1 columns.")
-                                          .arg(JLReaderLimits::kMaxStripColumns));
+            m_project.refuse(element,
+                             tr("A label strip has more than %1 columns.").arg(JLReaderLimits::kMaxStripColumns));
             record.cellDetails.clear();
             return;
         }
@@ -305,8 +309,8 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
             for (QDomElement socket = rowElement.firstChildElement(QStringLiteral("SocketDetails")); !socket.isNull();
                  socket = socket.nextSiblingElement(QStringLiteral("SocketDetails"))) {
                 if (index >= JLReaderLimits::kMaxSocketsPerRow || !m_project.reserveSockets(1, element)) {
-                    m_project.refuse(element, tr("A socket row lists more than %1 sockets.")
-                                                  .arg(JLReaderLimits::kMaxSocketsPerRow));
+                    m_project.refuse(
+                        element, tr("A socket row lists more than %1 sockets.").arg(JLReaderLimits::kMaxSocketsPerRow));
                     return; // the first refusal is what the user is told
                 }
                 JLSocketDetails details;
@@ -319,8 +323,8 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
                 record.socketDetails.emplace();
             record.socketDetails->insert(rowNumber, row);
             if (record.socketDetails->size() > JLReaderLimits::kMaxSocketRows) {
-                m_project.refuse(element, tr("The socket details list more than %1 rows.")
-                                              .arg(JLReaderLimits::kMaxSocketRows));
+                m_project.refuse(element,
+                                 tr("The socket details list more than %1 rows.").arg(JLReaderLimits::kMaxSocketRows));
                 return;
             }
         }
@@ -336,14 +340,17 @@ void JLPatchbayReader::readBlackLionAudioLabels(const QDomElement &element, JLPa
          top = top.nextSiblingElement(QStringLiteral("BlackLionAudioLabels"))) {
         for (QDomElement label = top.firstChildElement(QStringLiteral("BlackLionAudioLabel")); !label.isNull();
              label = label.nextSiblingElement(QStringLiteral("BlackLionAudioLabel"))) {
-            const int row = label.hasAttribute(QStringLiteral("row")) ? label.attribute(QStringLiteral("row")).toInt() : -1;
-            const int col = label.hasAttribute(QStringLiteral("col")) ? label.attribute(QStringLiteral("col")).toInt() : -1;
+            const int row =
+                label.hasAttribute(QStringLiteral("row")) ? label.attribute(QStringLiteral("row")).toInt() : -1;
+            const int col =
+                label.hasAttribute(QStringLiteral("col")) ? label.attribute(QStringLiteral("col")).toInt() : -1;
             if (row < 0 || col < 0)
                 continue;
             record.blackLionAudioLabels[row][col] = label.attribute(QStringLiteral("label"));
             if (++m_labelsStored > JLReaderLimits::kMaxCellsPerPatchbay) {
-                m_project.refuse(element, tr("A patchbay lists more than %1 hardware labels.")
-                                              .arg(JLReaderLimits::kMaxCellsPerPatchbay));
+                m_project.refuse(
+                    element,
+                    tr("A patchbay lists more than %1 hardware labels.").arg(JLReaderLimits::kMaxCellsPerPatchbay));
                 return;
             }
         }

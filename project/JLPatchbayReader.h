@@ -16,7 +16,10 @@ struct JLPatchbayProperties;
 class JLPatchbayReader
 {
 public:
-    explicit JLPatchbayReader(JLProjectReader &project) : m_project(project) { }
+    explicit JLPatchbayReader(JLProjectReader &project)
+        : m_project(project)
+    {
+    }
 
     QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
     // Fills the attribute fields and allocates the five grids, empty. Returns

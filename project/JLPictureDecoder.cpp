@@ -149,8 +149,7 @@ Plan planJpeg(const QByteArray &data, const QSize &natural, const QSize &wanted,
     return {};
 }
 
-Plan plan(const QByteArray &data, const QByteArray &format, const QSize &natural, const QSize &wanted,
-          qint64 remaining)
+Plan plan(const QByteArray &data, const QByteArray &format, const QSize &natural, const QSize &wanted, qint64 remaining)
 {
     if (format == "jpeg")
         return planJpeg(data, natural, wanted, remaining);

@@ -92,8 +92,9 @@ bool JLProjectReader::reserveSockets(qint64 sockets, const QDomNode &at)
 {
     m_sockets += qMax<qint64>(sockets, 0);
     if (m_sockets > JLReaderLimits::kMaxSocketsPerProject)
-        refuse(at, QCoreApplication::translate("JLProjectReader", "The project has more than %1 sockets.")
-                       .arg(JLReaderLimits::kMaxSocketsPerProject));
+        refuse(at,
+               QCoreApplication::translate("JLProjectReader", "The project has more than %1 sockets.")
+                   .arg(JLReaderLimits::kMaxSocketsPerProject));
     return !isRefused();
 }
 
@@ -101,10 +102,11 @@ bool JLProjectReader::spendGridSteps(qint64 steps, const QDomNode &at)
 {
     m_gridSteps += qMax<qint64>(steps, 0);
     if (m_gridSteps > JLReaderLimits::kMaxGridStepsPerProject)
-        refuse(at, QCoreApplication::translate("JLProjectReader",
-                                               "The label grids of this project merge or outline cells more than "
-                                               "%1 times.")
-                       .arg(JLReaderLimits::kMaxGridStepsPerProject));
+        refuse(at,
+               QCoreApplication::translate("JLProjectReader",
+                                           "The label grids of this project merge or outline cells more than "
+                                           "%1 times.")
+                   .arg(JLReaderLimits::kMaxGridStepsPerProject));
     return !isRefused();
 }
 
@@ -113,16 +115,17 @@ bool JLProjectReader::reserveCells(qint64 cells, const QDomNode &at)
     if (cells <= 0)
         return !isRefused();
     if (cells > JLReaderLimits::kMaxCellsPerPatchbay) {
-        refuse(at, QCoreApplication::translate("JLProjectReader",
-                                               "A patchbay has %1 label cells; at most %2 are supported.")
-                       .arg(cells)
-                       .arg(JLReaderLimits::kMaxCellsPerPatchbay));
+        refuse(
+            at,
+            QCoreApplication::translate("JLProjectReader", "A patchbay has %1 label cells; at most %2 are supported.")
+                .arg(cells)
+                .arg(JLReaderLimits::kMaxCellsPerPatchbay));
         return false;
     }
     if (m_cells + cells > JLReaderLimits::kMaxCellsPerProject) {
-        refuse(at, QCoreApplication::translate("JLProjectReader",
-                                               "The project has more than %1 label cells.")
-                       .arg(JLReaderLimits::kMaxCellsPerProject));
+        refuse(at,
+               QCoreApplication::translate("JLProjectReader", "The project has more than %1 label cells.")
+                   .arg(JLReaderLimits::kMaxCellsPerProject));
         return false;
     }
     m_cells += cells;

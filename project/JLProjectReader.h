@@ -46,15 +46,14 @@ public:
 
     // Compatibility switches: an empty version is older than every version.
     bool isOlderThan(const QVersionNumber &version) const;
-    bool isOlderThanGridFormat() const;  // label text stored double-encoded
-    bool isNotAboveGridFormat() const;   // grey borders were hidden
+    bool isOlderThanGridFormat() const; // label text stored double-encoded
+    bool isNotAboveGridFormat() const; // grey borders were hidden
 
     // Parses a document nested as text inside the project, with the same
     // bounds as the project itself, or a smaller element bound where the
     // caller knows how much the document can need. A failure leaves the
     // document empty.
-    bool parseNested(const QString &text, QDomDocument &document,
-                     qint64 maxElements = JLXmlParser::kMaxElements) const;
+    bool parseNested(const QString &text, QDomDocument &document, qint64 maxElements = JLXmlParser::kMaxElements) const;
     // Decodes a Base64 picture of any format the image library knows, no
     // larger than roomMm shows, within the project's picture budget. Data
     // that is not decoded gives a null image; naturalSize is the pixel size

@@ -11,11 +11,11 @@ namespace JLReaderLimits {
 
 constexpr qint64 kMaxProjectFileBytes = 64LL * 1024 * 1024;
 constexpr int kMaxPatchbays = 4096;
-constexpr int kMaxSocketRows = 256;      // "RowsCount"
-constexpr int kMaxSocketsPerRow = 1024;  // "HolesPerRow"
-constexpr int kMaxTextLinesPerRow = 64;  // "RowSplitInto", either sign
+constexpr int kMaxSocketRows = 256; // "RowsCount"
+constexpr int kMaxSocketsPerRow = 1024; // "HolesPerRow"
+constexpr int kMaxTextLinesPerRow = 64; // "RowSplitInto", either sign
 constexpr qint64 kMaxSocketsPerProject = 524'288;
-constexpr int kMaxStripColumns = 2048;   // entries of the label strip layout
+constexpr int kMaxStripColumns = 2048; // entries of the label strip layout
 constexpr qint64 kMaxCellsPerPatchbay = 262'144;
 constexpr qint64 kMaxCellsPerProject = 1'000'000;
 // Spans and borders cost a step for every grid position they touch. A file
@@ -74,8 +74,8 @@ constexpr qint64 kMaxJpegScans = 100;
 // a rack panel is under a metre wide and a label letter a few millimetres
 // high, while an infinite or astronomically large strip would make the
 // page layout tile without end.
-constexpr double kMaxMillimetres = 10'000.0;   // 10 m
-constexpr double kMaxFontPointSize = 1'000.0;  // letters of 35 cm
+constexpr double kMaxMillimetres = 10'000.0; // 10 m
+constexpr double kMaxFontPointSize = 1'000.0; // letters of 35 cm
 constexpr double kMaxRotationDegrees = 3'600.0;
 
 } // namespace JLReaderLimits

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QHash>
-#include <QMap>
 #include <QList>
+#include <QMap>
 #include <QString>
 
 #include <initializer_list>

@@ -9,10 +9,10 @@ struct JLDrawOptions
 {
     enum Mode { SinglePatchbay = 0, AllPatchbays = 1, SingleRow = 2, Overview = 10 };
 
-    int mode = AllPatchbays;  // page layout of the print dialog; not read by drawing
-    int orientation = 1;      // 0 portrait, 1 landscape; not read by drawing
-    bool printing = false;    // set by the print dialog; not read by drawing
-    bool diagonal = false;    // page layout of the print dialog; not read by drawing
+    int mode = AllPatchbays; // page layout of the print dialog; not read by drawing
+    int orientation = 1; // 0 portrait, 1 landscape; not read by drawing
+    bool printing = false; // set by the print dialog; not read by drawing
+    bool diagonal = false; // page layout of the print dialog; not read by drawing
     bool showSockets = true;
     bool showSocketLabels = true;
     bool showNormalling = true;

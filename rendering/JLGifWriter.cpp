@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QImage>
 #include <QIODevice>
+#include <QImage>
 
 #include <gif_lib.h>
 
@@ -112,7 +112,7 @@ bool JLGifWriter::write(const QImage &image, QIODevice *device, QString *error)
         return fail(tr("Out of memory while writing the GIF image."));
     for (int i = 0; i < map->ColorCount; ++i) {
         const QRgb rgb = i < colors.size() ? colors.at(i) : qRgb(0, 0, 0);
-        map->Colors[i] = GifColorType{GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))};
+        map->Colors[i] = GifColorType {GifByteType(qRed(rgb)), GifByteType(qGreen(rgb)), GifByteType(qBlue(rgb))};
     }
 
     QByteArray data;
@@ -126,8 +126,8 @@ bool JLGifWriter::write(const QImage &image, QIODevice *device, QString *error)
         ok = EGifPutLine(gif, const_cast<GifPixelType *>(indexed.constScanLine(y)), indexed.width()) == GIF_OK;
     const int writeError = gif->Error;
     if (EGifCloseFile(gif, &code) != GIF_OK || !ok)
-        return fail(tr("Could not write the GIF image: %1")
-                        .arg(QString::fromLatin1(GifErrorString(ok ? code : writeError))));
+        return fail(
+            tr("Could not write the GIF image: %1").arg(QString::fromLatin1(GifErrorString(ok ? code : writeError))));
 
     if (device->write(data) != data.size())
         return fail(tr("Could not write the GIF image: %1").arg(device->errorString()));

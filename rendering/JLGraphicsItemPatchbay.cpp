@@ -55,7 +55,8 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
 
     const bool terminationPanel = p.type == kTerminationPanel;
     m_socketLabelHeight = options.showSocketLabels && terminationPanel ? kSocketLabelHeightMm : 0.0;
-    m_pairOffset = p.layout == JLPatchbayProperties::StereoSpaced ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
+    m_pairOffset =
+        p.layout == JLPatchbayProperties::StereoSpaced ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
     if (options.showNormalling && !terminationPanel)
         m_normallingGap = fontHeightMm(m_normallingFont, QStringLiteral("\u2195"), true);
 
@@ -223,9 +224,9 @@ QString JLGraphicsItemPatchbay::titleText() const
     const JLPatchbayProperties &p = properties();
     // Names come from the file and may be of any length; the title is
     // measured and drawn up to the same length as a cell's text.
-    return JLLabelPainter::drawnText(QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
-                                         .arg(QString::number(p.orderNumber), p.name, p.rackName, p.make,
-                                              p.model, p.type));
+    return JLLabelPainter::drawnText(
+        QStringLiteral("%1 | %2 | %3 | %4 | %5 | %6")
+            .arg(QString::number(p.orderNumber), p.name, p.rackName, p.make, p.model, p.type));
 }
 
 QString JLGraphicsItemPatchbay::rowLetters(int k)
@@ -246,20 +247,13 @@ QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total)
         return QString::number(total);
     const QString padded = QStringLiteral("%1").arg(socket, 2, 10, QLatin1Char('0'));
     switch (m_context->socketsNumberingFormat()) {
-    case JLPreferences::OneToX:
-        return QString::number(socket);
-    case JLPreferences::OneToXWithZero:
-        return padded;
-    case JLPreferences::LetterPrefixOneToX:
-        return rowLetters(row + 1) + QString::number(socket);
-    case JLPreferences::LetterPrefixOneToXWithZero:
-        return rowLetters(row + 1) + padded;
-    case JLPreferences::ProjectLetterPrefixOneToX:
-        return rowLetters(m_rowsBefore + row + 1) + QString::number(socket);
-    case JLPreferences::ProjectLetterPrefixOneToXWithZero:
-        return rowLetters(m_rowsBefore + row + 1) + padded;
-    default:
-        return QString();
+    case JLPreferences::OneToX: return QString::number(socket);
+    case JLPreferences::OneToXWithZero: return padded;
+    case JLPreferences::LetterPrefixOneToX: return rowLetters(row + 1) + QString::number(socket);
+    case JLPreferences::LetterPrefixOneToXWithZero: return rowLetters(row + 1) + padded;
+    case JLPreferences::ProjectLetterPrefixOneToX: return rowLetters(m_rowsBefore + row + 1) + QString::number(socket);
+    case JLPreferences::ProjectLetterPrefixOneToXWithZero: return rowLetters(m_rowsBefore + row + 1) + padded;
+    default: return QString();
     }
 }
 
@@ -273,7 +267,8 @@ double JLGraphicsItemPatchbay::socketReachMm(int row, int socket) const
         JLSocketDetails details;
         if (p.socketDetails)
             details = p.socketDetails->value(row).value(socket - 1);
-        const QString text = JLSocketCatalogue::instance().displayName(details.socketType) + longestNumber + details.label;
+        const QString text =
+            JLSocketCatalogue::instance().displayName(details.socketType) + longestNumber + details.label;
         reach = std::max(reach, JLLabelPainter::textReachMm(text, m_socketLabelFont));
     }
     return reach;
@@ -291,8 +286,8 @@ double JLGraphicsItemPatchbay::rowReachMm(int row) const
             const JLCellGrid &grid = c == -1 ? *p.leftNotes : c == columns ? *p.rightNotes : *p.labelGrid;
             const JLGridCell *cell = grid.cellAt(g, c == -1 || c == columns ? 0 : c);
             if (cell && cell->visible)
-                reach = std::max(reach, JLLabelPainter::reachMm(*cell, labels.cellRect(0, 0, i, c, cell->rowSpan,
-                                                                                         cell->colSpan)));
+                reach = std::max(
+                    reach, JLLabelPainter::reachMm(*cell, labels.cellRect(0, 0, i, c, cell->rowSpan, cell->colSpan)));
         }
     }
     if (m_options.showSockets) {
@@ -351,11 +346,12 @@ void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin,
     const JLLabelPainter labels(*this, visiblePx);
     painter->save();
     const QPen initialPen = painter->pen();
-    const int socketsPerRow = int(std::count_if(p.cellDetails.cbegin(), p.cellDetails.cend(),
-                                                [](const JLCellDetails &c) { return c.kind == JLCellDetails::Socket; }));
+    const int socketsPerRow =
+        int(std::count_if(p.cellDetails.cbegin(), p.cellDetails.cend(),
+                          [](const JLCellDetails &c) { return c.kind == JLCellDetails::Socket; }));
     // A row's strip, its sockets with their labels and its guides.
-    const double rowHeight = p.mmLabelHoleHeight + 2 * p.mmFromLabelStripToHole + p.mmHoleDiameter
-        + m_normallingGap + m_socketLabelHeight;
+    const double rowHeight =
+        p.mmLabelHoleHeight + 2 * p.mmFromLabelStripToHole + p.mmHoleDiameter + m_normallingGap + m_socketLabelHeight;
     for (int r = 0; r < p.rowsCount; ++r) {
         if (m_options.row != -1 && m_options.row != r)
             continue;
@@ -364,8 +360,7 @@ void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin,
             position.ry() += rowOffset(r);
         // Numbering across rows counts the sockets of the rows skipped too.
         int total = 1 + (m_options.row == -1 ? r * socketsPerRow : 0);
-        const QRectF rowRect(position.x() - kGuideLengthMm, position.y(), m_stripWidth + 2 * kGuideLengthMm,
-                             rowHeight);
+        const QRectF rowRect(position.x() - kGuideLengthMm, position.y(), m_stripWidth + 2 * kGuideLengthMm, rowHeight);
         if (!labels.mayShow(rowRect, m_rowReachMm.value(r)))
             continue;
         paintStripFrame(painter, position);
@@ -380,8 +375,8 @@ void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin,
             for (const JLCellDetails &column : p.cellDetails) {
                 if (column.kind == JLCellDetails::Socket) {
                     const double width = double(column.widthMm);
-                    const QRectF room(at.x(), at.y(), width, p.mmHoleDiameter + kSocketLabelOffsetMm
-                                                                 + m_socketLabelHeight);
+                    const QRectF room(at.x(), at.y(), width,
+                                      p.mmHoleDiameter + kSocketLabelOffsetMm + m_socketLabelHeight);
                     if (labels.mayShow(room, socketReachMm(r, socket)))
                         paintSocket(painter, r, width, at, socket, total, initialPen);
                     ++socket;
@@ -419,8 +414,8 @@ void JLGraphicsItemPatchbay::paintStripFrame(QPainter *painter, const QPointF &p
     painter->restore();
 }
 
-void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at,
-                                         int socket, int total, const QPen &initialPen) const
+void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at, int socket,
+                                         int total, const QPen &initialPen) const
 {
     const JLPatchbayProperties &p = properties();
     const double D = p.mmHoleDiameter;
@@ -458,8 +453,8 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
             painter->restore();
         }
         if (m_options.showSocketLabels) {
-            QString text = JLSocketCatalogue::instance().displayName(details.socketType) + QStringLiteral("\n(") + number
-                + QLatin1Char(')');
+            QString text = JLSocketCatalogue::instance().displayName(details.socketType) + QStringLiteral("\n(")
+                + number + QLatin1Char(')');
             if (!details.label.isEmpty())
                 text += QLatin1Char(' ') + details.label;
             const QRectF box = px(QRectF(holeLeft, at.y() + D + kSocketLabelOffsetMm, D, m_socketLabelHeight));
@@ -494,8 +489,8 @@ void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &o
     painter->save();
     painter->setFont(m_normallingFont);
     double x = origin.x() + p.mmLabelStripPadLeft;
-    const double y = origin.y() + p.mmLabelHoleHeight
-        + (m_options.showSockets ? p.mmFromLabelStripToHole + p.mmHoleDiameter : 0.0);
+    const double y =
+        origin.y() + p.mmLabelHoleHeight + (m_options.showSockets ? p.mmFromLabelStripToHole + p.mmHoleDiameter : 0.0);
     for (int c = 0; c < p.cellDetails.size(); ++c) {
         const double width = double(p.cellDetails.at(c).widthMm);
         if (p.cellDetails.at(c).kind != JLCellDetails::Gap) {

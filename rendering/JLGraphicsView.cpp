@@ -4,7 +4,8 @@
 #include <QPinchGesture>
 #include <QResizeEvent>
 
-JLGraphicsView::JLGraphicsView(QWidget *parent) : QGraphicsView(parent)
+JLGraphicsView::JLGraphicsView(QWidget *parent)
+    : QGraphicsView(parent)
 {
     setStyleSheet(QStringLiteral("JLGraphicsView { border: 0; }"));
     viewport()->grabGesture(Qt::PinchGesture);

@@ -67,6 +67,8 @@ bool drawConnector(QPainter *painter, const QString &text, const QRectF &t)
     const QPointF right(t.right(), c.y());
     const QPointF top(c.x(), t.top());
     const QPointF bottom(c.x(), t.bottom());
+    // One line per connector, so the table reads as one.
+    // clang-format off
     switch (text.at(0).unicode()) {
     case 0x250C: painter->drawLine(c, right); painter->drawLine(c, bottom); return true;  // ┌
     case 0x2514: painter->drawLine(c, right); painter->drawLine(c, top); return true;     // └
@@ -76,6 +78,7 @@ bool drawConnector(QPainter *painter, const QString &text, const QRectF &t)
     case 0x2518: painter->drawLine(c, left); painter->drawLine(c, top); return true;       // ┘
     default: return false;
     }
+    // clang-format on
 }
 
 } // namespace
@@ -326,8 +329,8 @@ double JLLabelPainter::fitFontSize(QPainter *painter, const QRectF &rectPx, cons
     double measuredWidth = 0;
     double measuredHeight = 0;
     QFont trial = font;
-    for (int steps = 0; steps < kMaxFitSteps
-         && (step > 0.5 || measuredHeight > rectPx.height() || measuredWidth > rectPx.width());
+    for (int steps = 0;
+         steps < kMaxFitSteps && (step > 0.5 || measuredHeight > rectPx.height() || measuredWidth > rectPx.width());
          ++steps) {
         best = size;
         trial.setPointSizeF(size);

@@ -62,18 +62,20 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
         return fail(error, tr("There is nothing to export."));
     // The whole image is held in memory while it is painted and encoded.
     if (width * height > double(kMaxImagePixels))
-        return fail(error, tr("The image would be %1 x %2 pixels, more than the %3 megapixels an image export may "
-                              "have. Choose a lower resolution or fewer patchbays.")
-                               .arg(width, 0, 'f', 0)
-                               .arg(height, 0, 'f', 0)
-                               .arg(kMaxImagePixels / 1000000));
+        return fail(error,
+                    tr("The image would be %1 x %2 pixels, more than the %3 megapixels an image export may "
+                       "have. Choose a lower resolution or fewer patchbays.")
+                        .arg(width, 0, 'f', 0)
+                        .arg(height, 0, 'f', 0)
+                        .arg(kMaxImagePixels / 1000000));
     const QSize size(static_cast<int>(width), static_cast<int>(height));
     if (format == "gif" && (size.width() > JLGifWriter::kMaxSide || size.height() > JLGifWriter::kMaxSide))
-        return fail(error, tr("A GIF image can be at most %1 pixels wide and high; this one would be %2 x %3. "
-                              "Use PNG.")
-                               .arg(JLGifWriter::kMaxSide)
-                               .arg(size.width())
-                               .arg(size.height()));
+        return fail(error,
+                    tr("A GIF image can be at most %1 pixels wide and high; this one would be %2 x %3. "
+                       "Use PNG.")
+                        .arg(JLGifWriter::kMaxSide)
+                        .arg(size.width())
+                        .arg(size.height()));
 
     QImage image(size, QImage::Format_ARGB32);
     if (image.isNull())
@@ -109,16 +111,17 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
         if (format == "jpg" || format == "jpeg")
             writer.setQuality(100);
         if (!writer.write(image))
-            return fail(error, tr("Could not save the image to %1: %2")
-                                   .arg(path, out.errorString().isEmpty() ? writer.errorString() : out.errorString()));
+            return fail(error,
+                        tr("Could not save the image to %1: %2")
+                            .arg(path, out.errorString().isEmpty() ? writer.errorString() : out.errorString()));
     }
     if (!out.commit(&reason))
         return fail(error, tr("Could not save the image to %1: %2").arg(path, reason));
     return true;
 }
 
-bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path,
-                                double dotsPerInch, QString *error)
+bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
+                                QString *error)
 {
     JLOutputFile out(path);
     QString reason;
@@ -133,9 +136,9 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
         // true size. The drawing starts at the page's corner: no margin may
         // cut its edges.
         const double scale = qMax(1.0, 72.0 / dotsPerInch);
-        writer.setPageLayout(QPageLayout(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(),
-                                                   QPageSize::FuzzyMatch),
-                                         QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
+        writer.setPageLayout(
+            QPageLayout(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+                        QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(error, tr("Could not export to PDF %1: the PDF could not be started.").arg(path));

@@ -29,8 +29,8 @@ public:
     // same picture in more pixels, texts included. The image records its
     // resolution (dots per inch times the ratio), so other programs print it
     // at true size.
-    static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
-                            double devicePixelRatio, QString *error);
+    static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch, double devicePixelRatio,
+                            QString *error);
 
     // Renders the rectangle onto one PDF page whose size is the rectangle
     // taken as points; one scene pixel is one device pixel.

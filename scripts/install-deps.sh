@@ -11,6 +11,7 @@ packages=(
     fonts-dotgothic16 fonts-misaki fonts-inter
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
     cups cups-client printer-driver-cups-pdf
+    clang-format
 )
 
 missing=()

@@ -80,8 +80,7 @@ QString cupsTestOutputFolder()
 QString cupsTestPpdFile()
 {
     const QString folder = serverFolder();
-    return folder.isEmpty() ? QString()
-                            : folder + QStringLiteral("/etc/ppd/") + printer() + QStringLiteral(".ppd");
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/etc/ppd/") + printer() + QStringLiteral(".ppd");
 }
 
 QString waitForCupsOutput(const QString &documentName, QString *error, int timeoutMs)
@@ -89,8 +88,8 @@ QString waitForCupsOutput(const QString &documentName, QString *error, int timeo
     // The virtual printer names a job's file <document name>-job_<id>.pdf.
     // The file is written while the job runs; the job is done, and the file
     // whole, once the spooler lists the job as completed.
-    const QRegularExpression fileName(QStringLiteral("^%1-job_(\\d+)\\.pdf$")
-                                          .arg(QRegularExpression::escape(documentName)));
+    const QRegularExpression fileName(
+        QStringLiteral("^%1-job_(\\d+)\\.pdf$").arg(QRegularExpression::escape(documentName)));
     const QDir output(cupsTestOutputFolder());
     const QDeadlineTimer deadline(timeoutMs);
     int idlePolls = 0;

@@ -99,8 +99,8 @@ ProgramRun runLimitedProgram(const QString &program, const QStringList &argument
     return finish(process);
 }
 
-ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes,
-                         int cpuSeconds, qint64 addressSpaceBytes, const QProcessEnvironment &environment)
+ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes, int cpuSeconds,
+                         qint64 addressSpaceBytes, const QProcessEnvironment &environment)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -116,7 +116,8 @@ QList<QSizeF> pdfPageSizes(const QString &file)
     if (pdfinfo.isEmpty())
         return {};
     QProcess info;
-    info.start(pdfinfo, {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), file});
+    info.start(pdfinfo,
+               {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("100000"), file});
     if (!info.waitForFinished(60000) || info.exitCode() != 0)
         return {};
     QList<QSizeF> sizes;
@@ -136,16 +137,16 @@ QList<QImage> pdfPages(const QString &file, int dpi)
     if (pdftoppm.isEmpty() || !folder.isValid())
         return {};
     QProcess raster;
-    raster.start(pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), file,
-                            folder.filePath(QStringLiteral("page"))});
+    raster.start(pdftoppm,
+                 {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), file,
+                  folder.filePath(QStringLiteral("page"))});
     if (!raster.waitForFinished(300000) || raster.exitCode() != 0)
         return {};
     // pdftoppm numbers the pages with as many digits as the last one needs.
     QDir dir(folder.path());
     QStringList names = dir.entryList({QStringLiteral("page-*.pgm")}, QDir::Files);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return a.size() != b.size() ? a.size() < b.size() : a < b; });
     QList<QImage> pages;
     for (const QString &name : std::as_const(names))
         pages.append(QImage(dir.filePath(name)).convertToFormat(QImage::Format_Grayscale8));

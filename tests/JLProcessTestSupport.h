@@ -51,9 +51,8 @@ ProgramRun runLimitedProgram(const QString &program, const QStringList &argument
 // fileSizeBytes: the child may write no file larger, and a write beyond it
 // fails (the signal that would end the process is ignored) instead of
 // ending it. Also under the limits of runLimitedProgram.
-ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes,
-                         int cpuSeconds, qint64 addressSpaceBytes,
-                         const QProcessEnvironment &environment = programEnvironment());
+ProgramRun runOnFullDisk(const QString &program, const QStringList &arguments, qint64 fileSizeBytes, int cpuSeconds,
+                         qint64 addressSpaceBytes, const QProcessEnvironment &environment = programEnvironment());
 
 // The size of every page of a PDF file in points, as poppler's pdfinfo
 // reports them; empty when pdfinfo is missing or cannot read the file.

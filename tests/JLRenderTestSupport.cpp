@@ -23,7 +23,8 @@ QString panelProperties(const QString &extra)
 
 QString patchbayElement(const QString &attributes, const QString &properties, const QString &children)
 {
-    return QStringLiteral("<Patchbay %1><Properties>%2</Properties>%3</Patchbay>").arg(attributes, properties, children);
+    return QStringLiteral("<Patchbay %1><Properties>%2</Properties>%3</Patchbay>")
+        .arg(attributes, properties, children);
 }
 
 QString panel(const QString &type, int rows, int holes, int lines, const QString &extraAttributes,
@@ -72,9 +73,10 @@ const JLCellGrid *loadLabelGrid(std::unique_ptr<JLJackloomProject> &project, con
 {
     const JLPatchbay *patchbay =
         loadPatchbay(project, context,
-                     projectXml(version, QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
-                                                        "<Properties>%1</Properties>%2</Patchbay>")
-                                             .arg(panelProperties(), escaped(gridText))),
+                     projectXml(version,
+                                QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"4\">"
+                                               "<Properties>%1</Properties>%2</Patchbay>")
+                                    .arg(panelProperties(), escaped(gridText))),
                      PatchbayCount::ExactlyOne);
     return patchbay ? patchbay->properties()->labelGrid.get() : nullptr;
 }

@@ -4,8 +4,8 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QImage>
 #include <QFile>
+#include <QImage>
 
 namespace JLTest {
 
@@ -38,8 +38,7 @@ std::unique_ptr<JLApplicationContext> makeContext()
 
 QString projectXml(const QString &version, const QString &patchbays)
 {
-    const QString versionAttribute =
-        version.isEmpty() ? QString() : QStringLiteral(" Version=\"%1\"").arg(version);
+    const QString versionAttribute = version.isEmpty() ? QString() : QStringLiteral(" Version=\"%1\"").arg(version);
     return QStringLiteral("<System%1><Patchbays>%2</Patchbays></System>").arg(versionAttribute, patchbays);
 }
 

@@ -109,7 +109,7 @@ void TestAppConfiguration::keySource_data()
 {
     QTest::addColumn<QString>("fileText"); // null: no configuration file
     QTest::addColumn<QString>("variable"); // null: JACKLOOM_PROJECT_KEY unset
-    QTest::addColumn<QByteArray>("key");   // empty: no usable key
+    QTest::addColumn<QByteArray>("key"); // empty: no usable key
 
     const QString fileKey = QStringLiteral("[Project]\nKey=Fi1eKey0\n");
     QTest::newRow("file only") << fileKey << QString() << utf16le("Fi1eKey0");
@@ -165,13 +165,15 @@ void TestAppConfiguration::endpoints_data()
     const QUrl fileProbe(QStringLiteral("https://probe.example/"));
 
     QTest::newRow("from file") << QString() << QString() << fileWebsite << fileVersion << fileProbe;
-    QTest::newRow("website overridden") << QStringLiteral("JACKLOOM_WEBSITE_URL") << QStringLiteral("https://mirror.example/")
+    QTest::newRow("website overridden") << QStringLiteral("JACKLOOM_WEBSITE_URL")
+                                        << QStringLiteral("https://mirror.example/")
                                         << QUrl(QStringLiteral("https://mirror.example/")) << fileVersion << fileProbe;
     QTest::newRow("version overridden") << QStringLiteral("JACKLOOM_VERSION_URL")
                                         << QStringLiteral("http://127.0.0.1:8080/v.xml") << fileWebsite
                                         << QUrl(QStringLiteral("http://127.0.0.1:8080/v.xml")) << fileProbe;
-    QTest::newRow("probe overridden") << QStringLiteral("JACKLOOM_PROBE_URL") << QStringLiteral("https://up.example/ping")
-                                      << fileWebsite << fileVersion << QUrl(QStringLiteral("https://up.example/ping"));
+    QTest::newRow("probe overridden") << QStringLiteral("JACKLOOM_PROBE_URL")
+                                      << QStringLiteral("https://up.example/ping") << fileWebsite << fileVersion
+                                      << QUrl(QStringLiteral("https://up.example/ping"));
 }
 
 void TestAppConfiguration::endpoints()
@@ -211,8 +213,8 @@ void TestAppConfiguration::fileIsFoundBesideProgramOrByVariable()
     // JACKLOOM_CONFIG names the one file to read, in place of the one beside
     // the program.
     const QString other = writeConfig(QStringLiteral("other.conf"), QStringLiteral("[Project]\nKey=Other002\n"));
-    const JLConfiguration chosen = JLConfiguration::load(
-        programDir.path(), environmentWith(QStringLiteral("JACKLOOM_CONFIG"), other));
+    const JLConfiguration chosen =
+        JLConfiguration::load(programDir.path(), environmentWith(QStringLiteral("JACKLOOM_CONFIG"), other));
     QCOMPARE(chosen.projectKey(), utf16le("Other002"));
     QCOMPARE(chosen.sourceFile(), other);
 }

@@ -8,13 +8,13 @@
 #include "JLTestSupport.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringEncoder>
 
-#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
 
 #include <functional>
 
@@ -29,7 +29,10 @@ QString attribute(const char *name, const char *value)
 QVariant field(const JLPreferences &p, const QString &name)
 {
     using Read = std::function<QVariant(const JLPreferences &)>;
-#define JL_FIELD(key, expression) {QStringLiteral(key), [](const JLPreferences &p) { return QVariant(expression); }}
+#define JL_FIELD(key, expression)                                                                                      \
+    {                                                                                                                  \
+        QStringLiteral(key), [](const JLPreferences &p) { return QVariant(expression); }                               \
+    }
     static const QHash<QString, Read> fields = {
         JL_FIELD("NumberSocketsByRow", p.numberSocketsByRow),
         JL_FIELD("enterMovesSelection", p.enterMovesSelection),
@@ -175,7 +178,8 @@ void TestAppSettings::values_data()
     QTest::newRow("bool empty") << attribute("enterMovesSelection", "") << "enterMovesSelection" << QVariant(false);
 
     QTest::newRow("integer") << attribute("heightPanelPreview", "250") << "heightPanelPreview" << QVariant(250);
-    QTest::newRow("integer with unit") << attribute("heightPanelPreview", "250px") << "heightPanelPreview" << QVariant(0);
+    QTest::newRow("integer with unit") << attribute("heightPanelPreview", "250px") << "heightPanelPreview"
+                                       << QVariant(0);
     QTest::newRow("negative integer") << attribute("windowSizeWidth", "-3") << "windowSizeWidth" << QVariant(-3);
 
     // Decimals are single precision in these files and read with a point.
@@ -183,14 +187,14 @@ void TestAppSettings::values_data()
                              << QVariant(double(0.3f));
     QTest::newRow("decimal font size") << attribute("DefaultTemplateFontSize", "9.75") << "DefaultTemplateFontSize"
                                        << QVariant(9.75);
-    QTest::newRow("decimal not a number") << attribute("thicknessPrintGuides", "thin") << "thicknessPrintGuides"
-                                          << QVariant(0.0);
+    QTest::newRow("decimal not a number")
+        << attribute("thicknessPrintGuides", "thin") << "thicknessPrintGuides" << QVariant(0.0);
     // Guides of infinite width would ink every page: such values count as
     // absent.
     QTest::newRow("decimal infinite") << attribute("thicknessPrintGuides", "inf") << "thicknessPrintGuides"
                                       << QVariant(0.2);
-    QTest::newRow("decimal far too large") << attribute("DefaultTemplateFontSize", "1e30") << "DefaultTemplateFontSize"
-                                           << QVariant(8.0);
+    QTest::newRow("decimal far too large")
+        << attribute("DefaultTemplateFontSize", "1e30") << "DefaultTemplateFontSize" << QVariant(8.0);
 
     QTest::newRow("colour") << attribute("colorPrintTitles", "-16776961") << "colorPrintTitles"
                             << QVariant(qRgba(0, 0, 255, 255));
@@ -203,8 +207,10 @@ void TestAppSettings::values_data()
     QTest::newRow("Units other") << attribute("Units", "Points") << "Units" << QVariant(QStringLiteral("Points"));
     QTest::newRow("Units lower case") << attribute("Units", "inch") << "Units" << QVariant(QStringLiteral("inch"));
 
-    QTest::newRow("window full screen") << attribute("windowState", "F") << "windowState" << QVariant(QStringLiteral("F"));
-    QTest::newRow("window other") << attribute("windowState", "Normal") << "windowState" << QVariant(QStringLiteral("N"));
+    QTest::newRow("window full screen") << attribute("windowState", "F") << "windowState"
+                                        << QVariant(QStringLiteral("F"));
+    QTest::newRow("window other") << attribute("windowState", "Normal") << "windowState"
+                                  << QVariant(QStringLiteral("N"));
     QTest::newRow("window lower m") << attribute("windowState", "m") << "windowState" << QVariant(QStringLiteral("N"));
 
     QTest::newRow("text") << attribute("DefaultTemplateFont", " Tahoma ") << "DefaultTemplateFont"
@@ -212,13 +218,17 @@ void TestAppSettings::values_data()
 
     // The settings name of code 3 is spelled "Prefox"; the "Prefix" spelling
     // is not a known name.
-    const char *formats[] = {"OneToX", "OneToXWithZero", "LetterPrefixOneToX", "LetterPrefoxOneToXWithZero",
-                             "ProjectLetterPrefixOneToX", "ProjectLetterPrefixOneToXWithZero"};
+    const char *formats[] = {"OneToX",
+                             "OneToXWithZero",
+                             "LetterPrefixOneToX",
+                             "LetterPrefoxOneToXWithZero",
+                             "ProjectLetterPrefixOneToX",
+                             "ProjectLetterPrefixOneToXWithZero"};
     for (int code = 0; code < 6; ++code)
         QTest::addRow("format %s", formats[code])
             << attribute("SocketsNumberingFormat", formats[code]) << "SocketsNumberingFormat" << QVariant(code);
-    QTest::newRow("format Prefix spelling") << attribute("SocketsNumberingFormat", "LetterPrefixOneToXWithZero")
-                                            << "SocketsNumberingFormat" << QVariant(0);
+    QTest::newRow("format Prefix spelling")
+        << attribute("SocketsNumberingFormat", "LetterPrefixOneToXWithZero") << "SocketsNumberingFormat" << QVariant(0);
     QTest::newRow("format other case") << attribute("SocketsNumberingFormat", "onetoxwithzero")
                                        << "SocketsNumberingFormat" << QVariant(0);
 }
@@ -292,7 +302,8 @@ void TestAppSettings::recentFiles_data()
     QTest::newRow("deleted file neither kept nor counted")
         << QStringLiteral("<settings>%1</settings>").arg(list(withDeleted)) << f.mid(0, 10);
     QTest::newRow("lists of several elements accumulate")
-        << QStringLiteral("<r><settings>%1</settings><settings>%2</settings></r>").arg(list(f.mid(0, 6)), list(f.mid(6, 6)))
+        << QStringLiteral("<r><settings>%1</settings><settings>%2</settings></r>")
+               .arg(list(f.mid(0, 6)), list(f.mid(6, 6)))
         << f.mid(2);
     QTest::newRow("later element without a list keeps them")
         << QStringLiteral("<r><settings>%1</settings><settings/></r>").arg(list(f.mid(0, 2))) << f.mid(0, 2);
@@ -324,9 +335,9 @@ void TestAppSettings::unreadableFileKeepsDefaults_data()
     QTest::newRow("not XML") << QByteArray("thicknessPrintGuides=0.5\n");
     QTest::newRow("unclosed element") << QByteArray("<settings thicknessPrintGuides=\"0.5\" Units=\"Inch\">");
     QTest::newRow("two roots") << QByteArray("<settings thicknessPrintGuides=\"0.5\"/><settings/>");
-    QTest::newRow("entity expansion")
-        << QByteArray("<!DOCTYPE settings [<!ENTITY a \"0.5\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
-                      "<settings thicknessPrintGuides=\"&a;\" DefaultTemplateFont=\"&b;\"/>");
+    QTest::newRow("entity expansion") << QByteArray(
+        "<!DOCTYPE settings [<!ENTITY a \"0.5\"><!ENTITY b \"&a;&a;&a;&a;&a;&a;&a;&a;\">]>"
+        "<settings thicknessPrintGuides=\"&a;\" DefaultTemplateFont=\"&b;\"/>");
 }
 
 void TestAppSettings::unreadableFileKeepsDefaults()
@@ -345,7 +356,8 @@ void TestAppSettings::unreadableFileKeepsDefaults()
 void TestAppSettings::encodingComesFromTheBytes_data()
 {
     QTest::addColumn<QByteArray>("content");
-    const QString body = QStringLiteral("<settings thicknessPrintGuides=\"0.5\" DefaultTemplateFont=\"M\u00fcller \u00c9tiquette\"/>");
+    const QString body =
+        QStringLiteral("<settings thicknessPrintGuides=\"0.5\" DefaultTemplateFont=\"M\u00fcller \u00c9tiquette\"/>");
     const QString declared = QStringLiteral("<?xml version=\"1.0\" encoding=\"%1\"?>\r\n") + body;
     auto utf16 = [](const QString &text, QStringConverter::Flags flags, QStringConverter::Encoding encoding) {
         QStringEncoder encoder(encoding, flags);
@@ -410,7 +422,7 @@ void TestAppSettings::contextReadsTheUsersSettingsFile()
     QVERIFY(!context->numberSocketsByRow());
     QCOMPARE(context->colorPatchbayHoles().rgba(), qRgba(255, 0, 0, 255));
     QCOMPARE(context->thicknessPrintGuides(), 0.2);
-    QCOMPARE(context->preferences().recentFiles, QStringList{m_existing.first()});
+    QCOMPARE(context->preferences().recentFiles, QStringList {m_existing.first()});
 }
 
 QTEST_MAIN(TestAppSettings)

@@ -25,18 +25,19 @@ QSet<QString> keysOf(const QJsonObject &object)
 
 QString labelGridDocument()
 {
-    return QStringLiteral(
-        "<grid><style font=\"Arial\" font-size=\"8\"/>"
-        "<h-borders><h-border row=\"0\" col=\"0\" cols=\"2\" pos=\"top\" color=\"#0000ff\" style=\"Dashed\"/></h-borders>"
-        "<cells><cell row=\"0\" col=\"0\">IN 1<style bgcolor=\"#ff0000\"/></cell></cells></grid>");
+    return QStringLiteral("<grid><style font=\"Arial\" font-size=\"8\"/>"
+                          "<h-borders><h-border row=\"0\" col=\"0\" cols=\"2\" pos=\"top\" color=\"#0000ff\" "
+                          "style=\"Dashed\"/></h-borders>"
+                          "<cells><cell row=\"0\" col=\"0\">IN 1<style bgcolor=\"#ff0000\"/></cell></cells></grid>");
 }
 
 QString socketsDocument()
 {
     // Row 10 before row 2 in the file; the dump orders them by number.
-    return QStringLiteral("<SocketsDetails><RowDetails num=\"10\"><SocketDetails SocketType=\"JackTRS\" SocketLabel=\"B1\"/>"
-                          "</RowDetails><RowDetails num=\"2\"><SocketDetails SocketType=\"Bantam\" SocketLabel=\"A1\"/>"
-                          "<SocketDetails SocketLabel=\"A2\"/></RowDetails></SocketsDetails>");
+    return QStringLiteral(
+        "<SocketsDetails><RowDetails num=\"10\"><SocketDetails SocketType=\"JackTRS\" SocketLabel=\"B1\"/>"
+        "</RowDetails><RowDetails num=\"2\"><SocketDetails SocketType=\"Bantam\" SocketLabel=\"A1\"/>"
+        "<SocketDetails SocketLabel=\"A2\"/></RowDetails></SocketsDetails>");
 }
 
 } // namespace
@@ -77,10 +78,11 @@ void TestCommandLine::initTestCase()
     JLTest::isolateUserFolders(m_dir);
 
     const QString patchbays =
-        QStringLiteral("<Patchbay OrderNumber=\"7\" PatchName=\"Bay A\" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\">"
-                       "<Properties><mmLabelHoleWidth>12.7</mmLabelHoleWidth><SocketsDetails>%1</SocketsDetails>"
-                       "</Properties>%2</Patchbay>"
-                       "<Patchbay OrderNumber=\"3\" PatchName=\"Bay B\" RowsCount=\"3\" HolesPerRow=\"1\"/>")
+        QStringLiteral(
+            "<Patchbay OrderNumber=\"7\" PatchName=\"Bay A\" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\">"
+            "<Properties><mmLabelHoleWidth>12.7</mmLabelHoleWidth><SocketsDetails>%1</SocketsDetails>"
+            "</Properties>%2</Patchbay>"
+            "<Patchbay OrderNumber=\"3\" PatchName=\"Bay B\" RowsCount=\"3\" HolesPerRow=\"1\"/>")
             .arg(JLTest::escaped(socketsDocument()), JLTest::escaped(labelGridDocument()));
     m_project = pack(QStringLiteral("project"),
                      QStringLiteral("<System Version=\"3.0.41\" SystemName=\"Studio &amp; Co\" Revision=\"C\">"
@@ -121,13 +123,13 @@ void TestCommandLine::helpAndVersion_data()
     const QStringList help = {QStringLiteral("--dump-json"), QStringLiteral("--version"), QStringLiteral("PROJECT")};
     const QStringList version = {QStringLiteral("Jackloom Viewer 1.2.0\n")};
     const QString key = QString::fromLatin1(JLTest::kTestKeyText);
-    QTest::newRow("--help") << QStringList{QStringLiteral("--help")} << key << help;
-    QTest::newRow("-h") << QStringList{QStringLiteral("-h")} << key << help;
-    QTest::newRow("--version") << QStringList{QStringLiteral("--version")} << key << version;
-    QTest::newRow("-v") << QStringList{QStringLiteral("-v")} << key << version;
+    QTest::newRow("--help") << QStringList {QStringLiteral("--help")} << key << help;
+    QTest::newRow("-h") << QStringList {QStringLiteral("-h")} << key << help;
+    QTest::newRow("--version") << QStringList {QStringLiteral("--version")} << key << version;
+    QTest::newRow("-v") << QStringList {QStringLiteral("-v")} << key << version;
     // Neither needs the key, so a broken key configuration does not stop them.
-    QTest::newRow("--version with a malformed key") << QStringList{QStringLiteral("--version")} << QStringLiteral("x")
-                                                    << version;
+    QTest::newRow("--version with a malformed key")
+        << QStringList {QStringLiteral("--version")} << QStringLiteral("x") << version;
 }
 
 void TestCommandLine::helpAndVersion()
@@ -161,12 +163,12 @@ void TestCommandLine::dumpJsonToFileAndStandardOutput()
     const QJsonDocument document = QJsonDocument::fromJson(json, &parseError);
     QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(parseError.errorString()));
     const QJsonObject top = document.object();
-    QCOMPARE(keysOf(top), (QSet<QString>{QStringLiteral("metadata"), QStringLiteral("patchbays")}));
+    QCOMPARE(keysOf(top), (QSet<QString> {QStringLiteral("metadata"), QStringLiteral("patchbays")}));
 
     const QJsonObject metadata = top.value(QStringLiteral("metadata")).toObject();
     QCOMPARE(keysOf(metadata),
-             (QSet<QString>{"version", "systemName", "systemLocation", "clientName", "contactNumber", "contactEmail",
-                            "contactAddress", "revision", "notes"}));
+             (QSet<QString> {"version", "systemName", "systemLocation", "clientName", "contactNumber", "contactEmail",
+                             "contactAddress", "revision", "notes"}));
     QCOMPARE(metadata.value(QStringLiteral("version")).toString(), QStringLiteral("3.0.41"));
     QCOMPARE(metadata.value(QStringLiteral("systemName")).toString(), QStringLiteral("Studio & Co"));
     QCOMPARE(metadata.value(QStringLiteral("clientName")).toString(), QString());
@@ -197,13 +199,14 @@ void TestCommandLine::dumpJsonToFileAndStandardOutput()
     const qsizetype row2 = json.indexOf("\"2\":", sockets);
     const qsizetype row10 = json.indexOf("\"10\":", sockets);
     QVERIFY(row2 > sockets && row10 > row2);
-    const QJsonArray socketRow = a.value(QStringLiteral("socketDetails")).toObject().value(QStringLiteral("2")).toArray();
+    const QJsonArray socketRow =
+        a.value(QStringLiteral("socketDetails")).toObject().value(QStringLiteral("2")).toArray();
     QCOMPARE(socketRow.size(), 2);
-    QCOMPARE(socketRow.at(0).toObject(), (QJsonObject{{"socketType", 100}, {"label", "A1"}}));
-    QCOMPARE(socketRow.at(1).toObject(), (QJsonObject{{"socketType", 1}, {"label", "A2"}}));
+    QCOMPARE(socketRow.at(0).toObject(), (QJsonObject {{"socketType", 100}, {"label", "A1"}}));
+    QCOMPARE(socketRow.at(1).toObject(), (QJsonObject {{"socketType", 1}, {"label", "A2"}}));
 
     const QJsonObject grid = a.value(QStringLiteral("labelGrid")).toObject();
-    QCOMPARE(keysOf(grid), (QSet<QString>{"rows", "cols", "cells", "hBorders", "vBorders"}));
+    QCOMPARE(keysOf(grid), (QSet<QString> {"rows", "cols", "cells", "hBorders", "vBorders"}));
     QCOMPARE(grid.value(QStringLiteral("rows")).toInt(), 1);
     QCOMPARE(grid.value(QStringLiteral("cols")).toInt(), 2);
     const QJsonArray cells = grid.value(QStringLiteral("cells")).toArray();
@@ -214,12 +217,16 @@ void TestCommandLine::dumpJsonToFileAndStandardOutput()
     QCOMPARE(cell.value(QStringLiteral("backgroundColor")).toString(), QStringLiteral("#FFFF0000"));
     QCOMPARE(cell.value(QStringLiteral("textColor")).toString(), QStringLiteral("#FF000000"));
     QCOMPARE(keysOf(cell.value(QStringLiteral("font")).toObject()),
-             (QSet<QString>{"family", "pointSize", "weight", "italic", "underline", "strikeOut"}));
+             (QSet<QString> {"family", "pointSize", "weight", "italic", "underline", "strikeOut"}));
     QVERIFY(cells.at(0).toArray().at(1).toObject().value(QStringLiteral("body")).isNull());
 
-    const QJsonObject border = grid.value(QStringLiteral("hBorders")).toObject().value(QStringLiteral("0")).toObject()
-                                   .value(QStringLiteral("1")).toObject();
-    QCOMPARE(keysOf(border), (QSet<QString>{"visible", "width", "color", "penStyle"}));
+    const QJsonObject border = grid.value(QStringLiteral("hBorders"))
+                                   .toObject()
+                                   .value(QStringLiteral("0"))
+                                   .toObject()
+                                   .value(QStringLiteral("1"))
+                                   .toObject();
+    QCOMPARE(keysOf(border), (QSet<QString> {"visible", "width", "color", "penStyle"}));
     QCOMPARE(border.value(QStringLiteral("color")).toString(), QStringLiteral("#FF0000FF"));
     QCOMPARE(border.value(QStringLiteral("penStyle")).toInt(), int(Qt::DashLine));
     QVERIFY(border.value(QStringLiteral("visible")).toBool());
@@ -285,7 +292,8 @@ void TestCommandLine::outputThatCannotBeWritten_data()
     QTest::addColumn<QString>("output");
     QTest::addColumn<QString>("standardOutputFile");
 
-    QTest::newRow("folder that does not exist") << m_dir.filePath(QStringLiteral("no/such/folder/out.json")) << QString();
+    QTest::newRow("folder that does not exist")
+        << m_dir.filePath(QStringLiteral("no/such/folder/out.json")) << QString();
     QTest::newRow("output is a folder") << m_dir.path() << QString();
     QTest::newRow("full standard output") << QStringLiteral("-") << QStringLiteral("/dev/full");
 }
@@ -309,21 +317,21 @@ void TestCommandLine::usageErrors_data()
     QTest::addColumn<QStringList>("arguments");
     const QString out = m_dir.filePath(QStringLiteral("usage.json"));
 
-    QTest::newRow("--dump-json alone") << QStringList{QStringLiteral("--dump-json")};
-    QTest::newRow("no project") << QStringList{QStringLiteral("--dump-json"), out};
-    QTest::newRow("two projects") << QStringList{QStringLiteral("--dump-json"), out, m_project, m_minimal};
-    QTest::newRow("unknown option before") << QStringList{QStringLiteral("--bogus"), QStringLiteral("--dump-json"), out,
-                                                          m_project};
-    QTest::newRow("unknown option after") << QStringList{QStringLiteral("--dump-json"), out, m_project,
-                                                         QStringLiteral("--frobnicate")};
+    QTest::newRow("--dump-json alone") << QStringList {QStringLiteral("--dump-json")};
+    QTest::newRow("no project") << QStringList {QStringLiteral("--dump-json"), out};
+    QTest::newRow("two projects") << QStringList {QStringLiteral("--dump-json"), out, m_project, m_minimal};
+    QTest::newRow("unknown option before")
+        << QStringList {QStringLiteral("--bogus"), QStringLiteral("--dump-json"), out, m_project};
+    QTest::newRow("unknown option after")
+        << QStringList {QStringLiteral("--dump-json"), out, m_project, QStringLiteral("--frobnicate")};
     // Without any option of ours these once started the window, which
     // without a display waits forever.
-    QTest::newRow("misspelt option alone") << QStringList{QStringLiteral("--export-imgae")};
-    QTest::newRow("misspelt option with a project") << QStringList{QStringLiteral("--export-imgae"), out, m_project};
-    QTest::newRow("newer option with a value") << QStringList{QStringLiteral("--colour-profile=cmyk"), m_project};
-    QTest::newRow("unknown option after a project") << QStringList{m_project, QStringLiteral("--bogus")};
+    QTest::newRow("misspelt option alone") << QStringList {QStringLiteral("--export-imgae")};
+    QTest::newRow("misspelt option with a project") << QStringList {QStringLiteral("--export-imgae"), out, m_project};
+    QTest::newRow("newer option with a value") << QStringList {QStringLiteral("--colour-profile=cmyk"), m_project};
+    QTest::newRow("unknown option after a project") << QStringList {m_project, QStringLiteral("--bogus")};
     QTest::newRow("toolkit option beside an unknown one")
-        << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
+        << QStringList {QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
 }
 
 // The toolkit's own options stay its own, with ours or without; "--" ends
@@ -333,17 +341,17 @@ void TestCommandLine::optionsLeftToTheToolkit_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
     const QString out = m_dir.filePath(QStringLiteral("toolkit.json"));
-    QTest::newRow("--platform before") << QStringList{QStringLiteral("--platform"), QStringLiteral("offscreen"),
-                                                      QStringLiteral("--dump-json"), out, m_project}
+    QTest::newRow("--platform before") << QStringList {QStringLiteral("--platform"), QStringLiteral("offscreen"),
+                                                       QStringLiteral("--dump-json"), out, m_project}
                                        << 0;
-    QTest::newRow("-platform after") << QStringList{QStringLiteral("--dump-json"), out, m_project,
-                                                    QStringLiteral("-platform"), QStringLiteral("offscreen")}
+    QTest::newRow("-platform after") << QStringList {QStringLiteral("--dump-json"), out, m_project,
+                                                     QStringLiteral("-platform"), QStringLiteral("offscreen")}
                                      << 0;
-    QTest::newRow("--reverse") << QStringList{QStringLiteral("--reverse"), QStringLiteral("--dump-json"), out,
-                                              m_project}
+    QTest::newRow("--reverse") << QStringList {QStringLiteral("--reverse"), QStringLiteral("--dump-json"), out,
+                                               m_project}
                                << 0;
     QTest::newRow("option-like project after --")
-        << QStringList{QStringLiteral("--dump-json"), out, QStringLiteral("--"), QStringLiteral("--no-such-project")}
+        << QStringList {QStringLiteral("--dump-json"), out, QStringLiteral("--"), QStringLiteral("--no-such-project")}
         << 1;
 }
 

@@ -79,8 +79,7 @@ void TestContainer::decryptsAKnownCiphertext()
     // Made once with a stand-alone AES tool, so that a mistake shared by our
     // encryption and decryption (byte order of the key, a zero IV, ECB) can
     // not hide behind a round trip.
-    const QByteArray cipher =
-        QByteArray::fromHex("923ace0fd3dfcefaffb0bee7e9a804ff10e55caa020b39c9d8b251892afef6e9");
+    const QByteArray cipher = QByteArray::fromHex("923ace0fd3dfcefaffb0bee7e9a804ff10e55caa020b39c9d8b251892afef6e9");
     const QByteArray plain("<System Version=\"3.0\"/>");
     QCOMPARE(JLProjectFile::decryptProjectData(cipher, kTestKey, kTestKey), QString::fromLatin1(plain));
     QCOMPARE(encrypt(plain), cipher);
@@ -91,7 +90,8 @@ void TestContainer::roundTrip_data()
     QTest::addColumn<QString>("text");
     QTest::newRow("short") << QStringLiteral("<System/>");
     QTest::newRow("one full block") << QStringLiteral("<System>ab</System>").left(16);
-    QTest::newRow("non-ASCII as UTF-8") << QStringLiteral("<System SystemName=\"Salle \u00c9 \u2013 \u65e5\u672c \U0001F3B8\"/>");
+    QTest::newRow("non-ASCII as UTF-8") << QStringLiteral(
+        "<System SystemName=\"Salle \u00c9 \u2013 \u65e5\u672c \U0001F3B8\"/>");
     QTest::newRow("several kilobytes") << QStringLiteral("<System>%1</System>").arg(QString(5000, QLatin1Char('x')));
 }
 
@@ -137,10 +137,9 @@ void TestContainer::readProjectText_data()
     QTest::newRow("directory") << m_dir.path() << 0;
     QTest::newRow("empty file") << writeRaw(QStringLiteral("empty.jlx"), QByteArray()) << 1;
     QTest::newRow("plain XML") << writeRaw(QStringLiteral("plain.jlx"), "<System><Patchbays/></System>\n") << 1;
-    QTest::newRow("other key")
-        << writeRaw(QStringLiteral("other.jlx"),
-                    encrypt("<System/>", JLConfiguration::keyFromText(QStringLiteral("Other123"))))
-        << 1;
+    QTest::newRow("other key") << writeRaw(
+        QStringLiteral("other.jlx"), encrypt("<System/>", JLConfiguration::keyFromText(QStringLiteral("Other123"))))
+                               << 1;
     QTest::newRow("project") << JLTest::writeProjectFile(m_dir, QStringLiteral("good.jlx"), "<System/>") << 2;
 }
 
@@ -161,8 +160,7 @@ void TestContainer::readProjectText()
         QVERIFY(text.isEmpty());
         QVERIFY(!text.isNull());
         break;
-    default:
-        QCOMPARE(text, QStringLiteral("<System/>"));
+    default: QCOMPARE(text, QStringLiteral("<System/>"));
     }
 }
 
@@ -187,9 +185,9 @@ void TestContainer::loadReportsTheSentenceAndPosition_data()
 
     QTest::newRow("missing file") << m_dir.filePath(QStringLiteral("nowhere.jlx")) << true
                                   << QStringLiteral("^Could not open Jackloom file\\.(\\n.+)?$");
-    QTest::newRow("mismatched end tag")
-        << JLTest::writeProjectFile(m_dir, QStringLiteral("damaged.jlx"), "<System>\n<Patchbays>\n</System>\n") << false
-        << QStringLiteral("^Could not open Jackloom file\\.\\n3,\\d+: \\S.*$");
+    QTest::newRow("mismatched end tag") << JLTest::writeProjectFile(m_dir, QStringLiteral("damaged.jlx"),
+                                                                    "<System>\n<Patchbays>\n</System>\n")
+                                        << false << QStringLiteral("^Could not open Jackloom file\\.\\n3,\\d+: \\S.*$");
     QTest::newRow("text after the document")
         << JLTest::writeProjectFile(m_dir, QStringLiteral("trailing.jlx"), "<System/>\n\n<System/>") << false
         << QStringLiteral("^Could not open Jackloom file\\.\\n3,\\d+: \\S.*$");
@@ -221,15 +219,15 @@ void TestContainer::documentsWithoutTheUsualElements_data()
     QTest::newRow("other root") << QStringLiteral("<Project/>") << 0 << QString();
     QTest::newRow("no Patchbays") << QStringLiteral("<System SystemName=\"A\"><Patchbay/></System>") << 0
                                   << QStringLiteral("A");
-    QTest::newRow("System below another root")
-        << QStringLiteral("<Archive><System SystemName=\"B\"><Patchbays><Patchbay/><Patchbay/></Patchbays></System></Archive>")
-        << 2 << QStringLiteral("B");
+    QTest::newRow("System below another root") << QStringLiteral(
+        "<Archive><System SystemName=\"B\"><Patchbays><Patchbay/><Patchbay/></Patchbays></System></Archive>")
+                                               << 2 << QStringLiteral("B");
     QTest::newRow("Patchbays deeper below System")
         << QStringLiteral("<System><Group><Patchbays><Patchbay/></Patchbays></Group></System>") << 1 << QString();
     QTest::newRow("Patchbays outside System")
         << QStringLiteral("<Root><System/><Patchbays><Patchbay/></Patchbays></Root>") << 0 << QString();
-    QTest::newRow("names compared exactly") << QStringLiteral("<system><patchbays><Patchbay/></patchbays></system>") << 0
-                                            << QString();
+    QTest::newRow("names compared exactly")
+        << QStringLiteral("<system><patchbays><Patchbay/></patchbays></system>") << 0 << QString();
 }
 
 void TestContainer::documentsWithoutTheUsualElements()
@@ -267,7 +265,8 @@ int TestContainer::runTool(const QStringList &arguments, const QString &environm
 
 void TestContainer::fixtureToolRoundTrip()
 {
-    const QByteArray xml("<System SystemName=\"Tool \xc3\x84\"><Patchbays><Patchbay PatchName=\"P\"/></Patchbays></System>\n");
+    const QByteArray xml(
+        "<System SystemName=\"Tool \xc3\x84\"><Patchbays><Patchbay PatchName=\"P\"/></Patchbays></System>\n");
     const QString plain = writeRaw(QStringLiteral("tool-in.xml"), xml);
     const QString packed = m_dir.filePath(QStringLiteral("tool.jlx"));
     const QString unpacked = m_dir.filePath(QStringLiteral("tool-out.xml"));
@@ -287,7 +286,8 @@ void TestContainer::fixtureToolRoundTrip()
 
     // The key may also come from a file, so it never shows on a command line.
     const QString keyFile = writeRaw(QStringLiteral("test.key"), QByteArray(JLTest::kTestKeyText) + '\n');
-    QCOMPARE(runTool({QStringLiteral("--key-file"), keyFile, QStringLiteral("decrypt"), packed, unpacked}, QString()), 0);
+    QCOMPARE(runTool({QStringLiteral("--key-file"), keyFile, QStringLiteral("decrypt"), packed, unpacked}, QString()),
+             0);
     QFile unpackedFile(unpacked);
     QVERIFY(unpackedFile.open(QIODevice::ReadOnly));
     QCOMPARE(unpackedFile.readAll(), xml);
@@ -305,20 +305,19 @@ void TestContainer::fixtureToolRefusesWrongOrMissingKey_data()
     const QString wrongKeyFile = writeRaw(QStringLiteral("wrong.key"), "Wr0ngKey");
     const QString badKeyFile = writeRaw(QStringLiteral("bad.key"), "Bad:Key:");
 
-    QTest::newRow("decrypt with another key") << QStringList{QStringLiteral("decrypt"), packed, out}
+    QTest::newRow("decrypt with another key") << QStringList {QStringLiteral("decrypt"), packed, out}
                                               << QStringLiteral("Wr0ngKey") << QStringLiteral("Wr0ngKey");
     QTest::newRow("decrypt with another key file")
-        << QStringList{QStringLiteral("--key-file"), wrongKeyFile, QStringLiteral("decrypt"), packed, out} << QString()
+        << QStringList {QStringLiteral("--key-file"), wrongKeyFile, QStringLiteral("decrypt"), packed, out} << QString()
         << QStringLiteral("Wr0ngKey");
-    QTest::newRow("malformed key file")
-        << QStringList{QStringLiteral("--key-file"), badKeyFile, QStringLiteral("encrypt"), plain, out} << QString()
-        << QStringLiteral("Bad:Key:");
-    QTest::newRow("malformed key variable") << QStringList{QStringLiteral("encrypt"), plain, out}
+    QTest::newRow("malformed key file") << QStringList {QStringLiteral("--key-file"), badKeyFile,
+                                                        QStringLiteral("encrypt"), plain, out}
+                                        << QString() << QStringLiteral("Bad:Key:");
+    QTest::newRow("malformed key variable") << QStringList {QStringLiteral("encrypt"), plain, out}
                                             << QStringLiteral("Secret-99") << QStringLiteral("Secret-99");
-    QTest::newRow("no key at all")
-        << QStringList{QStringLiteral("--config"), m_dir.filePath(QStringLiteral("none.conf")), QStringLiteral("encrypt"),
-                       plain, out}
-        << QString() << QString();
+    QTest::newRow("no key at all") << QStringList {
+        QStringLiteral("--config"), m_dir.filePath(QStringLiteral("none.conf")), QStringLiteral("encrypt"), plain,
+        out} << QString() << QString();
 }
 
 void TestContainer::fixtureToolRefusesWrongOrMissingKey()

@@ -108,7 +108,12 @@ using Sheet = QJsonObject;
 
 QString cellValue(const Sheet &sheet, const QString &ref)
 {
-    return sheet.value(QLatin1String("cells")).toObject().value(ref).toObject().value(QLatin1String("value")).toString();
+    return sheet.value(QLatin1String("cells"))
+        .toObject()
+        .value(ref)
+        .toObject()
+        .value(QLatin1String("value"))
+        .toString();
 }
 
 QString cellField(const Sheet &sheet, const QString &ref, const QString &field)
@@ -157,8 +162,8 @@ private:
     // A patchbay built the way the project reader sizes it: socketRows rows
     // of linesPerRow text lines, columns label columns, two rows of top and
     // bottom notes and one column of side notes.
-    JLPatchbay *makePatchbay(int order, const QString &name, int socketRows = 1, int linesPerRow = 2,
-                             int columns = 4, double padLeft = 0, double padRight = 0)
+    JLPatchbay *makePatchbay(int order, const QString &name, int socketRows = 1, int linesPerRow = 2, int columns = 4,
+                             double padLeft = 0, double padRight = 0)
     {
         auto *record = new JLPatchbayProperties;
         record->orderNumber = order;
@@ -169,7 +174,7 @@ private:
         record->mmLabelStripPadLeft = padLeft;
         record->mmLabelStripPadRight = padRight;
         for (int i = 0; i < columns; ++i)
-            record->cellDetails.append(JLCellDetails{JLCellDetails::Socket, 10.0f});
+            record->cellDetails.append(JLCellDetails {JLCellDetails::Socket, 10.0f});
         const int rows = int(record->labelGridRowCount());
         sizedGrid(record->labelGrid, rows, columns, Label);
         sizedGrid(record->topNotes, 2, columns, Top);
@@ -198,7 +203,10 @@ private:
             qWarning() << "reader failed:" << reader.readAllStandardError();
             return {};
         }
-        return QJsonDocument::fromJson(reader.readAllStandardOutput()).object().value(QLatin1String("sheets")).toArray();
+        return QJsonDocument::fromJson(reader.readAllStandardOutput())
+            .object()
+            .value(QLatin1String("sheets"))
+            .toArray();
     }
 
     // Patchbays named by "number|name" entries.
@@ -206,7 +214,8 @@ private:
     {
         QList<const JLPatchbay *> list;
         for (const QString &entry : entries)
-            list.append(makePatchbay(entry.section(QLatin1Char('|'), 0, 0).toInt(), entry.section(QLatin1Char('|'), 1)));
+            list.append(
+                makePatchbay(entry.section(QLatin1Char('|'), 0, 0).toInt(), entry.section(QLatin1Char('|'), 1)));
         return list;
     }
 
@@ -269,26 +278,24 @@ private slots:
         // line between the socket rows.
         QTest::newRow("no notes, no pads")
             << false << 0.0 << 0.0 << 24
-            << QStringList{"C2=label 0,0", "Z2=label 0,23", "C4=label 2,0", "Z6=label 4,23"}
-            << QStringList{"A1", "C1", "B2", "AA2", "C7", "Z7"} << QStringList{"top", "bottom", "left", "right"};
-        QTest::newRow("notes, no pads")
-            << true << 0.0 << 0.0 << 24
-            << QStringList{"C2=top 0,0", "Z3=top 1,23", "C5=label 0,0", "Z9=label 4,23", "C11=bottom 0,0",
-                           "Z12=bottom 1,23"}
-            << QStringList{"C1", "C4", "C10", "C13", "B5", "AA5"} << QStringList{"left", "right"};
+            << QStringList {"C2=label 0,0", "Z2=label 0,23", "C4=label 2,0", "Z6=label 4,23"}
+            << QStringList {"A1", "C1", "B2", "AA2", "C7", "Z7"} << QStringList {"top", "bottom", "left", "right"};
+        QTest::newRow("notes, no pads") << true << 0.0 << 0.0 << 24
+                                        << QStringList {"C2=top 0,0",    "Z3=top 1,23",    "C5=label 0,0",
+                                                        "Z9=label 4,23", "C11=bottom 0,0", "Z12=bottom 1,23"}
+                                        << QStringList {"C1", "C4", "C10", "C13", "B5", "AA5"}
+                                        << QStringList {"left", "right"};
         QTest::newRow("pads, no notes, divided row")
-            << false << 3.0 << 3.0 << 25
-            << QStringList{"B2=left 0,0", "B6=left 4,0", "C2=label 0,0", "AA6=label 4,24", "AB2=right 0,0",
-                           "AB6=right 4,0"}
-            << QStringList{"A2", "AC2", "B7", "AB7"} << QStringList{"top", "bottom"};
-        QTest::newRow("pads and notes")
-            << true << 3.0 << 3.0 << 25
-            << QStringList{"C2=top 0,0", "AA3=top 1,24", "B5=left 0,0", "C5=label 0,0", "AB9=right 4,0",
-                           "C11=bottom 0,0", "AA12=bottom 1,24"}
-            << QStringList{"B2", "AB2", "B4", "B10", "B11"} << QStringList{};
-        QTest::newRow("left pad only")
-            << false << 0.5 << 0.0 << 24 << QStringList{"B2=left 0,0", "C2=label 0,0"} << QStringList{"AA2"}
-            << QStringList{"top", "bottom", "right"};
+            << false << 3.0 << 3.0 << 25 << QStringList {"B2=left 0,0",    "B6=left 4,0",   "C2=label 0,0",
+                                                         "AA6=label 4,24", "AB2=right 0,0", "AB6=right 4,0"}
+            << QStringList {"A2", "AC2", "B7", "AB7"} << QStringList {"top", "bottom"};
+        QTest::newRow("pads and notes") << true << 3.0 << 3.0 << 25
+                                        << QStringList {"C2=top 0,0",      "AA3=top 1,24",  "B5=left 0,0",
+                                                        "C5=label 0,0",    "AB9=right 4,0", "C11=bottom 0,0",
+                                                        "AA12=bottom 1,24"}
+                                        << QStringList {"B2", "AB2", "B4", "B10", "B11"} << QStringList {};
+        QTest::newRow("left pad only") << false << 0.5 << 0.0 << 24 << QStringList {"B2=left 0,0", "C2=label 0,0"}
+                                       << QStringList {"AA2"} << QStringList {"top", "bottom", "right"};
     }
 
     void gridsLandInTheirPlaces()
@@ -330,11 +337,19 @@ private slots:
         QTest::addColumn<QString>("range");
         QTest::addColumn<QString>("type");
 
-        QTest::newRow("two columns") << false << 0 << 4 << 1 << 2 << QVariant("wide") << "G2" << "G2:H2" << "s";
-        QTest::newRow("two rows below notes") << true << 1 << 0 << 2 << 1 << QVariant("tall") << "C6" << "C6:C7" << "s";
-        QTest::newRow("block keeps a number") << false << 1 << 1 << 2 << 3 << QVariant(42) << "D3" << "D3:F4" << "n";
+        QTest::newRow("two columns") << false << 0 << 4 << 1 << 2 << QVariant("wide") << "G2"
+                                     << "G2:H2"
+                                     << "s";
+        QTest::newRow("two rows below notes") << true << 1 << 0 << 2 << 1 << QVariant("tall") << "C6"
+                                              << "C6:C7"
+                                              << "s";
+        QTest::newRow("block keeps a number") << false << 1 << 1 << 2 << 3 << QVariant(42) << "D3"
+                                              << "D3:F4"
+                                              << "n";
         // A span reaching past its grid covers only the grid's own cells.
-        QTest::newRow("cut at the grid's end") << false << 4 << 22 << 3 << 5 << QVariant("end") << "Y6" << "Y6:Z6" << "s";
+        QTest::newRow("cut at the grid's end") << false << 4 << 22 << 3 << 5 << QVariant("end") << "Y6"
+                                               << "Y6:Z6"
+                                               << "s";
     }
 
     void spansAreMerged()
@@ -358,7 +373,7 @@ private slots:
         const QJsonArray sheets = exportAndRead({patchbay}, showNotes);
         QCOMPARE(sheets.size(), 1);
         const Sheet sheet = sheets.first().toObject();
-        QCOMPARE(sheet.value(QLatin1String("merges")).toVariant().toStringList(), QStringList{range});
+        QCOMPARE(sheet.value(QLatin1String("merges")).toVariant().toStringList(), QStringList {range});
         // Merging must not blank what the spanning cell holds.
         QCOMPARE(cellValue(sheet, ref), body.toString());
         QCOMPARE(cellField(sheet, ref, QStringLiteral("type")), type);
@@ -374,40 +389,102 @@ private slots:
         QTest::addColumn<QString>("expected");
 
         // C2 is a fresh cell: white, Calibri 8, no wrap.
-        QTest::newRow("white is filled") << "C2" << "fill.type" << "solid";
-        QTest::newRow("white fill colour") << "C2" << "fill.rgb" << "FFFFFFFF";
-        QTest::newRow("default family") << "C2" << "font.name" << "Calibri";
-        QTest::newRow("default size") << "C2" << "font.sz" << "8";
-        QTest::newRow("centred across") << "C2" << "halign" << "center";
-        QTest::newRow("centred down") << "C2" << "valign" << "center";
-        QTest::newRow("no wrap") << "C2" << "wrap" << "False";
-        QTest::newRow("not bold") << "C2" << "font.b" << "False";
+        QTest::newRow("white is filled") << "C2"
+                                         << "fill.type"
+                                         << "solid";
+        QTest::newRow("white fill colour") << "C2"
+                                           << "fill.rgb"
+                                           << "FFFFFFFF";
+        QTest::newRow("default family") << "C2"
+                                        << "font.name"
+                                        << "Calibri";
+        QTest::newRow("default size") << "C2"
+                                      << "font.sz"
+                                      << "8";
+        QTest::newRow("centred across") << "C2"
+                                        << "halign"
+                                        << "center";
+        QTest::newRow("centred down") << "C2"
+                                      << "valign"
+                                      << "center";
+        QTest::newRow("no wrap") << "C2"
+                                 << "wrap"
+                                 << "False";
+        QTest::newRow("not bold") << "C2"
+                                  << "font.b"
+                                  << "False";
         // D2 carries every font attribute.
-        QTest::newRow("family") << "D2" << "font.name" << "DejaVu Sans";
-        QTest::newRow("fractional size") << "D2" << "font.sz" << "12.5";
-        QTest::newRow("bold") << "D2" << "font.b" << "True";
-        QTest::newRow("italic") << "D2" << "font.i" << "True";
-        QTest::newRow("underline") << "D2" << "font.u" << "single";
-        QTest::newRow("strike-out") << "D2" << "font.strike" << "True";
-        QTest::newRow("wrap") << "D2" << "wrap" << "True";
-        QTest::newRow("fill colour") << "D2" << "fill.rgb" << "FFFFCC00";
-        QTest::newRow("text colour left out") << "E2" << "font.color" << "theme";
-        QTest::newRow("black fill") << "F2" << "fill.rgb" << "FF000000";
+        QTest::newRow("family") << "D2"
+                                << "font.name"
+                                << "DejaVu Sans";
+        QTest::newRow("fractional size") << "D2"
+                                         << "font.sz"
+                                         << "12.5";
+        QTest::newRow("bold") << "D2"
+                              << "font.b"
+                              << "True";
+        QTest::newRow("italic") << "D2"
+                                << "font.i"
+                                << "True";
+        QTest::newRow("underline") << "D2"
+                                   << "font.u"
+                                   << "single";
+        QTest::newRow("strike-out") << "D2"
+                                    << "font.strike"
+                                    << "True";
+        QTest::newRow("wrap") << "D2"
+                              << "wrap"
+                              << "True";
+        QTest::newRow("fill colour") << "D2"
+                                     << "fill.rgb"
+                                     << "FFFFCC00";
+        QTest::newRow("text colour left out") << "E2"
+                                              << "font.color"
+                                              << "theme";
+        QTest::newRow("black fill") << "F2"
+                                    << "fill.rgb"
+                                    << "FF000000";
         // D3 is surrounded by one segment of each kind.
-        QTest::newRow("thin") << "D3" << "top.style" << "thin";
-        QTest::newRow("thin colour") << "D3" << "top.color" << "FFFF0000";
-        QTest::newRow("medium") << "D3" << "bottom.style" << "medium";
-        QTest::newRow("black border") << "D3" << "bottom.color" << "FF000000";
-        QTest::newRow("dashed") << "D3" << "left.style" << "dashed";
-        QTest::newRow("dotted") << "D3" << "right.style" << "dotted";
-        QTest::newRow("dotted colour") << "D3" << "right.color" << "FF00AA00";
-        QTest::newRow("shared segment") << "E3" << "left.style" << "dotted";
-        QTest::newRow("segment below") << "D4" << "top.style" << "medium";
+        QTest::newRow("thin") << "D3"
+                              << "top.style"
+                              << "thin";
+        QTest::newRow("thin colour") << "D3"
+                                     << "top.color"
+                                     << "FFFF0000";
+        QTest::newRow("medium") << "D3"
+                                << "bottom.style"
+                                << "medium";
+        QTest::newRow("black border") << "D3"
+                                      << "bottom.color"
+                                      << "FF000000";
+        QTest::newRow("dashed") << "D3"
+                                << "left.style"
+                                << "dashed";
+        QTest::newRow("dotted") << "D3"
+                                << "right.style"
+                                << "dotted";
+        QTest::newRow("dotted colour") << "D3"
+                                       << "right.color"
+                                       << "FF00AA00";
+        QTest::newRow("shared segment") << "E3"
+                                        << "left.style"
+                                        << "dotted";
+        QTest::newRow("segment below") << "D4"
+                                       << "top.style"
+                                       << "medium";
         // C4's segments are all of kinds a sheet cannot show.
-        QTest::newRow("hidden") << "C4" << "top.style" << "None";
-        QTest::newRow("solid of another width") << "C4" << "left.style" << "None";
-        QTest::newRow("dash-dot") << "C4" << "right.style" << "None";
-        QTest::newRow("absent") << "C4" << "bottom.style" << "None";
+        QTest::newRow("hidden") << "C4"
+                                << "top.style"
+                                << "None";
+        QTest::newRow("solid of another width") << "C4"
+                                                << "left.style"
+                                                << "None";
+        QTest::newRow("dash-dot") << "C4"
+                                  << "right.style"
+                                  << "None";
+        QTest::newRow("absent") << "C4"
+                                << "bottom.style"
+                                << "None";
     }
 
     void cellFormatsAreExported()
@@ -520,9 +597,12 @@ private slots:
         QTest::addColumn<QString>("fault");
         QTest::addColumn<QString>("message");
 
-        QTest::newRow("empty picture") << "picture" << "Could not insert an image into the Worksheet.";
-        QTest::newRow("number without spelling") << "nan" << "Could not write data into Worksheet.";
-        QTest::newRow("overlapping spans") << "overlap" << "Could not merge Worksheet cells.";
+        QTest::newRow("empty picture") << "picture"
+                                       << "Could not insert an image into the Worksheet.";
+        QTest::newRow("number without spelling") << "nan"
+                                                 << "Could not write data into Worksheet.";
+        QTest::newRow("overlapping spans") << "overlap"
+                                           << "Could not merge Worksheet cells.";
     }
 
     void faultSkipsTheRestOfItsGrid()
@@ -544,7 +624,7 @@ private slots:
         }
         QStringList warnings;
         const QJsonArray sheets = exportAndRead({faulty, next}, false, &warnings);
-        QCOMPARE(warnings, QStringList{message});
+        QCOMPARE(warnings, QStringList {message});
         QCOMPARE(sheets.size(), 2);
         const Sheet first = sheets.at(0).toObject();
         QCOMPARE(cellValue(first, QStringLiteral("C2")), QStringLiteral("label 0,0"));
@@ -563,38 +643,38 @@ private slots:
         QTest::addColumn<QStringList>("expected");
 
         QTest::newRow("forbidden characters")
-            << QStringList{"1|A/B: mains", "2|x\\*?/:,][y[z"} << QStringList{"1 - A_B_ mains", "2 - x_y_z"};
-        QTest::newRow("31 characters fit") << QStringList{"7|Keyboards and synth returns"}
-                                           << QStringList{"7 - Keyboards and synth returns"};
+            << QStringList {"1|A/B: mains", "2|x\\*?/:,][y[z"} << QStringList {"1 - A_B_ mains", "2 - x_y_z"};
+        QTest::newRow("31 characters fit")
+            << QStringList {"7|Keyboards and synth returns"} << QStringList {"7 - Keyboards and synth returns"};
         QTest::newRow("longer ones are cut")
-            << QStringList{"1|Drum room tie lines and inserts", "2|Outboard processors and effects returns"}
-            << QStringList{"1 - Drum room tie lines and ins", "2 - Outboard processors and eff"};
+            << QStringList {"1|Drum room tie lines and inserts", "2|Outboard processors and effects returns"}
+            << QStringList {"1 - Drum room tie lines and ins", "2 - Outboard processors and eff"};
         QTest::newRow("cut names stay unique")
-            << QStringList{"1|Drum room tie lines and inserts A", "1|Drum room tie lines and inserts B",
-                           "1|Drum room tie lines and inserts C"}
-            << QStringList{"1 - Drum room tie lines and ins", "1 - Drum room tie lines and i~2",
-                           "1 - Drum room tie lines and i~3"};
+            << QStringList {"1|Drum room tie lines and inserts A", "1|Drum room tie lines and inserts B",
+                            "1|Drum room tie lines and inserts C"}
+            << QStringList {"1 - Drum room tie lines and ins", "1 - Drum room tie lines and i~2",
+                            "1 - Drum room tie lines and i~3"};
         QTest::newRow("a cut name gives way to a full one")
-            << QStringList{"1|Keyboards and synth returns (stage)", "1|Keyboards and synth returns"}
-            << QStringList{"1 - Keyboards and synth retur~2", "1 - Keyboards and synth returns"};
-        QTest::newRow("no apostrophe at the end") << QStringList{"3|Keys for the Rhodes player's outputs"}
-                                                  << QStringList{"3 - Keys for the Rhodes player"};
+            << QStringList {"1|Keyboards and synth returns (stage)", "1|Keyboards and synth returns"}
+            << QStringList {"1 - Keyboards and synth retur~2", "1 - Keyboards and synth returns"};
+        QTest::newRow("no apostrophe at the end")
+            << QStringList {"3|Keys for the Rhodes player's outputs"} << QStringList {"3 - Keys for the Rhodes player"};
         // Names a workbook cannot hold once made the whole export fail.
         QTest::newRow("apostrophe at the end of a name that fits")
-            << QStringList{"1|Rock'", "3|'Quoted'"} << QStringList{"1 - Rock_", "3 - 'Quoted_"};
-        QTest::newRow("same number and name") << QStringList{"1|Mains", "2|Other", "1|Mains"}
-                                              << QStringList{"1 - Mains", "2 - Other", "1 - Mains~2"};
-        QTest::newRow("names differing in case") << QStringList{"1|Mains", "1|MAINS", "1|mains"}
-                                                 << QStringList{"1 - Mains", "1 - MAINS~2", "1 - mains~3"};
-        QTest::newRow("a copy gives way to a name that fits") << QStringList{"1|Bay~2", "1|Bay", "1|Bay"}
-                                                              << QStringList{"1 - Bay~2", "1 - Bay", "1 - Bay~3"};
-        QTest::newRow("same long name") << QStringList{"1|Outboard processors and effects returns",
-                                                       "1|Outboard processors and effects returns"}
-                                        << QStringList{"1 - Outboard processors and eff",
-                                                       "1 - Outboard processors and e~2"};
+            << QStringList {"1|Rock'", "3|'Quoted'"} << QStringList {"1 - Rock_", "3 - 'Quoted_"};
+        QTest::newRow("same number and name")
+            << QStringList {"1|Mains", "2|Other", "1|Mains"} << QStringList {"1 - Mains", "2 - Other", "1 - Mains~2"};
+        QTest::newRow("names differing in case")
+            << QStringList {"1|Mains", "1|MAINS", "1|mains"} << QStringList {"1 - Mains", "1 - MAINS~2", "1 - mains~3"};
+        QTest::newRow("a copy gives way to a name that fits")
+            << QStringList {"1|Bay~2", "1|Bay", "1|Bay"} << QStringList {"1 - Bay~2", "1 - Bay", "1 - Bay~3"};
+        QTest::newRow("same long name") << QStringList {"1|Outboard processors and effects returns",
+                                                        "1|Outboard processors and effects returns"}
+                                        << QStringList {"1 - Outboard processors and eff",
+                                                        "1 - Outboard processors and e~2"};
         QTest::newRow("no half character")
-            << QStringList{QStringLiteral("4|Amp returns from the stage\U0001F3B8\U0001F3B8")}
-            << QStringList{QStringLiteral("4 - Amp returns from the stage")};
+            << QStringList {QStringLiteral("4|Amp returns from the stage\U0001F3B8\U0001F3B8")}
+            << QStringList {QStringLiteral("4 - Amp returns from the stage")};
     }
 
     void sheetNames()
@@ -612,8 +692,8 @@ private slots:
         QTest::addColumn<QList<int>>("indexes");
         QTest::addColumn<QStringList>("expected");
 
-        QTest::newRow("first and third") << QList<int>{0, 2} << QStringList{"1 - Alpha", "3 - Gamma"};
-        QTest::newRow("none") << QList<int>{} << QStringList{"Sheet1"};
+        QTest::newRow("first and third") << QList<int> {0, 2} << QStringList {"1 - Alpha", "3 - Gamma"};
+        QTest::newRow("none") << QList<int> {} << QStringList {"Sheet1"};
     }
 
     void onlyListedPatchbaysAreExported()
@@ -624,12 +704,12 @@ private slots:
         const QString patchbay = QStringLiteral("<Patchbay PatchName=\"%1\" RowsCount=\"1\" RowSplitInto=\"1\" "
                                                 "HolesPerRow=\"2\"><Properties/></Patchbay>");
         QString error;
-        const auto project = JLTest::projectFromXml(
-            *m_context,
-            JLTest::projectXml(QStringLiteral("3.0"),
-                               patchbay.arg(QStringLiteral("Alpha")) + patchbay.arg(QStringLiteral("Beta"))
-                                   + patchbay.arg(QStringLiteral("Gamma"))),
-            &error);
+        const auto project = JLTest::projectFromXml(*m_context,
+                                                    JLTest::projectXml(QStringLiteral("3.0"),
+                                                                       patchbay.arg(QStringLiteral("Alpha"))
+                                                                           + patchbay.arg(QStringLiteral("Beta"))
+                                                                           + patchbay.arg(QStringLiteral("Gamma"))),
+                                                    &error);
         QVERIFY2(error.isNull(), qPrintable(error));
         QList<const JLPatchbay *> chosen;
         for (int index : indexes)
@@ -675,14 +755,22 @@ private slots:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("text") << QVariant(QStringLiteral("Snare top")) << "s" << "Snare top";
-        QTest::newRow("text like a formula") << QVariant(QStringLiteral("=SUM(A1)")) << "s" << "=SUM(A1)";
-        QTest::newRow("non-Latin text") << QVariant(QStringLiteral("Ударные ∑")) << "s" << "Ударные ∑";
-        QTest::newRow("integer") << QVariant(42) << "n" << "42";
-        QTest::newRow("fraction") << QVariant(2.5) << "n" << "2.5";
-        QTest::newRow("truth value") << QVariant(true) << "b" << "True";
-        QTest::newRow("empty text") << QVariant(QString()) << "n" << "";
-        QTest::newRow("no value") << QVariant() << "n" << "";
+        QTest::newRow("text") << QVariant(QStringLiteral("Snare top")) << "s"
+                              << "Snare top";
+        QTest::newRow("text like a formula") << QVariant(QStringLiteral("=SUM(A1)")) << "s"
+                                             << "=SUM(A1)";
+        QTest::newRow("non-Latin text") << QVariant(QStringLiteral("Ударные ∑")) << "s"
+                                        << "Ударные ∑";
+        QTest::newRow("integer") << QVariant(42) << "n"
+                                 << "42";
+        QTest::newRow("fraction") << QVariant(2.5) << "n"
+                                  << "2.5";
+        QTest::newRow("truth value") << QVariant(true) << "b"
+                                     << "True";
+        QTest::newRow("empty text") << QVariant(QString()) << "n"
+                                    << "";
+        QTest::newRow("no value") << QVariant() << "n"
+                                  << "";
         // A cell holds at most 32 767 characters: a longer label is cut
         // there rather than failing the workbook, never inside a character.
         QTest::newRow("text longer than a cell holds")
@@ -763,7 +851,8 @@ private slots:
         QVERIFY2(writer.save(), qPrintable(writer.errorString()));
         const QJsonArray sheets = readBack(path);
         QCOMPARE(sheets.size(), 1);
-        QCOMPARE(sheets.first().toObject().value(QLatin1String("merges")).toVariant().toStringList(), QStringList{"E5:F6"});
+        QCOMPARE(sheets.first().toObject().value(QLatin1String("merges")).toVariant().toStringList(),
+                 QStringList {"E5:F6"});
     }
 
     // Each new range is checked against the ranges already merged on the
@@ -802,7 +891,7 @@ private slots:
         QVERIFY2(writer.save(), qPrintable(writer.errorString()));
 
         auto a1 = [](int row, int column) { return QChar(QLatin1Char('A' + column - 1)) + QString::number(row); };
-        QStringList expected{QStringLiteral("B2:D3"), QStringLiteral("H2:J2"), QStringLiteral("B6:J6")};
+        QStringList expected {QStringLiteral("B2:D3"), QStringLiteral("H2:J2"), QStringLiteral("B6:J6")};
         if (merged)
             expected.append(a1(range.top(), range.left()) + QLatin1Char(':') + a1(range.bottom(), range.right()));
         expected.sort();

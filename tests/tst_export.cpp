@@ -108,10 +108,10 @@ private slots:
         QTest::addColumn<QSize>("expectedSize");
         QTest::addColumn<int>("expectedDotsPerMeter");
 
-        QTest::newRow("ratio 1.5, halves rounded up") << QRectF(0, 0, 800, 301) << 96.0 << 1.5 << QSize(1200, 452)
-                                                      << 5669;
-        QTest::newRow("corners rounded to whole pixels") << QRectF(-10.4, 2.6, 100.2, 50.3) << 300.0 << 1.0
-                                                         << QSize(100, 50) << 11811;
+        QTest::newRow("ratio 1.5, halves rounded up")
+            << QRectF(0, 0, 800, 301) << 96.0 << 1.5 << QSize(1200, 452) << 5669;
+        QTest::newRow("corners rounded to whole pixels")
+            << QRectF(-10.4, 2.6, 100.2, 50.3) << 300.0 << 1.0 << QSize(100, 50) << 11811;
     }
 
     void imageSizeAndResolution()
@@ -320,8 +320,9 @@ private slots:
         QVERIFY2(JLSceneExporter::exportImage(scene, png, 96.0, 1.0, &error), qPrintable(error));
 
         QProcess raster;
-        raster.start(pdftoppm, {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
-                                QStringLiteral("-singlefile"), pdf, m_out.filePath(QStringLiteral("page"))});
+        raster.start(pdftoppm,
+                     {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                      pdf, m_out.filePath(QStringLiteral("page"))});
         QVERIFY(raster.waitForFinished(60000));
         const QImage page(m_out.filePath(QStringLiteral("page.png")));
         QVERIFY(!page.isNull());

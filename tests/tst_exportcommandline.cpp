@@ -57,7 +57,7 @@ class TestExportCommandLine : public QObject
 
 private:
     QTemporaryDir m_dir;
-    QString m_project;      // two patchbays: 2 rows, then 1 row
+    QString m_project; // two patchbays: 2 rows, then 1 row
     QString m_emptyProject; // no patchbays
     double m_normallingGap = 0; // mm, of the drawings the program makes
 
@@ -75,9 +75,9 @@ private:
     {
         const QString path = out(QStringLiteral("size.png"));
         QFile::remove(path);
-        const Run result = run(QStringList{QStringLiteral("--export-image"), path, QStringLiteral("--dpi"),
-                                           QStringLiteral("254"), QStringLiteral("--patchbays"), QStringLiteral("1")}
-                               + options + QStringList{m_project});
+        const Run result = run(QStringList {QStringLiteral("--export-image"), path, QStringLiteral("--dpi"),
+                                            QStringLiteral("254"), QStringLiteral("--patchbays"), QStringLiteral("1")}
+                               + options + QStringList {m_project});
         if (result.status != 0) {
             qWarning() << options << result.status << result.errors;
             return QSizeF();
@@ -103,8 +103,8 @@ private slots:
         // The height the normalling text reserves, measured the way the
         // program's own drawings measure it.
         const std::unique_ptr<JLApplicationContext> context = JLTest::makeContext();
-        const std::unique_ptr<JLJackloomProject> project =
-            JLTest::projectFromXml(*context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, QStringLiteral("Desk"))));
+        const std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(
+            *context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, QStringLiteral("Desk"))));
         QCOMPARE(project->patchbays().size(), 1);
         const JLGraphicsItemPatchbay item(context.get(), project->patchbays().first(),
                                           JLDrawOptions::mainWindowDefaults(), 254.0, 0);
@@ -131,8 +131,8 @@ private slots:
         QFETCH(QByteArray, format);
 
         const QString path = out(name);
-        const Run result = run({QStringLiteral("--export-image"), path, QStringLiteral("--dpi"), QStringLiteral("300"),
-                                m_project});
+        const Run result =
+            run({QStringLiteral("--export-image"), path, QStringLiteral("--dpi"), QStringLiteral("300"), m_project});
         QVERIFY2(result.status == 0, qPrintable(result.errors));
         QImageReader reader(path);
         reader.setDecideFormatFromContent(true);
@@ -187,7 +187,8 @@ private slots:
         const QString png = out(QStringLiteral("page.png"));
         const QString resolution = QString::number(dpi);
         QCOMPARE(run({QStringLiteral("--export-pdf"), pdf, QStringLiteral("--dpi"), resolution, m_project}).status, 0);
-        QCOMPARE(run({QStringLiteral("--export-image"), png, QStringLiteral("--dpi"), resolution, m_project}).status, 0);
+        QCOMPARE(run({QStringLiteral("--export-image"), png, QStringLiteral("--dpi"), resolution, m_project}).status,
+                 0);
         const QImage image(png);
         QVERIFY(!image.isNull());
 
@@ -314,8 +315,10 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
 
-        QTest::newRow("image in a missing folder") << "--export-image" << "missing/drawing.png";
-        QTest::newRow("PDF in a missing folder") << "--export-pdf" << "missing/drawing.pdf";
+        QTest::newRow("image in a missing folder") << "--export-image"
+                                                   << "missing/drawing.png";
+        QTest::newRow("PDF in a missing folder") << "--export-pdf"
+                                                 << "missing/drawing.pdf";
     }
 
     // --- outputs that fail, and outputs that are not files ---
@@ -329,14 +332,22 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QStringList>("extra");
         const QStringList none;
-        QTest::newRow("png") << "--export-image" << "full.png" << QStringList{"--dpi", "300"};
-        QTest::newRow("jpeg") << "--export-image" << "full.jpg" << QStringList{"--dpi", "300"};
-        QTest::newRow("gif") << "--export-image" << "full.gif" << QStringList{"--dpi", "300"};
-        QTest::newRow("bmp") << "--export-image" << "full.bmp" << none;
-        QTest::newRow("pdf") << "--export-pdf" << "full.pdf" << none;
-        QTest::newRow("print to pdf") << "--print-pdf" << "full-print.pdf" << none;
-        QTest::newRow("workbook") << "--export-xlsx" << "full.xlsx" << none;
-        QTest::newRow("json") << "--dump-json" << "full.json" << none;
+        QTest::newRow("png") << "--export-image"
+                             << "full.png" << QStringList {"--dpi", "300"};
+        QTest::newRow("jpeg") << "--export-image"
+                              << "full.jpg" << QStringList {"--dpi", "300"};
+        QTest::newRow("gif") << "--export-image"
+                             << "full.gif" << QStringList {"--dpi", "300"};
+        QTest::newRow("bmp") << "--export-image"
+                             << "full.bmp" << none;
+        QTest::newRow("pdf") << "--export-pdf"
+                             << "full.pdf" << none;
+        QTest::newRow("print to pdf") << "--print-pdf"
+                                      << "full-print.pdf" << none;
+        QTest::newRow("workbook") << "--export-xlsx"
+                                  << "full.xlsx" << none;
+        QTest::newRow("json") << "--dump-json"
+                              << "full.json" << none;
     }
 
     void fullDiskKeepsTheOldFile()
@@ -355,14 +366,14 @@ private slots:
         }
         // Room for the old file, not for the new one.
         const JLTest::ProgramRun run = JLTest::runOnFullDisk(QStringLiteral(JL_VIEWER_EXECUTABLE),
-                                                             QStringList{mode, path} + extra + QStringList{m_project},
+                                                             QStringList {mode, path} + extra + QStringList {m_project},
                                                              4096, 2, 512LL * 1024 * 1024);
         QVERIFY2(run.exitCode == 1, run.err.constData());
         QVERIFY2(run.err.startsWith("jackloom-viewer: ") && run.err.count('\n') == 1, run.err.constData());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
-        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {name});
     }
 
     // Devices are written into, never replaced; a FIFO nothing reads from
@@ -379,10 +390,14 @@ private slots:
             QTest::addRow("%s to /dev/null", mode) << mode << "/dev/null" << 0 << QByteArray();
             QTest::addRow("%s to a FIFO nobody reads", mode) << mode << fifo << 1 << QByteArray();
         }
-        QTest::newRow("image to standard output") << "--export-image" << "-" << 0 << QByteArray("\x89PNG");
-        QTest::newRow("pdf to standard output") << "--export-pdf" << "-" << 0 << QByteArray("%PDF-");
-        QTest::newRow("print to standard output") << "--print-pdf" << "-" << 0 << QByteArray("%PDF-");
-        QTest::newRow("workbook to standard output") << "--export-xlsx" << "-" << 0 << QByteArray("PK");
+        QTest::newRow("image to standard output") << "--export-image"
+                                                  << "-" << 0 << QByteArray("\x89PNG");
+        QTest::newRow("pdf to standard output") << "--export-pdf"
+                                                << "-" << 0 << QByteArray("%PDF-");
+        QTest::newRow("print to standard output") << "--print-pdf"
+                                                  << "-" << 0 << QByteArray("%PDF-");
+        QTest::newRow("workbook to standard output") << "--export-xlsx"
+                                                     << "-" << 0 << QByteArray("PK");
     }
 
     void outputsThatAreNotFiles()
@@ -393,8 +408,8 @@ private slots:
         QFETCH(QByteArray, standardOutputStart);
         if (!QFileInfo::exists(output) && output != QLatin1String("-"))
             QSKIP("no such device here");
-        const JLTest::ProgramRun run = JLTest::runLimitedProgram(
-            QStringLiteral(JL_VIEWER_EXECUTABLE), {mode, output, m_project}, 5, 1024LL * 1024 * 1024);
+        const JLTest::ProgramRun run = JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                                                 {mode, output, m_project}, 5, 1024LL * 1024 * 1024);
         QVERIFY2(run.exitCode == status, run.err.constData());
         QVERIFY(run.out.startsWith(standardOutputStart));
         QVERIFY(!QFileInfo::exists(QDir::current().filePath(QStringLiteral("-"))));
@@ -433,7 +448,7 @@ private slots:
         QVERIFY(QFileInfo::exists(running));
         // Nothing of this run stays either.
         QCOMPARE(QDir(temp.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot),
-                 QStringList{QFileInfo(running).fileName()});
+                 QStringList {QFileInfo(running).fileName()});
     }
 
     // The program never writes over the project it reads, the settings file
@@ -497,7 +512,8 @@ private slots:
         const QString path = out(name);
         QFile::remove(path);
         const Run result = run({QStringLiteral("--export-image"), path, m_project});
-        QVERIFY2(result.status == status, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
+        QVERIFY2(result.status == status,
+                 qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
         QCOMPARE(QFile::exists(path), status == 0);
     }
 
@@ -516,8 +532,10 @@ private slots:
     {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("name");
-        QTest::newRow("image") << "--export-image" << "x.png";
-        QTest::newRow("PDF") << "--export-pdf" << "x.pdf";
+        QTest::newRow("image") << "--export-image"
+                               << "x.png";
+        QTest::newRow("PDF") << "--export-pdf"
+                             << "x.pdf";
     }
 
     void unreadableProject()
@@ -546,25 +564,26 @@ private slots:
     {
         QTest::addColumn<QStringList>("options");
 
-        QTest::newRow("patchbays: not a number") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("one")};
-        QTest::newRow("patchbays: zero") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("0")};
-        QTest::newRow("patchbays: empty") << QStringList{QStringLiteral("--patchbays"), QString()};
-        QTest::newRow("patchbays: empty item") << QStringList{QStringLiteral("--patchbays"), QStringLiteral("1,,2")};
+        QTest::newRow("patchbays: not a number") << QStringList {QStringLiteral("--patchbays"), QStringLiteral("one")};
+        QTest::newRow("patchbays: zero") << QStringList {QStringLiteral("--patchbays"), QStringLiteral("0")};
+        QTest::newRow("patchbays: empty") << QStringList {QStringLiteral("--patchbays"), QString()};
+        QTest::newRow("patchbays: empty item") << QStringList {QStringLiteral("--patchbays"), QStringLiteral("1,,2")};
         QTest::newRow("patchbays: beyond the project")
-            << QStringList{QStringLiteral("--patchbays"), QStringLiteral("1,3")};
-        QTest::newRow("dpi: not a number") << QStringList{QStringLiteral("--dpi"), QStringLiteral("fine")};
-        QTest::newRow("dpi: zero") << QStringList{QStringLiteral("--dpi"), QStringLiteral("0")};
-        QTest::newRow("dpi: negative") << QStringList{QStringLiteral("--dpi"), QStringLiteral("-96")};
-        QTest::newRow("dpi: too high") << QStringList{QStringLiteral("--dpi"), QStringLiteral("100000")};
-        QTest::newRow("dpi: not a number at all") << QStringList{QStringLiteral("--dpi"), QStringLiteral("nan")};
-        QTest::newRow("dpi: infinite") << QStringList{QStringLiteral("--dpi"), QStringLiteral("inf")};
+            << QStringList {QStringLiteral("--patchbays"), QStringLiteral("1,3")};
+        QTest::newRow("dpi: not a number") << QStringList {QStringLiteral("--dpi"), QStringLiteral("fine")};
+        QTest::newRow("dpi: zero") << QStringList {QStringLiteral("--dpi"), QStringLiteral("0")};
+        QTest::newRow("dpi: negative") << QStringList {QStringLiteral("--dpi"), QStringLiteral("-96")};
+        QTest::newRow("dpi: too high") << QStringList {QStringLiteral("--dpi"), QStringLiteral("100000")};
+        QTest::newRow("dpi: not a number at all") << QStringList {QStringLiteral("--dpi"), QStringLiteral("nan")};
+        QTest::newRow("dpi: infinite") << QStringList {QStringLiteral("--dpi"), QStringLiteral("inf")};
     }
 
     void usageErrors()
     {
         QFETCH(QStringList, options);
         const QString path = out(QStringLiteral("usage.png"));
-        const Run result = run(QStringList{QStringLiteral("--export-image"), path} + options + QStringList{m_project});
+        const Run result =
+            run(QStringList {QStringLiteral("--export-image"), path} + options + QStringList {m_project});
         QVERIFY2(result.status == 2, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
         QVERIFY(result.errors.contains(QStringLiteral("jackloom-viewer: ")));
         QVERIFY(!QFile::exists(path));

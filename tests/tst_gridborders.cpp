@@ -47,7 +47,8 @@ private:
     // sockets: 5 rows × 4 columns.
     const JLCellGrid *loadGrid(const QString &gridContent, const QString &version = QStringLiteral("3.0"))
     {
-        return JLTest::loadLabelGrid(m_project, *m_context, QStringLiteral("<grid>%1</grid>").arg(gridContent), version);
+        return JLTest::loadLabelGrid(m_project, *m_context, QStringLiteral("<grid>%1</grid>").arg(gridContent),
+                                     version);
     }
 
 private slots:
@@ -71,9 +72,9 @@ private slots:
         QTest::newRow("Bottom in capitals") << "row=\"2\" col=\"0\" cols=\"1\" pos=\"Bottom\"" << row(2, {0});
         QTest::newRow("missing row and col") << "cols=\"2\"" << row(0, {0, 1});
         QTest::newRow("non-numeric row") << "row=\"two\" col=\"0\" cols=\"1\" pos=\"bottom\"" << row(1, {0});
-        QTest::newRow("cols 0") << "row=\"1\" col=\"0\" cols=\"0\"" << QList<QPoint>{};
-        QTest::newRow("cols negative") << "row=\"1\" col=\"0\" cols=\"-3\"" << QList<QPoint>{};
-        QTest::newRow("missing cols") << "row=\"1\" col=\"0\"" << QList<QPoint>{};
+        QTest::newRow("cols 0") << "row=\"1\" col=\"0\" cols=\"0\"" << QList<QPoint> {};
+        QTest::newRow("cols negative") << "row=\"1\" col=\"0\" cols=\"-3\"" << QList<QPoint> {};
+        QTest::newRow("missing cols") << "row=\"1\" col=\"0\"" << QList<QPoint> {};
         // Only columns that exist get segments.
         QTest::newRow("past the last column") << "row=\"1\" col=\"2\" cols=\"5\"" << row(1, {2, 3});
     }
@@ -102,18 +103,19 @@ private slots:
         QTest::addColumn<QList<QPoint>>("expected");
         // A right border stays on its own column's line ...
         QTest::newRow("right of col 2") << "row=\"0\" rows=\"3\" col=\"2\" pos=\"right\""
-                                        << QList<QPoint>{{0, 2}, {1, 2}, {2, 2}};
+                                        << QList<QPoint> {{0, 2}, {1, 2}, {2, 2}};
         // ... except on the last line, where it also reaches the line after it.
-        QTest::newRow("right with col = cols") << "row=\"1\" rows=\"2\" col=\"4\" pos=\"right\""
-                                               << QList<QPoint>{{1, 4}, {1, 5}, {2, 4}, {2, 5}};
-        QTest::newRow("left with col = cols") << "row=\"1\" rows=\"1\" col=\"4\" pos=\"left\"" << QList<QPoint>{{1, 4}};
-        QTest::newRow("no pos") << "row=\"3\" rows=\"1\" col=\"1\"" << QList<QPoint>{{3, 1}};
-        QTest::newRow("Right in capitals") << "row=\"0\" rows=\"1\" col=\"4\" pos=\"Right\"" << QList<QPoint>{{0, 4}};
-        QTest::newRow("missing row and col") << "rows=\"1\"" << QList<QPoint>{{0, 0}};
-        QTest::newRow("rows 0") << "row=\"0\" rows=\"0\" col=\"1\"" << QList<QPoint>{};
-        QTest::newRow("missing rows") << "row=\"0\" col=\"1\"" << QList<QPoint>{};
+        QTest::newRow("right with col = cols")
+            << "row=\"1\" rows=\"2\" col=\"4\" pos=\"right\"" << QList<QPoint> {{1, 4}, {1, 5}, {2, 4}, {2, 5}};
+        QTest::newRow("left with col = cols")
+            << "row=\"1\" rows=\"1\" col=\"4\" pos=\"left\"" << QList<QPoint> {{1, 4}};
+        QTest::newRow("no pos") << "row=\"3\" rows=\"1\" col=\"1\"" << QList<QPoint> {{3, 1}};
+        QTest::newRow("Right in capitals") << "row=\"0\" rows=\"1\" col=\"4\" pos=\"Right\"" << QList<QPoint> {{0, 4}};
+        QTest::newRow("missing row and col") << "rows=\"1\"" << QList<QPoint> {{0, 0}};
+        QTest::newRow("rows 0") << "row=\"0\" rows=\"0\" col=\"1\"" << QList<QPoint> {};
+        QTest::newRow("missing rows") << "row=\"0\" col=\"1\"" << QList<QPoint> {};
         // Only rows that exist get segments.
-        QTest::newRow("past the last row") << "row=\"3\" rows=\"9\" col=\"0\"" << QList<QPoint>{{3, 0}, {4, 0}};
+        QTest::newRow("past the last row") << "row=\"3\" rows=\"9\" col=\"0\"" << QList<QPoint> {{3, 0}, {4, 0}};
     }
 
     void verticalBorderPlacement()
@@ -148,10 +150,10 @@ private slots:
         QFETCH(QString, style);
         QFETCH(double, width);
         QFETCH(int, penStyle);
-        const JLCellGrid *grid = loadGrid(
-            QStringLiteral("<h-borders><h-border row=\"1\" col=\"0\" cols=\"1\" %1/></h-borders>"
-                           "<v-borders><v-border row=\"1\" col=\"0\" rows=\"1\" %1/></v-borders>")
-                .arg(style));
+        const JLCellGrid *grid =
+            loadGrid(QStringLiteral("<h-borders><h-border row=\"1\" col=\"0\" cols=\"1\" %1/></h-borders>"
+                                    "<v-borders><v-border row=\"1\" col=\"0\" rows=\"1\" %1/></v-borders>")
+                         .arg(style));
         QVERIFY(grid);
         for (const JLGridBorder &segment : {grid->hBorders.value(1).value(0), grid->vBorders.value(1).value(0)}) {
             QVERIFY(segment.visible);
@@ -169,19 +171,32 @@ private slots:
         QTest::addColumn<bool>("visible");
         QTest::addColumn<QColor>("expectedColor");
         const QColor grey(192, 192, 192);
-        QTest::newRow("2.5 grey") << "2.5" << "#c0c0c0" << false << grey;
-        QTest::newRow("2.5 grey in capitals") << "2.5" << "#C0C0C0" << false << grey;
-        QTest::newRow("2.5 silver") << "2.5" << "silver" << false << grey;
-        QTest::newRow("2.5 opaque grey with alpha") << "2.5" << "#ffc0c0c0" << false << grey;
-        QTest::newRow("no version grey") << "" << "#c0c0c0" << false << grey;
-        QTest::newRow("2.4 grey") << "2.4" << "#c0c0c0" << false << grey;
-        QTest::newRow("2.5 half transparent grey") << "2.5" << "#80c0c0c0" << true << QColor(192, 192, 192, 128);
-        QTest::newRow("2.5 almost grey") << "2.5" << "#c0c0c1" << true << QColor(192, 192, 193);
-        QTest::newRow("2.5 red") << "2.5" << "#ff0000" << true << QColor(Qt::red);
-        QTest::newRow("2.5.0 grey, the same version") << "2.5.0" << "#c0c0c0" << false << grey;
-        QTest::newRow("2.5.1 grey") << "2.5.1" << "#c0c0c0" << true << grey;
-        QTest::newRow("2.6 grey") << "2.6" << "#c0c0c0" << true << grey;
-        QTest::newRow("3.0 grey") << "3.0" << "#c0c0c0" << true << grey;
+        QTest::newRow("2.5 grey") << "2.5"
+                                  << "#c0c0c0" << false << grey;
+        QTest::newRow("2.5 grey in capitals") << "2.5"
+                                              << "#C0C0C0" << false << grey;
+        QTest::newRow("2.5 silver") << "2.5"
+                                    << "silver" << false << grey;
+        QTest::newRow("2.5 opaque grey with alpha") << "2.5"
+                                                    << "#ffc0c0c0" << false << grey;
+        QTest::newRow("no version grey") << ""
+                                         << "#c0c0c0" << false << grey;
+        QTest::newRow("2.4 grey") << "2.4"
+                                  << "#c0c0c0" << false << grey;
+        QTest::newRow("2.5 half transparent grey") << "2.5"
+                                                   << "#80c0c0c0" << true << QColor(192, 192, 192, 128);
+        QTest::newRow("2.5 almost grey") << "2.5"
+                                         << "#c0c0c1" << true << QColor(192, 192, 193);
+        QTest::newRow("2.5 red") << "2.5"
+                                 << "#ff0000" << true << QColor(Qt::red);
+        QTest::newRow("2.5.0 grey, the same version") << "2.5.0"
+                                                      << "#c0c0c0" << false << grey;
+        QTest::newRow("2.5.1 grey") << "2.5.1"
+                                    << "#c0c0c0" << true << grey;
+        QTest::newRow("2.6 grey") << "2.6"
+                                  << "#c0c0c0" << true << grey;
+        QTest::newRow("3.0 grey") << "3.0"
+                                  << "#c0c0c0" << true << grey;
     }
 
     void greyBordersOfOlderFiles()
@@ -190,11 +205,11 @@ private slots:
         QFETCH(QString, color);
         QFETCH(bool, visible);
         QFETCH(QColor, expectedColor);
-        const JLCellGrid *grid = loadGrid(
-            QStringLiteral("<h-borders><h-border row=\"1\" col=\"0\" cols=\"1\" color=\"%1\"/></h-borders>"
-                           "<v-borders><v-border row=\"1\" col=\"0\" rows=\"1\" color=\"%1\"/></v-borders>")
-                .arg(color),
-            version);
+        const JLCellGrid *grid =
+            loadGrid(QStringLiteral("<h-borders><h-border row=\"1\" col=\"0\" cols=\"1\" color=\"%1\"/></h-borders>"
+                                    "<v-borders><v-border row=\"1\" col=\"0\" rows=\"1\" color=\"%1\"/></v-borders>")
+                         .arg(color),
+                     version);
         QVERIFY(grid);
         QVERIFY(grid->hBorders.value(1).contains(0));
         QVERIFY(grid->vBorders.value(1).contains(0));
@@ -206,8 +221,8 @@ private slots:
 
     void unreadableColourIsInvalidButDrawn()
     {
-        const JLCellGrid *grid =
-            loadGrid(QStringLiteral("<h-borders><h-border row=\"0\" col=\"0\" cols=\"1\" color=\"greyish\"/></h-borders>"));
+        const JLCellGrid *grid = loadGrid(
+            QStringLiteral("<h-borders><h-border row=\"0\" col=\"0\" cols=\"1\" color=\"greyish\"/></h-borders>"));
         QVERIFY(grid);
         const JLGridBorder segment = grid->hBorders.value(0).value(0);
         QVERIFY(segment.visible);
@@ -233,7 +248,8 @@ private slots:
     {
         const JLCellGrid *grid = loadGrid(QStringLiteral(
             "<h-borders><v-border row=\"0\" col=\"0\" rows=\"1\"/><border row=\"0\" col=\"0\" cols=\"1\"/></h-borders>"
-            "<v-borders><h-border row=\"0\" col=\"0\" cols=\"1\"/></v-borders><H-borders><h-border cols=\"1\"/></H-borders>"));
+            "<v-borders><h-border row=\"0\" col=\"0\" cols=\"1\"/></v-borders><H-borders><h-border "
+            "cols=\"1\"/></H-borders>"));
         QVERIFY(grid);
         QVERIFY(grid->hBorders.isEmpty());
         QVERIFY(grid->vBorders.isEmpty());

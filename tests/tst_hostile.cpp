@@ -5,13 +5,13 @@
 // message, or a bounded model; pictures never refuse a file) and never in a
 // crash, a hang or runaway memory. Every fixture is generated here, small.
 
+#include "JLOutputLimits.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
-#include "JLProjectFile.h"
-#include "JLReaderLimits.h"
-#include "JLOutputLimits.h"
-#include "JLProjectTestSupport.h"
 #include "JLProcessTestSupport.h"
+#include "JLProjectFile.h"
+#include "JLProjectTestSupport.h"
+#include "JLReaderLimits.h"
 #include "JLTestSupport.h"
 
 #include <QBuffer>
@@ -36,8 +36,9 @@ using JLTest::encoded;
 QString patchbay(qint64 rows, qint64 holes, qint64 split, const QString &properties = QString(),
                  const QString &grid = QString())
 {
-    return QStringLiteral("<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\" RowSplitInto=\"%3\"><Properties>%4</Properties>"
-                          "%5</Patchbay>")
+    return QStringLiteral(
+               "<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\" RowSplitInto=\"%3\"><Properties>%4</Properties>"
+               "%5</Patchbay>")
         .arg(rows)
         .arg(holes)
         .arg(split)
@@ -53,8 +54,9 @@ QString project(const QString &patchbays)
 // first cell says "X", followed by the hostile part.
 QString smallBay(const QString &cells, const QString &rest = QString())
 {
-    return patchbay(4, 8, 1, QString(),
-                    QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
+    return patchbay(
+        4, 8, 1, QString(),
+        QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
 }
 
 // As many empty attributes as count says, named a0, a1 and so on.
@@ -264,7 +266,7 @@ private:
 
     QTemporaryDir m_dir;
     std::unique_ptr<JLApplicationContext> m_context;
-    QByteArray m_hugePng;  // 5000 × 5000
+    QByteArray m_hugePng; // 5000 × 5000
     QByteArray m_limitPng; // exactly the per-picture limit
 };
 
@@ -307,9 +309,9 @@ void TestHostile::refusedDocuments_data()
 
     QTest::newRow("entity expansion") << entityBomb(QStringLiteral("System"))
             + QStringLiteral("<System SystemName=\"&e9;\"><Patchbays/></System>");
-    QTest::newRow("external entity")
-        << QStringLiteral("<!DOCTYPE System [<!ENTITY host SYSTEM \"file:///etc/hostname\">]>"
-                          "<System SystemName=\"&host;\"><Patchbays/></System>");
+    QTest::newRow("external entity") << QStringLiteral(
+        "<!DOCTYPE System [<!ENTITY host SYSTEM \"file:///etc/hostname\">]>"
+        "<System SystemName=\"&host;\"><Patchbays/></System>");
     QTest::newRow("20000 levels of nesting")
         << QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(nestedDeeply(QString(), 20000));
     QTest::newRow("20000 levels inside a patchbay")
@@ -348,7 +350,7 @@ void TestHostile::boundedDocuments_data()
 {
     QTest::addColumn<QString>("xml");
     QTest::addColumn<QString>("firstCell"); // text of the label grid's first cell; null: no such cell
-    QTest::addColumn<int>("hidden");        // label cells hidden by spans
+    QTest::addColumn<int>("hidden"); // label cells hidden by spans
 
     const QString span = QStringLiteral("<cell row=\"%1\" col=\"%2\" colspan=\"%3\" rowspan=\"%3\">X</cell>");
     const QString x = QStringLiteral("X");
@@ -356,7 +358,8 @@ void TestHostile::boundedDocuments_data()
     QTest::newRow("largest int span") << project(smallBay(span.arg(0).arg(0).arg(INT_MAX))) << x << 7 * 8 - 1;
     QTest::newRow("span from the last cell") << project(smallBay(span.arg(6).arg(7).arg(INT_MAX))) << x << 0;
     QTest::newRow("span from a negative position") << project(smallBay(span.arg(-3).arg(-3).arg(1000000000))) << x << 0;
-    QTest::newRow("cell two billion rows down") << project(smallBay(span.arg(2000000000).arg(2000000000).arg(2))) << x << 0;
+    QTest::newRow("cell two billion rows down")
+        << project(smallBay(span.arg(2000000000).arg(2000000000).arg(2))) << x << 0;
 
     const QString hBorder =
         QStringLiteral("<h-borders><h-border row=\"%1\" col=\"%2\" cols=\"%3\" pos=\"%4\"/></h-borders>");
@@ -365,7 +368,8 @@ void TestHostile::boundedDocuments_data()
     QTest::newRow("h-border from far left")
         << project(smallBay({}, hBorder.arg(7).arg(-2000000000).arg(INT_MAX).arg(QStringLiteral("bottom")))) << x << 0;
     QTest::newRow("h-border two billion lines down")
-        << project(smallBay({}, hBorder.arg(2000000000).arg(0).arg(1000000000).arg(QStringLiteral("bottom")))) << x << 0;
+        << project(smallBay({}, hBorder.arg(2000000000).arg(0).arg(1000000000).arg(QStringLiteral("bottom")))) << x
+        << 0;
     const QString vBorder =
         QStringLiteral("<v-borders><v-border row=\"%1\" col=\"%2\" rows=\"%3\" pos=\"%4\"/></v-borders>");
     QTest::newRow("v-border of a billion rows")
@@ -385,12 +389,12 @@ void TestHostile::boundedDocuments_data()
                             QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>")
                                 .arg(nestedDeeply(QString(), 20000))))
         << QString(QLatin1String("")) << 0;
-    QTest::newRow("20000 levels in the notes")
-        << project(QStringLiteral("<Patchbay RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"><Properties/>"
-                                  "<Notes><notesTopRGF>%1</notesTopRGF></Notes>%2</Patchbay>")
-                       .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(nestedDeeply(QString(), 20000))),
-                            JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
-        << x << 0;
+    QTest::newRow("20000 levels in the notes") << project(
+        QStringLiteral("<Patchbay RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"><Properties/>"
+                       "<Notes><notesTopRGF>%1</notesTopRGF></Notes>%2</Patchbay>")
+            .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(nestedDeeply(QString(), 20000))),
+                 JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
+                                               << x << 0;
     // Far more elements than a grid of 7 × 8 cells could use: the bulk that
     // would otherwise cost kilobytes of DOM for every repeated element.
     QTest::newRow("2000 cells repeated in a grid of 56")
@@ -415,10 +419,9 @@ void TestHostile::boundedDocuments_data()
     // document type is read as ever.
     QTest::newRow("a document type and 300000 escaped characters")
         << QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
-            + project(patchbay(4, 8, 1,
-                               QStringLiteral("<Remark>%1</Remark>")
-                                   .arg(QStringLiteral("&amp;&lt;&#38;").repeated(100000)),
-                               firstCellX))
+            + project(patchbay(
+                4, 8, 1, QStringLiteral("<Remark>%1</Remark>").arg(QStringLiteral("&amp;&lt;&#38;").repeated(100000)),
+                firstCellX))
         << x << 0;
 
     // A negative size gives no cells, however large: -2147478648 rows of two
@@ -465,9 +468,10 @@ void TestHostile::boundedDocuments()
 
     const JLGridCell *cell = record.labelGrid->cellAt(0, 0);
     if (firstCell.isNull()) {
-        QVERIFY2(!cell, qPrintable(QStringLiteral("a label grid of %1 x %2 cells was made")
-                                       .arg(record.labelGrid->rows)
-                                       .arg(record.labelGrid->cols)));
+        QVERIFY2(!cell,
+                 qPrintable(QStringLiteral("a label grid of %1 x %2 cells was made")
+                                .arg(record.labelGrid->rows)
+                                .arg(record.labelGrid->cols)));
         return;
     }
     QVERIFY(cell);
@@ -511,16 +515,15 @@ void TestHostile::pictureIsDecodedForItsCell_data()
     const int ten = kTenMmAtDecodingDpi;
     QTest::newRow("10 mm cell") << project(pictureBay(pictureCell(1, huge))) << QSize(ten, ten);
     // A square picture in a wide cell is bounded by the cell's height.
-    QTest::newRow("cell of three columns") << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"3\""))))
-                                           << QSize(ten, ten);
+    QTest::newRow("cell of three columns")
+        << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"3\"")))) << QSize(ten, ten);
     // 30 mm: 1417 pixels.
     QTest::newRow("cell of three columns and three lines")
         << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"3\" rowspan=\"3\"")), 3))
         << QSize(1417, 1417);
     // A span beyond the strip gives no more room than the strip has.
     QTest::newRow("span of a billion columns")
-        << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"1000000000\""))))
-        << QSize(ten, ten);
+        << project(pictureBay(pictureCell(1, huge, QStringLiteral("colspan=\"1000000000\"")))) << QSize(ten, ten);
     QTest::newRow("cell without room") << project(smallBay(pictureCell(1, huge))) << QSize();
 }
 
@@ -542,8 +545,8 @@ void TestHostile::pictureIsDecodedForItsCell()
 
 void TestHostile::panelPictureKeepsOnlyItsSize()
 {
-    const QString xml =
-        project(patchbay(1, 2, 1, QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(m_hugePng.toBase64()))));
+    const QString xml = project(
+        patchbay(1, 2, 1, QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(m_hugePng.toBase64()))));
     QString error;
     const auto p = open(xml, &error);
     QVERIFY2(error.isNull(), qPrintable(error));
@@ -644,9 +647,9 @@ void TestHostile::fortyLargePicturesOpenWithinLimits()
     const QString xml = project(bays);
     const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("forty-pictures.jlx"), xml.toUtf8());
 
-    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
-        QStringLiteral(JL_VIEWER_EXECUTABLE), {QStringLiteral("--dump-json"), QStringLiteral("-"), path}, 2,
-        512LL * 1024 * 1024);
+    const JLTest::ProgramRun run =
+        JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                  {QStringLiteral("--dump-json"), QStringLiteral("-"), path}, 2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QList<QJsonObject> bodies;
     collectPictureBodies(QJsonDocument::fromJson(run.out).object(), bodies);
@@ -673,17 +676,28 @@ void TestHostile::hostileLengths_data()
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<double>("expected");
-    QTest::newRow("infinite strip") << "mmLabelHoleWidth" << "inf" << 0.0;
-    QTest::newRow("not a number") << "mmLabelHoleWidth" << "nan" << 0.0;
-    QTest::newRow("largest float") << "mmLabelHoleWidth" << "3e38" << 0.0;
-    QTest::newRow("20 m") << "mmLabelHoleWidth" << "20000" << 0.0;
-    QTest::newRow("negative size") << "mmLabelHoleHeight" << "-5" << 0.0;
-    QTest::newRow("negative pad") << "mmPadBetweenRows" << "-1" << 0.0;
-    QTest::newRow("a real hole") << "mmLabelHoleWidth" << "12.7" << double(12.7f);
-    QTest::newRow("a negative offset") << "mmFromLabelStripToHole" << "-2.5" << -2.5;
-    QTest::newRow("an infinite offset") << "mmFromLabelStripToHole" << "-inf" << 0.0;
-    QTest::newRow("font of a kilometre") << "holeFontSize" << "1e9" << 0.0;
-    QTest::newRow("infinite angle") << "SocketsRotateDegree" << "inf" << 0.0;
+    QTest::newRow("infinite strip") << "mmLabelHoleWidth"
+                                    << "inf" << 0.0;
+    QTest::newRow("not a number") << "mmLabelHoleWidth"
+                                  << "nan" << 0.0;
+    QTest::newRow("largest float") << "mmLabelHoleWidth"
+                                   << "3e38" << 0.0;
+    QTest::newRow("20 m") << "mmLabelHoleWidth"
+                          << "20000" << 0.0;
+    QTest::newRow("negative size") << "mmLabelHoleHeight"
+                                   << "-5" << 0.0;
+    QTest::newRow("negative pad") << "mmPadBetweenRows"
+                                  << "-1" << 0.0;
+    QTest::newRow("a real hole") << "mmLabelHoleWidth"
+                                 << "12.7" << double(12.7f);
+    QTest::newRow("a negative offset") << "mmFromLabelStripToHole"
+                                       << "-2.5" << -2.5;
+    QTest::newRow("an infinite offset") << "mmFromLabelStripToHole"
+                                        << "-inf" << 0.0;
+    QTest::newRow("font of a kilometre") << "holeFontSize"
+                                         << "1e9" << 0.0;
+    QTest::newRow("infinite angle") << "SocketsRotateDegree"
+                                    << "inf" << 0.0;
 }
 
 void TestHostile::hostileLengths()
@@ -717,9 +731,9 @@ void TestHostile::hostileGeometryPrintsWithinLimits_data()
     QTest::newRow("infinite column") << columns.arg(QStringLiteral("inf")) << QStringList();
     QTest::newRow("not-a-number pad") << "<mmLabelStripPadLeft>nan</mmLabelStripPadLeft>" << QStringList();
     QTest::newRow("same page, infinite width")
-        << "<mmLabelHoleWidth>inf</mmLabelHoleWidth>" << QStringList{"--mode", "single", "--same-page"};
+        << "<mmLabelHoleWidth>inf</mmLabelHoleWidth>" << QStringList {"--mode", "single", "--same-page"};
     QTest::newRow("1 mm of page, 70 % overlap")
-        << "<mmLabelHoleWidth>500</mmLabelHoleWidth>" << QStringList{"--margins", "148,0,148,0", "--overlap", "70"};
+        << "<mmLabelHoleWidth>500</mmLabelHoleWidth>" << QStringList {"--margins", "148,0,148,0", "--overlap", "70"};
 }
 
 void TestHostile::hostileGeometryPrintsWithinLimits()
@@ -730,8 +744,8 @@ void TestHostile::hostileGeometryPrintsWithinLimits()
                                                   project(patchbay(2, 4, 1, properties)).toUtf8());
     const QString out = m_dir.filePath(QStringLiteral("geometry.pdf"));
     const JLTest::ProgramRun run = JLTest::runLimitedProgram(
-        QStringLiteral(JL_VIEWER_EXECUTABLE), QStringList{QStringLiteral("--print-pdf"), out} + options + QStringList{path},
-        2, 512LL * 1024 * 1024);
+        QStringLiteral(JL_VIEWER_EXECUTABLE),
+        QStringList {QStringLiteral("--print-pdf"), out} + options + QStringList {path}, 2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 0 || run.exitCode == 1, run.err.constData());
     QVERIFY2(run.err.count('\n') <= 1, run.err.constData());
 }
@@ -742,8 +756,10 @@ void TestHostile::drawingOfAQuarterMillionStripsIsRefused_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("output");
-    QTest::newRow("pdf") << "--export-pdf" << "strips.pdf";
-    QTest::newRow("image") << "--export-image" << "strips.png";
+    QTest::newRow("pdf") << "--export-pdf"
+                         << "strips.pdf";
+    QTest::newRow("image") << "--export-image"
+                           << "strips.png";
 }
 
 void TestHostile::drawingOfAQuarterMillionStripsIsRefused()
@@ -770,14 +786,12 @@ void TestHostile::printJobPastThePageBound_data()
     // 10 m apart is 10 km long: tiled across a page 10 mm wide at 70 %
     // overlap, or laid out as copies shifted by 3 mm, it would make some
     // 3.4 million pages.
-    const QString xml =
-        project(patchbay(1, 1024, 1, QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>")));
-    const QStringList narrow{QStringLiteral("--mode"),    QStringLiteral("single"),
-                             QStringLiteral("--margins"), QStringLiteral("100,0,100,0"),
-                             QStringLiteral("--overlap"), QStringLiteral("70")};
+    const QString xml = project(patchbay(1, 1024, 1, QStringLiteral("<mmLabelHoleWidth>9999</mmLabelHoleWidth>")));
+    const QStringList narrow {QStringLiteral("--mode"),      QStringLiteral("single"),    QStringLiteral("--margins"),
+                              QStringLiteral("100,0,100,0"), QStringLiteral("--overlap"), QStringLiteral("70")};
     QTest::newRow("10 km strip on 10 mm pages at 70 %") << xml << narrow;
     QTest::newRow("10 km strip as copies on 10 mm pages at 70 %")
-        << xml << narrow + QStringList{QStringLiteral("--same-page")};
+        << xml << narrow + QStringList {QStringLiteral("--same-page")};
 }
 
 void TestHostile::printJobPastThePageBound()
@@ -791,8 +805,8 @@ void TestHostile::printJobPastThePageBound()
     const QString out = m_dir.filePath(QStringLiteral("many-pages.pdf"));
     QFile::remove(out);
     const JLTest::ProgramRun run = JLTest::runLimitedProgram(
-        QStringLiteral(JL_VIEWER_EXECUTABLE), QStringList{QStringLiteral("--print-pdf"), out} + options + QStringList{path},
-        2, 512LL * 1024 * 1024);
+        QStringLiteral(JL_VIEWER_EXECUTABLE),
+        QStringList {QStringLiteral("--print-pdf"), out} + options + QStringList {path}, 2, 512LL * 1024 * 1024);
     QCOMPARE(run.exitCode, 1);
     QVERIFY2(run.err.contains(QByteArray::number(JLOutputLimits::kMaxPrintPages) + " pages"), run.err.constData());
     QCOMPARE(run.err.count('\n'), 1);
@@ -811,8 +825,7 @@ void TestHostile::longCellTextDrawsWithinLimits_data()
     QTest::newRow("words") << QString() << words;
     QTest::newRow("words, fitted and wrapped")
         << QStringLiteral("<style autoFitText=\"true\" text-wrap=\"word-break\"/>") << words;
-    QTest::newRow("one unbroken word, fitted")
-        << QStringLiteral("<style autoFitText=\"true\"/>") << unbroken;
+    QTest::newRow("one unbroken word, fitted") << QStringLiteral("<style autoFitText=\"true\"/>") << unbroken;
 }
 
 void TestHostile::longCellTextDrawsWithinLimits()
@@ -822,9 +835,9 @@ void TestHostile::longCellTextDrawsWithinLimits()
 #endif
     QFETCH(QString, style);
     QFETCH(QString, text);
-    const QString xml = project(patchbay(
-        1, 8, 1, QString(),
-        QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">%1%2</cell></cells></grid>").arg(style, text)));
+    const QString xml = project(
+        patchbay(1, 8, 1, QString(),
+                 QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">%1%2</cell></cells></grid>").arg(style, text)));
     const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("long-text.jlx"), xml.toUtf8());
     const QString out = m_dir.filePath(QStringLiteral("long-text.png"));
     QFile::remove(out);
@@ -855,10 +868,9 @@ void TestHostile::longTitleDrawsWithinLimits()
             .toUtf8());
     const QString out = m_dir.filePath(QStringLiteral("long-title.png"));
     QFile::remove(out);
-    const JLTest::ProgramRun run =
-        JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
-                                  {QStringLiteral("--export-image"), out, QStringLiteral("--show-titles"), path}, 2,
-                                  512LL * 1024 * 1024);
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE),
+        {QStringLiteral("--export-image"), out, QStringLiteral("--show-titles"), path}, 2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(!QImage(out).isNull());
 }
@@ -919,11 +931,11 @@ void TestHostile::hostileFiles_data()
 
     QTest::newRow("truncated by 5 bytes") << raw(QStringLiteral("cut5.jlx"), cipher.chopped(5)) << true;
     QTest::newRow("truncated by a block") << raw(QStringLiteral("cut16.jlx"), cipher.chopped(16)) << true;
-    QTest::newRow("other key")
-        << raw(QStringLiteral("other.jlx"),
-               JLProjectFile::encryptProjectData(xml, JLConfiguration::keyFromText(QStringLiteral("Other123")),
-                                                 JLConfiguration::keyFromText(QStringLiteral("Other123"))))
-        << true;
+    QTest::newRow("other key") << raw(
+        QStringLiteral("other.jlx"),
+        JLProjectFile::encryptProjectData(xml, JLConfiguration::keyFromText(QStringLiteral("Other123")),
+                                          JLConfiguration::keyFromText(QStringLiteral("Other123"))))
+                               << true;
     QTest::newRow("plain XML") << raw(QStringLiteral("plain.jlx"), xml) << true;
     QTest::newRow("empty file") << raw(QStringLiteral("empty.jlx"), QByteArray()) << true;
     QTest::newRow("directory") << m_dir.path() << false;

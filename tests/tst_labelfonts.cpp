@@ -75,17 +75,22 @@ private slots:
 
     void cellDrawsEmbeddedFace_data()
     {
-        QTest::addColumn<QString>("family");    // as the project file names it
-        QTest::addColumn<QString>("embedded");  // the font file compiled in for it
+        QTest::addColumn<QString>("family"); // as the project file names it
+        QTest::addColumn<QString>("embedded"); // the font file compiled in for it
         QTest::addColumn<bool>("bold");
 
-        QTest::newRow("seven-segment") << "DSEG7 Classic" << ":/fonts/DSEG7Classic-Regular.ttf" << false;
-        QTest::newRow("small seven-segment") << "DSEG7 Classic Mini" << ":/fonts/DSEG7ClassicMini-Regular.ttf"
-                                             << false;
-        QTest::newRow("dot matrix") << "Dot Matrix" << ":/fonts/DotGothic16-Regular.ttf" << false;
-        QTest::newRow("pixel") << "Poxel Font" << ":/fonts/misaki_gothic.ttf" << false;
-        QTest::newRow("display sans") << "SF Pro Display" << ":/fonts/InterDisplay-Regular.otf" << false;
-        QTest::newRow("display sans bold") << "SF Pro Display" << ":/fonts/InterDisplay-Bold.otf" << true;
+        QTest::newRow("seven-segment") << "DSEG7 Classic"
+                                       << ":/fonts/DSEG7Classic-Regular.ttf" << false;
+        QTest::newRow("small seven-segment") << "DSEG7 Classic Mini"
+                                             << ":/fonts/DSEG7ClassicMini-Regular.ttf" << false;
+        QTest::newRow("dot matrix") << "Dot Matrix"
+                                    << ":/fonts/DotGothic16-Regular.ttf" << false;
+        QTest::newRow("pixel") << "Poxel Font"
+                               << ":/fonts/misaki_gothic.ttf" << false;
+        QTest::newRow("display sans") << "SF Pro Display"
+                                      << ":/fonts/InterDisplay-Regular.otf" << false;
+        QTest::newRow("display sans bold") << "SF Pro Display"
+                                           << ":/fonts/InterDisplay-Bold.otf" << true;
     }
 
     void cellDrawsEmbeddedFace()

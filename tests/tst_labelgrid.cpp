@@ -229,9 +229,10 @@ private slots:
     void hiddenCellsDoNotMergeBorders()
     {
         // (0,1) is covered by (0,0), so its own span does not clear line 2.
-        const JLCellGrid *grid = loadGrid(QStringLiteral(
-            "<cells><cell row=\"0\" col=\"0\" colspan=\"2\">a</cell><cell row=\"0\" col=\"1\" colspan=\"2\">b</cell></cells>"
-            "<v-borders><v-border row=\"0\" rows=\"1\" col=\"2\"/></v-borders>"));
+        const JLCellGrid *grid =
+            loadGrid(QStringLiteral("<cells><cell row=\"0\" col=\"0\" colspan=\"2\">a</cell><cell row=\"0\" col=\"1\" "
+                                    "colspan=\"2\">b</cell></cells>"
+                                    "<v-borders><v-border row=\"0\" rows=\"1\" col=\"2\"/></v-borders>"));
         QVERIFY(grid);
         QVERIFY(!grid->cellAt(0, 1)->visible);
         QVERIFY(grid->vBorders[0][2].visible);
@@ -246,17 +247,18 @@ private slots:
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("pointSize");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("family, size and colour")
-            << "<style font=\"Verdana\" font-size=\"10\" color=\"#0000ff\"/>" << "Verdana" << 10.0 << QColor(Qt::blue);
-        QTest::newRow("no font: the default label font") << "<style font-size=\"14\"/>" << "Arial" << 8.0
-                                                         << QColor(Qt::black);
-        QTest::newRow("no size") << "<style font=\"Verdana\"/>" << "Verdana" << 12.0 << QColor(Qt::black);
-        QTest::newRow("zero size") << "<style font=\"Verdana\" font-size=\"0\"/>" << "Verdana" << 12.0
-                                   << QColor(Qt::black);
-        QTest::newRow("size not a number") << "<style font=\"Verdana\" font-size=\"big\"/>" << "Verdana" << 12.0
-                                           << QColor(Qt::black);
-        QTest::newRow("colour by keyword") << "<style font=\"Verdana\" font-size=\"9\" color=\"green\"/>" << "Verdana"
-                                           << 9.0 << QColor(0, 128, 0);
+        QTest::newRow("family, size and colour") << "<style font=\"Verdana\" font-size=\"10\" color=\"#0000ff\"/>"
+                                                 << "Verdana" << 10.0 << QColor(Qt::blue);
+        QTest::newRow("no font: the default label font") << "<style font-size=\"14\"/>"
+                                                         << "Arial" << 8.0 << QColor(Qt::black);
+        QTest::newRow("no size") << "<style font=\"Verdana\"/>"
+                                 << "Verdana" << 12.0 << QColor(Qt::black);
+        QTest::newRow("zero size") << "<style font=\"Verdana\" font-size=\"0\"/>"
+                                   << "Verdana" << 12.0 << QColor(Qt::black);
+        QTest::newRow("size not a number") << "<style font=\"Verdana\" font-size=\"big\"/>"
+                                           << "Verdana" << 12.0 << QColor(Qt::black);
+        QTest::newRow("colour by keyword") << "<style font=\"Verdana\" font-size=\"9\" color=\"green\"/>"
+                                           << "Verdana" << 9.0 << QColor(0, 128, 0);
     }
 
     void gridStyleAppliesToCellsListedAfterIt()
@@ -302,47 +304,69 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QVariant>("expected");
 
-        QTest::newRow("autoFitText") << "<style autoFitText=\"true\"/>" << "autoFitText" << QVariant(true);
-        QTest::newRow("autoFitText True") << "<style autoFitText=\"True\"/>" << "autoFitText" << QVariant(false);
-        QTest::newRow("word-break") << "<style text-wrap=\"word-break\"/>" << "wordWrap" << QVariant(true);
-        QTest::newRow("other wrap") << "<style text-wrap=\"normal\"/>" << "wordWrap" << QVariant(false);
-        QTest::newRow("rgb colour") << "<style color=\"#ff0000\"/>" << "textColor" << QVariant(QColor(255, 0, 0));
-        QTest::newRow("alpha first") << "<style color=\"#80ff0000\"/>" << "textColor"
-                                     << QVariant(QColor(255, 0, 0, 128));
-        QTest::newRow("short colour") << "<style color=\"#0f0\"/>" << "textColor" << QVariant(QColor(0, 255, 0));
-        QTest::newRow("colour keyword") << "<style color=\"navy\"/>" << "textColor" << QVariant(QColor(0, 0, 128));
-        QTest::newRow("bad colour") << "<style color=\"reddish\"/>" << "textColorValid" << QVariant(false);
-        QTest::newRow("background") << "<style bgcolor=\"#ffff00\"/>" << "backgroundColor"
-                                    << QVariant(QColor(255, 255, 0));
-        QTest::newRow("family") << "<style font=\"Carlito\"/>" << "family" << QVariant(QStringLiteral("Carlito"));
-        QTest::newRow("fractional size") << "<style font-size=\"7.5\"/>" << "pointSize" << QVariant(7.5);
-        QTest::newRow("zero size kept") << "<style font-size=\"0\"/>" << "pointSize" << QVariant(8.0);
-        QTest::newRow("negative size kept") << "<style font-size=\"-3\"/>" << "pointSize" << QVariant(8.0);
-        QTest::newRow("size not a number") << "<style font-size=\"large\"/>" << "pointSize" << QVariant(8.0);
+        QTest::newRow("autoFitText") << "<style autoFitText=\"true\"/>"
+                                     << "autoFitText" << QVariant(true);
+        QTest::newRow("autoFitText True") << "<style autoFitText=\"True\"/>"
+                                          << "autoFitText" << QVariant(false);
+        QTest::newRow("word-break") << "<style text-wrap=\"word-break\"/>"
+                                    << "wordWrap" << QVariant(true);
+        QTest::newRow("other wrap") << "<style text-wrap=\"normal\"/>"
+                                    << "wordWrap" << QVariant(false);
+        QTest::newRow("rgb colour") << "<style color=\"#ff0000\"/>"
+                                    << "textColor" << QVariant(QColor(255, 0, 0));
+        QTest::newRow("alpha first") << "<style color=\"#80ff0000\"/>"
+                                     << "textColor" << QVariant(QColor(255, 0, 0, 128));
+        QTest::newRow("short colour") << "<style color=\"#0f0\"/>"
+                                      << "textColor" << QVariant(QColor(0, 255, 0));
+        QTest::newRow("colour keyword") << "<style color=\"navy\"/>"
+                                        << "textColor" << QVariant(QColor(0, 0, 128));
+        QTest::newRow("bad colour") << "<style color=\"reddish\"/>"
+                                    << "textColorValid" << QVariant(false);
+        QTest::newRow("background") << "<style bgcolor=\"#ffff00\"/>"
+                                    << "backgroundColor" << QVariant(QColor(255, 255, 0));
+        QTest::newRow("family") << "<style font=\"Carlito\"/>"
+                                << "family" << QVariant(QStringLiteral("Carlito"));
+        QTest::newRow("fractional size") << "<style font-size=\"7.5\"/>"
+                                         << "pointSize" << QVariant(7.5);
+        QTest::newRow("zero size kept") << "<style font-size=\"0\"/>"
+                                        << "pointSize" << QVariant(8.0);
+        QTest::newRow("negative size kept") << "<style font-size=\"-3\"/>"
+                                            << "pointSize" << QVariant(8.0);
+        QTest::newRow("size not a number") << "<style font-size=\"large\"/>"
+                                           << "pointSize" << QVariant(8.0);
         // Found by fuzzing: such a size overflowed the rounding of a missing family.
-        QTest::newRow("absurd size kept") << "<style font=\"No Such Family\" font-size=\"1e300\"/>" << "pointSize"
-                                          << QVariant(8.0);
-        QTest::newRow("infinite size kept") << "<style font-size=\"inf\"/>" << "pointSize" << QVariant(8.0);
-        QTest::newRow("bold") << "<style bold=\"true\"/>" << "weight" << QVariant(700);
-        QTest::newRow("bold TRUE") << "<style bold=\"TRUE\"/>" << "weight" << QVariant(400);
-        QTest::newRow("bold carried to the next style") << "<style bold=\"true\"/><style/>" << "weight"
-                                                        << QVariant(700);
-        QTest::newRow("bold switched off") << "<style bold=\"true\"/><style bold=\"false\"/>" << "weight"
-                                           << QVariant(400);
-        QTest::newRow("italic") << "<style italic=\"true\"/>" << "italic" << QVariant(true);
-        QTest::newRow("italic yes") << "<style italic=\"yes\"/>" << "italic" << QVariant(false);
-        QTest::newRow("italic kept when absent") << "<style italic=\"true\"/><style/>" << "italic" << QVariant(true);
-        QTest::newRow("underline") << "<style underline=\"true\"/>" << "underline" << QVariant(true);
-        QTest::newRow("strikethrough") << "<style strikethrough=\"true\"/>" << "strikeOut" << QVariant(true);
-        QTest::newRow("bracket line") << "<style bracketLine=\"true\"/>" << "bracketLine" << QVariant(true);
-        QTest::newRow("bracket line gets straight style") << "<style bracketLine=\"true\"/>" << "bracketLineStyle"
-                                                          << QVariant(1);
+        QTest::newRow("absurd size kept") << "<style font=\"No Such Family\" font-size=\"1e300\"/>"
+                                          << "pointSize" << QVariant(8.0);
+        QTest::newRow("infinite size kept") << "<style font-size=\"inf\"/>"
+                                            << "pointSize" << QVariant(8.0);
+        QTest::newRow("bold") << "<style bold=\"true\"/>"
+                              << "weight" << QVariant(700);
+        QTest::newRow("bold TRUE") << "<style bold=\"TRUE\"/>"
+                                   << "weight" << QVariant(400);
+        QTest::newRow("bold carried to the next style") << "<style bold=\"true\"/><style/>"
+                                                        << "weight" << QVariant(700);
+        QTest::newRow("bold switched off") << "<style bold=\"true\"/><style bold=\"false\"/>"
+                                           << "weight" << QVariant(400);
+        QTest::newRow("italic") << "<style italic=\"true\"/>"
+                                << "italic" << QVariant(true);
+        QTest::newRow("italic yes") << "<style italic=\"yes\"/>"
+                                    << "italic" << QVariant(false);
+        QTest::newRow("italic kept when absent") << "<style italic=\"true\"/><style/>"
+                                                 << "italic" << QVariant(true);
+        QTest::newRow("underline") << "<style underline=\"true\"/>"
+                                   << "underline" << QVariant(true);
+        QTest::newRow("strikethrough") << "<style strikethrough=\"true\"/>"
+                                       << "strikeOut" << QVariant(true);
+        QTest::newRow("bracket line") << "<style bracketLine=\"true\"/>"
+                                      << "bracketLine" << QVariant(true);
+        QTest::newRow("bracket line gets straight style") << "<style bracketLine=\"true\"/>"
+                                                          << "bracketLineStyle" << QVariant(1);
         QTest::newRow("bracket style in mixed case")
-            << "<style bracketLine=\"true\" bracketLineStyle=\"BracketLineUpDown\"/>" << "bracketLineStyle"
-            << QVariant(2);
+            << "<style bracketLine=\"true\" bracketLineStyle=\"BracketLineUpDown\"/>"
+            << "bracketLineStyle" << QVariant(2);
         QTest::newRow("last bracket style")
-            << "<style bracketLine=\"true\" bracketLineStyle=\"bracketlinestraightupdown\"/>" << "bracketLineStyle"
-            << QVariant(10);
+            << "<style bracketLine=\"true\" bracketLineStyle=\"bracketlinestraightupdown\"/>"
+            << "bracketLineStyle" << QVariant(10);
         QTest::newRow("unknown bracket style leaves it") << "<style bracketLine=\"true\" bracketLineStyle=\"zigzag\"/>"
                                                          << "bracketLineStyle" << QVariant(0);
         QTest::newRow("style without bracket line") << "<style bracketLineStyle=\"bracketlinedown\"/>"
@@ -372,11 +396,18 @@ private slots:
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("expectedFamily");
         QTest::addColumn<double>("expectedSize");
-        QTest::newRow("Calibri keeps 7.5") << "Calibri" << "7.5" << "Calibri" << 7.5;
-        QTest::newRow("Arial keeps 9.5") << "Arial" << "9.5" << "Arial" << 9.5;
-        QTest::newRow("missing family 7.5") << "NoSuchFamilyXyz" << "7.5" << QFont::substitute("NoSuchFamilyXyz") << 8.0;
-        QTest::newRow("missing family 7.4") << "NoSuchFamilyXyz" << "7.4" << QFont::substitute("NoSuchFamilyXyz") << 7.0;
-        QTest::newRow("case differs") << "calibri" << "7.5" << QFont::substitute("calibri") << 8.0;
+        QTest::newRow("Calibri keeps 7.5") << "Calibri"
+                                           << "7.5"
+                                           << "Calibri" << 7.5;
+        QTest::newRow("Arial keeps 9.5") << "Arial"
+                                         << "9.5"
+                                         << "Arial" << 9.5;
+        QTest::newRow("missing family 7.5") << "NoSuchFamilyXyz"
+                                            << "7.5" << QFont::substitute("NoSuchFamilyXyz") << 8.0;
+        QTest::newRow("missing family 7.4") << "NoSuchFamilyXyz"
+                                            << "7.4" << QFont::substitute("NoSuchFamilyXyz") << 7.0;
+        QTest::newRow("case differs") << "calibri"
+                                      << "7.5" << QFont::substitute("calibri") << 8.0;
     }
 
     void missingFamiliesAreSubstituted()
@@ -405,13 +436,18 @@ private slots:
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QString>("bodyType");
         QTest::addColumn<QVariant>("body");
-        QTest::newRow("none") << "" << "text" << QVariant(QStringLiteral("Tx"));
-        QTest::newRow("older format CellBody") << "format=\"CellBody\"" << "text" << QVariant(QStringLiteral("Tx"));
-        QTest::newRow("body-type CellBody") << "body-type=\"CellBody\"" << "text" << QVariant(QStringLiteral("Tx"));
-        QTest::newRow("body-type wins over format") << "body-type=\"\" format=\"ImageCell\"" << "text"
-                                                    << QVariant(QStringLiteral("Tx"));
-        QTest::newRow("unknown type has no body") << "body-type=\"Chart\"" << "Chart" << QVariant();
-        QTest::newRow("undecodable picture") << "body-type=\"ImageCell\"" << "ImageCell" << QVariant(QImage());
+        QTest::newRow("none") << ""
+                              << "text" << QVariant(QStringLiteral("Tx"));
+        QTest::newRow("older format CellBody") << "format=\"CellBody\""
+                                               << "text" << QVariant(QStringLiteral("Tx"));
+        QTest::newRow("body-type CellBody") << "body-type=\"CellBody\""
+                                            << "text" << QVariant(QStringLiteral("Tx"));
+        QTest::newRow("body-type wins over format") << "body-type=\"\" format=\"ImageCell\""
+                                                    << "text" << QVariant(QStringLiteral("Tx"));
+        QTest::newRow("unknown type has no body") << "body-type=\"Chart\""
+                                                  << "Chart" << QVariant();
+        QTest::newRow("undecodable picture") << "body-type=\"ImageCell\""
+                                             << "ImageCell" << QVariant(QImage());
     }
 
     void bodyTypes()
@@ -480,14 +516,18 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("repaired");
-        QTest::newRow("ascii") << "Mic 1" << "Mic 1";
+        QTest::newRow("ascii") << "Mic 1"
+                               << "Mic 1";
         QTest::newRow("accent") << QString::fromUtf8("Caf\u00c3\u00a9") << QString::fromUtf8("Caf\u00e9");
-        QTest::newRow("quote via code page") << QString::fromUtf8("It\u00e2\u20ac\u2122s") << QString::fromUtf8("It\u2019s");
+        QTest::newRow("quote via code page")
+            << QString::fromUtf8("It\u00e2\u20ac\u2122s") << QString::fromUtf8("It\u2019s");
         QTest::newRow("undefined code page byte") << QString::fromUtf8("\u00c3\u0081") << QString::fromUtf8("\u00c1");
         QTest::newRow("single accent is not UTF-8") << QString::fromUtf8("Caf\u00e9") << QString::fromUtf8("Caf\u00e9");
         QTest::newRow("cut sequence") << QString::fromUtf8("\u00c3") << QString::fromUtf8("\u00c3");
-        QTest::newRow("outside the code page") << QString::fromUtf8("\u00c3\u00a9 \u03a9") << QString::fromUtf8("\u00c3\u00a9 \u03a9");
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("outside the code page")
+            << QString::fromUtf8("\u00c3\u00a9 \u03a9") << QString::fromUtf8("\u00c3\u00a9 \u03a9");
+        QTest::newRow("empty") << ""
+                               << "";
     }
 
     void repairDoubleEncodedText()

@@ -53,7 +53,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("detailed"); // whether the text must move to the details
 
-        QTest::newRow("short error") << int(QMessageBox::Critical) << "Error" << "Error exporting to PDF." << false;
+        QTest::newRow("short error") << int(QMessageBox::Critical) << "Error"
+                                     << "Error exporting to PDF." << false;
         QTest::newRow("update check failed")
             << int(QMessageBox::Information) << "Check for Updates"
             << "Could not check for updates. No Internet connection detected. Error 99" << false;
@@ -65,18 +66,17 @@ private slots:
             << "The installer could not be downloaded.\nError transferring https://downloads.example.com/"
                "jackloom/viewer/linux/JackloomViewer-1.3.0-x86_64.AppImage - server replied: Not Found"
             << false;
-        QTest::newRow("long path") << int(QMessageBox::Critical) << "Error"
-                                   << QStringLiteral("Could not save the image to %1: Permission denied").arg(longPath())
-                                   << false;
-        QTest::newRow("detail taller than the screen")
+        QTest::newRow("long path")
             << int(QMessageBox::Critical) << "Error"
-            << QStringLiteral("The project could not be opened.\n")
-                   + QStringLiteral("Line %1: the grid document is damaged.\n").repeated(80)
-            << true;
+            << QStringLiteral("Could not save the image to %1: Permission denied").arg(longPath()) << false;
+        QTest::newRow("detail taller than the screen") << int(QMessageBox::Critical) << "Error"
+                                                       << QStringLiteral("The project could not be opened.\n")
+                + QStringLiteral("Line %1: the grid document is damaged.\n").repeated(80)
+                                                       << true;
         QTest::newRow("one line taller than the screen")
             << int(QMessageBox::Critical) << "Error"
             << QStringLiteral("The server answered with a page of text instead of a version: ")
-                   + QStringLiteral("lorem ipsum dolor sit amet ").repeated(400)
+                + QStringLiteral("lorem ipsum dolor sit amet ").repeated(400)
             << true;
     }
 

@@ -77,9 +77,10 @@ private:
     {
         const JLPatchbay *patchbay = JLTest::loadPatchbay(
             m_project, *m_context,
-            JLTest::projectXml(version, QStringLiteral("<Patchbay %1 RowSplitInto=\"2\" HolesPerRow=\"3\"><Properties/>"
-                                                       "%2</Patchbay>")
-                                            .arg(attributes, children)),
+            JLTest::projectXml(version,
+                               QStringLiteral("<Patchbay %1 RowSplitInto=\"2\" HolesPerRow=\"3\"><Properties/>"
+                                              "%2</Patchbay>")
+                                   .arg(attributes, children)),
             JLTest::PatchbayCount::ExactlyOne);
         return patchbay ? patchbay->properties() : nullptr;
     }
@@ -109,10 +110,14 @@ private slots:
     {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("area");
-        QTest::newRow("top") << "notesTopRGF" << "top";
-        QTest::newRow("bottom") << "notesBottomRGF" << "bottom";
-        QTest::newRow("left") << "notesLeftRGF" << "left";
-        QTest::newRow("right") << "notesRightRGF" << "right";
+        QTest::newRow("top") << "notesTopRGF"
+                             << "top";
+        QTest::newRow("bottom") << "notesBottomRGF"
+                                << "bottom";
+        QTest::newRow("left") << "notesLeftRGF"
+                              << "left";
+        QTest::newRow("right") << "notesRightRGF"
+                               << "right";
     }
 
     void notesGridsGoToTheirAreas()
@@ -125,7 +130,7 @@ private slots:
                 .arg(element, gridDocument(QStringLiteral("<cells><cell row=\"1\" col=\"0\">N</cell></cells>")),
                      gridDocument(QStringLiteral("<cells><cell>lower case name</cell></cells>"))));
         QVERIFY(record);
-        for (const QString &name : QStringList{"top", "bottom", "left", "right", "label"}) {
+        for (const QString &name : QStringList {"top", "bottom", "left", "right", "label"}) {
             const JLCellGrid &grid = gridNamed(*record, name);
             if (name == area) {
                 QCOMPARE(cellText(grid, 1, 0), QStringLiteral("N"));
@@ -166,9 +171,10 @@ private slots:
     void sideGridsFromVersion3()
     {
         QFETCH(QString, version);
-        const JLPatchbayProperties *record = loadNotes(
-            version, QStringLiteral("<padLeftText>old</padLeftText><notesLeftRGF>%1</notesLeftRGF>")
-                         .arg(gridDocument(QStringLiteral("<cells><cell row=\"2\">new</cell></cells>"))));
+        const JLPatchbayProperties *record =
+            loadNotes(version,
+                      QStringLiteral("<padLeftText>old</padLeftText><notesLeftRGF>%1</notesLeftRGF>")
+                          .arg(gridDocument(QStringLiteral("<cells><cell row=\"2\">new</cell></cells>"))));
         QVERIFY(record);
         QCOMPARE(cellText(*record->leftNotes, 2, 0), QStringLiteral("new"));
         QVERIFY(isDefaultCell(record->leftNotes->cellAt(0, 0)));
@@ -189,11 +195,12 @@ private slots:
     {
         QFETCH(QString, version);
         const QString grid = gridDocument(QStringLiteral("<cells><cell row=\"1\">grid</cell></cells>"));
-        const JLPatchbayProperties *record = loadNotes(
-            version, QStringLiteral("<notesLeftRGF>%1</notesLeftRGF><notesRightRGF>%1</notesRightRGF>"
-                                    "<notesTopRGF>%1</notesTopRGF><notesBottomRGF>%1</notesBottomRGF>"
-                                    "<padRightText>Right note</padRightText>")
-                         .arg(grid));
+        const JLPatchbayProperties *record =
+            loadNotes(version,
+                      QStringLiteral("<notesLeftRGF>%1</notesLeftRGF><notesRightRGF>%1</notesRightRGF>"
+                                     "<notesTopRGF>%1</notesTopRGF><notesBottomRGF>%1</notesBottomRGF>"
+                                     "<padRightText>Right note</padRightText>")
+                          .arg(grid));
         QVERIFY(record);
         QVERIFY(allDefault(*record->leftNotes));
         QCOMPARE(cellText(*record->rightNotes, 0, 0), QStringLiteral("Right note"));
@@ -204,11 +211,11 @@ private slots:
 
     void legacySideNoteFormat()
     {
-        const JLPatchbayProperties *record = loadNotes(
-            QStringLiteral("2.4"),
-            QStringLiteral("<padLeftText>Line in</padLeftText><padLeftForeColor>-65536</padLeftForeColor>"
-                           "<padLeftWordWrap>True</padLeftWordWrap><padLeftFont>Tahoma, 9.75pt</padLeftFont>"
-                           "<padRightText>plain</padRightText>"));
+        const JLPatchbayProperties *record =
+            loadNotes(QStringLiteral("2.4"),
+                      QStringLiteral("<padLeftText>Line in</padLeftText><padLeftForeColor>-65536</padLeftForeColor>"
+                                     "<padLeftWordWrap>True</padLeftWordWrap><padLeftFont>Tahoma, 9.75pt</padLeftFont>"
+                                     "<padRightText>plain</padRightText>"));
         QVERIFY(record);
         const JLGridCell *left = record->leftNotes->cellAt(0, 0);
         QCOMPARE(left->body.toString(), QStringLiteral("Line in"));
@@ -238,9 +245,11 @@ private slots:
     void legacyNotesWithoutText()
     {
         QFETCH(QString, text);
-        const JLPatchbayProperties *record = loadNotes(
-            QStringLiteral("2.4"), text + QStringLiteral("<padLeftForeColor>-65536</padLeftForeColor>"
-                                                         "<padLeftFont>Tahoma, 12</padLeftFont>"));
+        const JLPatchbayProperties *record =
+            loadNotes(QStringLiteral("2.4"),
+                      text
+                          + QStringLiteral("<padLeftForeColor>-65536</padLeftForeColor>"
+                                           "<padLeftFont>Tahoma, 12</padLeftFont>"));
         QVERIFY(record);
         QVERIFY(allDefault(*record->leftNotes));
     }
@@ -250,11 +259,16 @@ private slots:
         QTest::addColumn<QString>("font");
         QTest::addColumn<QString>("family");
         QTest::addColumn<int>("pointSize");
-        QTest::newRow("family and size") << "Tahoma, 9.75pt" << "Tahoma" << 9;
-        QTest::newRow("family with a blank, no blank after the comma") << "Courier New,12" << "Courier New" << 12;
-        QTest::newRow("no digits") << "Tahoma, large" << "Tahoma" << 8;
-        QTest::newRow("three pieces") << "Arial, Bold, 10" << "Arial" << 8;
-        QTest::newRow("one piece") << "Verdana" << "Arial" << 8;
+        QTest::newRow("family and size") << "Tahoma, 9.75pt"
+                                         << "Tahoma" << 9;
+        QTest::newRow("family with a blank, no blank after the comma") << "Courier New,12"
+                                                                       << "Courier New" << 12;
+        QTest::newRow("no digits") << "Tahoma, large"
+                                   << "Tahoma" << 8;
+        QTest::newRow("three pieces") << "Arial, Bold, 10"
+                                      << "Arial" << 8;
+        QTest::newRow("one piece") << "Verdana"
+                                   << "Arial" << 8;
     }
 
     void legacyFont()
@@ -314,7 +328,8 @@ private slots:
     void legacyConversionReplacesTheUpperBorders()
     {
         const QString side = gridDocument(QStringLiteral(
-            "<v-borders><v-border row=\"0\" rows=\"5\" col=\"0\"/><v-border row=\"0\" rows=\"5\" col=\"1\"/></v-borders>"
+            "<v-borders><v-border row=\"0\" rows=\"5\" col=\"0\"/><v-border row=\"0\" rows=\"5\" "
+            "col=\"1\"/></v-borders>"
             "<h-borders><h-border row=\"0\" col=\"0\" cols=\"1\"/><h-border row=\"3\" col=\"0\" cols=\"1\"/>"
             "<h-border row=\"5\" col=\"0\" cols=\"1\"/></h-borders>"));
         const JLPatchbayProperties *record =
@@ -351,24 +366,30 @@ private slots:
     {
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("area");
-        QTest::newRow("TopNotes") << "TopNotes" << "top";
-        QTest::newRow("BottomNotes") << "BottomNotes" << "bottom";
-        QTest::newRow("LeftNotes") << "LeftNotes" << "left";
-        QTest::newRow("RightNotes") << "RightNotes" << "right";
-        QTest::newRow("Patchbay") << "Patchbay" << "label";
+        QTest::newRow("TopNotes") << "TopNotes"
+                                  << "top";
+        QTest::newRow("BottomNotes") << "BottomNotes"
+                                     << "bottom";
+        QTest::newRow("LeftNotes") << "LeftNotes"
+                                   << "left";
+        QTest::newRow("RightNotes") << "RightNotes"
+                                    << "right";
+        QTest::newRow("Patchbay") << "Patchbay"
+                                  << "label";
     }
 
     void metadataReachesEachGrid()
     {
         QFETCH(QString, element);
         QFETCH(QString, area);
-        const JLPatchbayProperties *record = load(
-            QStringLiteral("3.0"), QStringLiteral("<Metadata><%1><Cell Row=\"1\" Col=\"0\"><textBracketLine>%2"
-                                                  "</textBracketLine></Cell></%1><Other><Cell><textBracketLine>%2"
-                                                  "</textBracketLine></Cell></Other></Metadata>")
-                                       .arg(element, bracketDocument(QStringLiteral("true"))));
+        const JLPatchbayProperties *record =
+            load(QStringLiteral("3.0"),
+                 QStringLiteral("<Metadata><%1><Cell Row=\"1\" Col=\"0\"><textBracketLine>%2"
+                                "</textBracketLine></Cell></%1><Other><Cell><textBracketLine>%2"
+                                "</textBracketLine></Cell></Other></Metadata>")
+                     .arg(element, bracketDocument(QStringLiteral("true"))));
         QVERIFY(record);
-        for (const QString &name : QStringList{"top", "bottom", "left", "right", "label"}) {
+        for (const QString &name : QStringList {"top", "bottom", "left", "right", "label"}) {
             const JLCellGrid &grid = gridNamed(*record, name);
             QCOMPARE(grid.cellAt(1, 0)->bracketLine, name == area);
             QVERIFY(!grid.cellAt(0, 0)->bracketLine);
@@ -393,12 +414,14 @@ private slots:
     {
         QFETCH(QString, document);
         QFETCH(bool, bracketLine);
-        const QString label = gridDocument(QStringLiteral("<cells><cell>x<style bracketLine=\"true\"/></cell></cells>"));
+        const QString label =
+            gridDocument(QStringLiteral("<cells><cell>x<style bracketLine=\"true\"/></cell></cells>"));
         const JLPatchbayProperties *record = load(
             QStringLiteral("3.0"),
-            label + QStringLiteral("<Metadata><Patchbay><Cell Row=\"0\" Col=\"0\"><textBracketLine>%1</textBracketLine>"
-                                   "</Cell></Patchbay></Metadata>")
-                        .arg(document));
+            label
+                + QStringLiteral("<Metadata><Patchbay><Cell Row=\"0\" Col=\"0\"><textBracketLine>%1</textBracketLine>"
+                                 "</Cell></Patchbay></Metadata>")
+                      .arg(document));
         QVERIFY(record);
         QCOMPARE(record->labelGrid->cellAt(0, 0)->bracketLine, bracketLine);
     }
@@ -414,8 +437,9 @@ private slots:
                            "<Cell Row=\"9\" Col=\"0\"><textBracketLine>%1</textBracketLine></Cell>"
                            "<Cell Row=\"0\" Col=\"-1\"><textBracketLine>%1</textBracketLine></Cell>"
                            "</Patchbay></Metadata>")
-                .arg(on, JLTest::escaped(QStringLiteral("<CellTextOrientation>HorizontalLeftToRight"
-                                                        "</CellTextOrientation>"))));
+                .arg(on,
+                     JLTest::escaped(QStringLiteral("<CellTextOrientation>HorizontalLeftToRight"
+                                                    "</CellTextOrientation>"))));
         QVERIFY(record);
         const JLCellGrid &grid = *record->labelGrid;
         // Lower-case position attributes are not the ones read: position 0,0.

@@ -99,35 +99,35 @@ private slots:
         QTest::addColumn<QSizeF>("pageSize");
 
         using L = QStringList;
-        QTest::newRow("defaults: all, A4 landscape") << L{"--patchbays", "1,2"} << 1 << kA4Landscape;
-        QTest::newRow("Letter portrait") << L{"--paper", "Letter / ANSI A", "--portrait", "--patchbays", "1"} << 1
+        QTest::newRow("defaults: all, A4 landscape") << L {"--patchbays", "1,2"} << 1 << kA4Landscape;
+        QTest::newRow("Letter portrait") << L {"--paper", "Letter / ANSI A", "--portrait", "--patchbays", "1"} << 1
                                          << kLetterPortrait;
-        QTest::newRow("paper name in any letter case") << L{"--paper", "a4", "--patchbays", "1"} << 1 << kA4Landscape;
-        QTest::newRow("label: the first patchbay's two strips") << L{"--mode", "label"} << 2 << kA4Landscape;
-        QTest::newRow("label: the first one listed") << L{"--mode", "label", "--patchbays", "2,1"} << 1 << kA4Landscape;
+        QTest::newRow("paper name in any letter case") << L {"--paper", "a4", "--patchbays", "1"} << 1 << kA4Landscape;
+        QTest::newRow("label: the first patchbay's two strips") << L {"--mode", "label"} << 2 << kA4Landscape;
+        QTest::newRow("label: the first one listed")
+            << L {"--mode", "label", "--patchbays", "2,1"} << 1 << kA4Landscape;
         QTest::newRow("label with margins kept by the program")
-            << L{"--mode", "label", "--margins", "5,5,5,5", "--patchbays", "4"} << 3 << kA4Landscape;
+            << L {"--mode", "label", "--margins", "5,5,5,5", "--patchbays", "4"} << 3 << kA4Landscape;
         // 620 mm with its guides on 297 mm: tiles at 0, 237.6 and 323 mm.
-        QTest::newRow("single: tiled") << L{"--mode", "single", "--patchbays", "3"} << 3 << kA4Landscape;
-        QTest::newRow("single: portrait") << L{"--mode", "single", "--patchbays", "3", "--portrait"} << 4
-                                          << kA4Portrait;
-        QTest::newRow("overlap 70: five tiles") << L{"--mode", "single", "--patchbays", "3", "--overlap", "70"} << 5
-                                                << kA4Landscape;
-        QTest::newRow("overlap 0") << L{"--mode", "single", "--patchbays", "3", "--overlap", "0%"} << 3
+        QTest::newRow("single: tiled") << L {"--mode", "single", "--patchbays", "3"} << 3 << kA4Landscape;
+        QTest::newRow("single: portrait")
+            << L {"--mode", "single", "--patchbays", "3", "--portrait"} << 4 << kA4Portrait;
+        QTest::newRow("overlap 70: five tiles")
+            << L {"--mode", "single", "--patchbays", "3", "--overlap", "70"} << 5 << kA4Landscape;
+        QTest::newRow("overlap 0") << L {"--mode", "single", "--patchbays", "3", "--overlap", "0%"} << 3
                                    << kA4Landscape;
         // 197 mm wide: 0, 157.6, 315.2 and 423 mm.
         QTest::newRow("margins narrow the page area")
-            << L{"--mode", "single", "--patchbays", "3", "--margins", "50,10,50,10"} << 4 << kA4Landscape;
-        QTest::newRow("same page") << L{"--mode", "single", "--patchbays", "3", "--same-page"} << 1 << kA4Landscape;
-        QTest::newRow("pages 2-3") << L{"--mode", "single", "--patchbays", "3", "--pages", "2-3"} << 2 << kA4Landscape;
-        QTest::newRow("page 2") << L{"--mode", "single", "--patchbays", "3", "--pages", "2"} << 1 << kA4Landscape;
-        QTest::newRow("pages past the end: to the last") << L{"--mode", "single", "--patchbays", "3", "--pages", "2-9"}
-                                                         << 2 << kA4Landscape;
-        QTest::newRow("overview") << L{"--mode", "overview"} << 1 << kA4Landscape;
-        QTest::newRow("diagonal: a page per patchbay") << L{"--diagonal", "--patchbays", "1,2,4"} << 3
-                                                       << kA4Landscape;
-        QTest::newRow("display options with the preset") << L{"--mode", "single", "--no-sockets", "--show-notes"} << 1
-                                                         << kA4Landscape;
+            << L {"--mode", "single", "--patchbays", "3", "--margins", "50,10,50,10"} << 4 << kA4Landscape;
+        QTest::newRow("same page") << L {"--mode", "single", "--patchbays", "3", "--same-page"} << 1 << kA4Landscape;
+        QTest::newRow("pages 2-3") << L {"--mode", "single", "--patchbays", "3", "--pages", "2-3"} << 2 << kA4Landscape;
+        QTest::newRow("page 2") << L {"--mode", "single", "--patchbays", "3", "--pages", "2"} << 1 << kA4Landscape;
+        QTest::newRow("pages past the end: to the last")
+            << L {"--mode", "single", "--patchbays", "3", "--pages", "2-9"} << 2 << kA4Landscape;
+        QTest::newRow("overview") << L {"--mode", "overview"} << 1 << kA4Landscape;
+        QTest::newRow("diagonal: a page per patchbay") << L {"--diagonal", "--patchbays", "1,2,4"} << 3 << kA4Landscape;
+        QTest::newRow("display options with the preset")
+            << L {"--mode", "single", "--no-sockets", "--show-notes"} << 1 << kA4Landscape;
     }
 
     void printed()
@@ -138,7 +138,7 @@ private slots:
 
         const QString path = out(QStringLiteral("printed.pdf"));
         QFile::remove(path);
-        const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
+        const Run result = run(QStringList {QStringLiteral("--print-pdf"), path} + options + QStringList {m_project});
         QVERIFY2(result.status == 0, qPrintable(result.errors));
         QCOMPARE(result.errors, QString());
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(path);
@@ -153,14 +153,14 @@ private slots:
     void labelStripAtTrueScale()
     {
         const QString path = out(QStringLiteral("strip.pdf"));
-        const Run result = run({QStringLiteral("--print-pdf"), path, QStringLiteral("--mode"), QStringLiteral("label"),
-                                m_project});
+        const Run result =
+            run({QStringLiteral("--print-pdf"), path, QStringLiteral("--mode"), QStringLiteral("label"), m_project});
         QVERIFY2(result.status == 0, qPrintable(result.errors));
         const QString prefix = out(QStringLiteral("strip"));
         QProcess raster;
-        raster.start(m_pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("600"),
-                                  QStringLiteral("-H"), QStringLiteral("600"), QStringLiteral("-singlefile"), path,
-                                  prefix});
+        raster.start(m_pdftoppm,
+                     {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-H"),
+                      QStringLiteral("600"), QStringLiteral("-singlefile"), path, prefix});
         QVERIFY(raster.waitForFinished(60000));
         const QImage page = QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY(!page.isNull());
@@ -182,26 +182,26 @@ private slots:
         QTest::addColumn<QString>("mentions");
 
         using L = QStringList;
-        QTest::newRow("unknown mode") << L{"--mode", "poster"} << "--mode";
-        QTest::newRow("unknown paper") << L{"--paper", "A11"} << "A11";
-        QTest::newRow("overlap not a step") << L{"--overlap", "25"} << "--overlap";
-        QTest::newRow("overlap too large") << L{"--overlap", "80"} << "--overlap";
-        QTest::newRow("overlap not a number") << L{"--overlap", "lots"} << "--overlap";
-        QTest::newRow("pages ending before they start") << L{"--pages", "3-2"} << "--pages";
-        QTest::newRow("page 0") << L{"--pages", "0-2"} << "--pages";
-        QTest::newRow("pages not numbers") << L{"--pages", "two"} << "--pages";
-        QTest::newRow("pages of an overview") << L{"--pages", "1-1", "--mode", "overview"} << "overview";
-        QTest::newRow("three margins") << L{"--margins", "1,2,3"} << "--margins";
-        QTest::newRow("negative margin") << L{"--margins", "-1,0,0,0"} << "--margins";
-        QTest::newRow("portrait and landscape") << L{"--portrait", "--landscape"} << "--portrait";
-        QTest::newRow("same page beyond single") << L{"--same-page"} << "--same-page";
-        QTest::newRow("same page and diagonal") << L{"--mode", "single", "--diagonal", "--same-page"} << "--diagonal";
-        QTest::newRow("diagonal label printer") << L{"--mode", "label", "--diagonal"} << "--diagonal";
-        QTest::newRow("titles on a label printer") << L{"--mode", "label", "--show-titles"} << "--mode label";
-        QTest::newRow("notes without gaps") << L{"--no-gaps", "--show-notes"} << "--no-gaps";
-        QTest::newRow("resolution of a printer") << L{"--dpi", "300"} << "--dpi";
-        QTest::newRow("two outputs") << L{"--export-pdf", "other.pdf"} << "only one";
-        QTest::newRow("patchbays not numbers") << L{"--patchbays", "x"} << "--patchbays";
+        QTest::newRow("unknown mode") << L {"--mode", "poster"} << "--mode";
+        QTest::newRow("unknown paper") << L {"--paper", "A11"} << "A11";
+        QTest::newRow("overlap not a step") << L {"--overlap", "25"} << "--overlap";
+        QTest::newRow("overlap too large") << L {"--overlap", "80"} << "--overlap";
+        QTest::newRow("overlap not a number") << L {"--overlap", "lots"} << "--overlap";
+        QTest::newRow("pages ending before they start") << L {"--pages", "3-2"} << "--pages";
+        QTest::newRow("page 0") << L {"--pages", "0-2"} << "--pages";
+        QTest::newRow("pages not numbers") << L {"--pages", "two"} << "--pages";
+        QTest::newRow("pages of an overview") << L {"--pages", "1-1", "--mode", "overview"} << "overview";
+        QTest::newRow("three margins") << L {"--margins", "1,2,3"} << "--margins";
+        QTest::newRow("negative margin") << L {"--margins", "-1,0,0,0"} << "--margins";
+        QTest::newRow("portrait and landscape") << L {"--portrait", "--landscape"} << "--portrait";
+        QTest::newRow("same page beyond single") << L {"--same-page"} << "--same-page";
+        QTest::newRow("same page and diagonal") << L {"--mode", "single", "--diagonal", "--same-page"} << "--diagonal";
+        QTest::newRow("diagonal label printer") << L {"--mode", "label", "--diagonal"} << "--diagonal";
+        QTest::newRow("titles on a label printer") << L {"--mode", "label", "--show-titles"} << "--mode label";
+        QTest::newRow("notes without gaps") << L {"--no-gaps", "--show-notes"} << "--no-gaps";
+        QTest::newRow("resolution of a printer") << L {"--dpi", "300"} << "--dpi";
+        QTest::newRow("two outputs") << L {"--export-pdf", "other.pdf"} << "only one";
+        QTest::newRow("patchbays not numbers") << L {"--patchbays", "x"} << "--patchbays";
     }
 
     void usageErrors()
@@ -211,7 +211,7 @@ private slots:
 
         const QString path = out(QStringLiteral("usage.pdf"));
         QFile::remove(path);
-        const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
+        const Run result = run(QStringList {QStringLiteral("--print-pdf"), path} + options + QStringList {m_project});
         QCOMPARE(result.status, 2);
         QVERIFY2(result.errors.startsWith(QStringLiteral("jackloom-viewer: ")) && result.errors.contains(mentions),
                  qPrintable(result.errors));
@@ -233,9 +233,9 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("mentions");
 
-        QTest::newRow("no such patchbay") << QStringList{"--patchbays", "9"} << "no patchbay 9";
-        QTest::newRow("range past the layout") << QStringList{"--mode", "single", "--patchbays", "3", "--pages", "5-6"}
-                                               << "3 page";
+        QTest::newRow("no such patchbay") << QStringList {"--patchbays", "9"} << "no patchbay 9";
+        QTest::newRow("range past the layout")
+            << QStringList {"--mode", "single", "--patchbays", "3", "--pages", "5-6"} << "3 page";
     }
 
     void wrongForThisProject()
@@ -248,7 +248,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("earlier");
         old.close();
-        const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
+        const Run result = run(QStringList {QStringLiteral("--print-pdf"), path} + options + QStringList {m_project});
         QCOMPARE(result.status, 2);
         QVERIFY2(result.errors.contains(mentions), qPrintable(result.errors));
         QVERIFY(old.open(QIODevice::ReadOnly));
@@ -263,12 +263,12 @@ private slots:
     void marginsThatLeaveNoRoom_data()
     {
         QTest::addColumn<QStringList>("options");
-        QTest::newRow("wider than the page") << QStringList{"--margins", "150,0,150,0"};
-        QTest::newRow("1 mm of page with 70 % overlap") << QStringList{"--margins", "148,0,148,0", "--overlap", "70"};
-        QTest::newRow("9 mm wide") << QStringList{"--margins", "144,0,144,0"};
-        QTest::newRow("5 mm high") << QStringList{"--margins", "0,100,0,105"};
+        QTest::newRow("wider than the page") << QStringList {"--margins", "150,0,150,0"};
+        QTest::newRow("1 mm of page with 70 % overlap") << QStringList {"--margins", "148,0,148,0", "--overlap", "70"};
+        QTest::newRow("9 mm wide") << QStringList {"--margins", "144,0,144,0"};
+        QTest::newRow("5 mm high") << QStringList {"--margins", "0,100,0,105"};
         QTest::newRow("a label printer's strip does not fit")
-            << QStringList{"--mode", "label", "--patchbays", "1", "--margins", "0,100,0,105"};
+            << QStringList {"--mode", "label", "--patchbays", "1", "--margins", "0,100,0,105"};
     }
 
     void marginsThatLeaveNoRoom()
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("earlier");
         old.close();
-        const Run result = run(QStringList{QStringLiteral("--print-pdf"), path} + options + QStringList{m_project});
+        const Run result = run(QStringList {QStringLiteral("--print-pdf"), path} + options + QStringList {m_project});
         QCOMPARE(result.status, 1);
         QVERIFY2(result.errors.startsWith(QStringLiteral("jackloom-viewer: The page margins leave ")),
                  qPrintable(result.errors));

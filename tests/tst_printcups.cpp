@@ -112,10 +112,8 @@ private:
             return QString();
         }
         // A name no other job of the run has: tests print at the same time.
-        const QString name = QStringLiteral("jackloom-%1-%2-%3")
-                                 .arg(what)
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(++m_jobs);
+        const QString name =
+            QStringLiteral("jackloom-%1-%2-%3").arg(what).arg(QCoreApplication::applicationPid()).arg(++m_jobs);
         printer.setDocName(name);
         JLPageLayoutEngine::setUpPage(printer, settings);
         JLPageLayoutEngine own;
@@ -129,9 +127,10 @@ private:
     {
         const QString prefix = m_dir.filePath(QStringLiteral("raster"));
         QProcess process;
-        process.start(m_pdftoppm, {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                                   QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-                                   QString::number(page), QStringLiteral("-singlefile"), file, prefix});
+        process.start(m_pdftoppm,
+                      {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                       QString::number(page), QStringLiteral("-l"), QString::number(page),
+                       QStringLiteral("-singlefile"), file, prefix});
         if (!process.waitForFinished(120000) || process.exitCode() != 0)
             return QImage();
         return QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
@@ -147,10 +146,10 @@ private slots:
             QSKIP(qPrintable(reason));
         m_context = JLTest::makeContext();
         m_project = JLTest::projectFromXml(
-            *m_context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, 8, QStringLiteral("Desk"))
-                                                                    + panel(1, 4, QStringLiteral("FX"))
-                                                                    + panel(1, 60, QStringLiteral("Wide"))
-                                                                    + panel(3, 8, QStringLiteral("Rack"))));
+            *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               panel(2, 8, QStringLiteral("Desk")) + panel(1, 4, QStringLiteral("FX"))
+                                   + panel(1, 60, QStringLiteral("Wide")) + panel(3, 8, QStringLiteral("Rack"))));
         QCOMPARE(m_project->patchbays().size(), 4);
         m_driver = readDriverPapers(JLTest::cupsTestPpdFile());
         QVERIFY(!m_driver.papers.isEmpty());
@@ -171,7 +170,7 @@ private slots:
         QVERIFY(!info.isNull());
         QCOMPARE(info.defaultPageSize().key(), m_driver.defaultPaper);
         QCOMPARE(info.defaultPageSize().id(), QPageSize::A4);
-        QCOMPARE(info.supportedDuplexModes(), QList<QPrinter::DuplexMode>{QPrinter::DuplexNone});
+        QCOMPARE(info.supportedDuplexModes(), QList<QPrinter::DuplexMode> {QPrinter::DuplexNone});
         QCOMPARE(info.defaultDuplexMode(), QPrinter::DuplexNone);
     }
 
@@ -204,8 +203,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QPageSize::PageSizeId, id);
         const QList<QPageSize> sizes = QPrinterInfo::printerInfo(printerName()).supportedPageSizes();
-        const auto found = std::find_if(sizes.cbegin(), sizes.cend(),
-                                        [&](const QPageSize &size) { return size.key() == key; });
+        const auto found =
+            std::find_if(sizes.cbegin(), sizes.cend(), [&](const QPageSize &size) { return size.key() == key; });
         QVERIFY(found != sizes.cend());
         QCOMPARE(found->id(), id);
         // The driver gives whole points: A5 is 420.94 x 595.28 pt.
@@ -226,14 +225,13 @@ private slots:
         QTest::addColumn<int>("mode");
         QTest::addColumn<QList<int>>("patchbays");
         QTest::addColumn<QString>("layout"); // "portrait", "letter", "2-3"
-        QTest::addColumn<int>("pages");      // -1: as many as the engine planned
+        QTest::addColumn<int>("pages"); // -1: as many as the engine planned
 
-        QTest::newRow("label printer: 3 rows and 2 rows") << int(S::LabelPrinter) << QList<int>{3, 0} << "" << 5;
-        QTest::newRow("label printer on Letter") << int(S::LabelPrinter) << QList<int>{3, 0} << "letter" << 5;
-        QTest::newRow("all patchbays on A4") << int(S::AllPatchbays) << QList<int>{0, 1, 2, 3} << "" << -1;
-        QTest::newRow("single: tiled on portrait pages") << int(S::SinglePatchbay) << QList<int>{2} << "portrait"
-                                                          << 4;
-        QTest::newRow("pages 2-3 of 3") << int(S::SinglePatchbay) << QList<int>{2} << "2-3" << 2;
+        QTest::newRow("label printer: 3 rows and 2 rows") << int(S::LabelPrinter) << QList<int> {3, 0} << "" << 5;
+        QTest::newRow("label printer on Letter") << int(S::LabelPrinter) << QList<int> {3, 0} << "letter" << 5;
+        QTest::newRow("all patchbays on A4") << int(S::AllPatchbays) << QList<int> {0, 1, 2, 3} << "" << -1;
+        QTest::newRow("single: tiled on portrait pages") << int(S::SinglePatchbay) << QList<int> {2} << "portrait" << 4;
+        QTest::newRow("pages 2-3 of 3") << int(S::SinglePatchbay) << QList<int> {2} << "2-3" << 2;
     }
 
     void printThroughSpooler()

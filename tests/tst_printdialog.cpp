@@ -64,8 +64,7 @@ const char *const kBoxes[] = {"checkBoxShowTitle",        "checkBoxShowSockets",
                               "checkBoxShowSocketGuides", "checkBoxShowBorders",    "checkBoxShowEmptyFrame",
                               "checkBoxNoGaps",           "checkBoxLayoutDiagonal", "checkBoxSamePage"};
 
-template<typename T>
-T *child(const QWidget &parent, const char *name)
+template <typename T> T *child(const QWidget &parent, const char *name)
 {
     T *widget = parent.findChild<T *>(QLatin1String(name));
     if (!widget)
@@ -245,10 +244,10 @@ private slots:
         m_context = JLTest::makeContext();
         const QString name = QStringLiteral("PatchName=\"%1\"");
         m_projectXml = JLTest::projectXml(
-            QStringLiteral("3.0"), JLTest::panel(QStringLiteral("Bantam"), 2, 8, 2, name.arg(QStringLiteral("Desk")))
-                                       + JLTest::panel(QStringLiteral("Bantam"), 1, 4, 2, name.arg(QStringLiteral("FX")))
-                                       + JLTest::panel(QStringLiteral("Bantam"), 1, 60, 2,
-                                                       name.arg(QStringLiteral("Wide"))));
+            QStringLiteral("3.0"),
+            JLTest::panel(QStringLiteral("Bantam"), 2, 8, 2, name.arg(QStringLiteral("Desk")))
+                + JLTest::panel(QStringLiteral("Bantam"), 1, 4, 2, name.arg(QStringLiteral("FX")))
+                + JLTest::panel(QStringLiteral("Bantam"), 1, 60, 2, name.arg(QStringLiteral("Wide"))));
         QString error;
         m_project = JLTest::projectFromXml(*m_context, m_projectXml, &error);
         QVERIFY2(error.isNull(), qPrintable(error));
@@ -305,8 +304,7 @@ private slots:
         QTest::newRow("disabled entry: grey text") << QString() << false << QSize(120, 20) << 0x48 << 0x60;
         QTest::newRow("heading stays legible") << QStringLiteral("parent") << false << QSize(120, 20) << 0 << 0x30;
         // Qt::gray is #a0a0a0.
-        QTest::newRow("separator: a grey line") << QStringLiteral("separator") << true << QSize(0, 24) << 0x90
-                                                << 0xb0;
+        QTest::newRow("separator: a grey line") << QStringLiteral("separator") << true << QSize(0, 24) << 0x90 << 0xb0;
     }
 
     void comboDelegate()
@@ -399,33 +397,37 @@ private slots:
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QList<bool>>("patchbays");
         QTest::addColumn<int>("mode");
-        QTest::addColumn<int>("row");   // of the options handed back
+        QTest::addColumn<int>("row"); // of the options handed back
         QTest::addColumn<int>("pages"); // -1: not checked
 
-        const QList<bool> all{true, true, true};
-        const QList<bool> first{true, false, false};
+        const QList<bool> all {true, true, true};
+        const QList<bool> first {true, false, false};
         // Only the label strips of the first patchbay, each on its own page;
         // the row handed back is the last one laid out.
-        QTest::newRow("label printer") << QStringList{QStringLiteral("radioButtonModeSingleRow")} << "000000011000"
+        QTest::newRow("label printer") << QStringList {QStringLiteral("radioButtonModeSingleRow")} << "000000011000"
                                        << "000000011100" << first << 2 << 1 << 2;
         QTest::newRow("label printer and back to all")
-            << QStringList{QStringLiteral("radioButtonModeSingleRow"), QStringLiteral("radioButtonModeAllPatchbays")}
-            << "111101011000" << "111111111110" << all << 1 << -1 << -1;
-        QTest::newRow("single patchbay") << QStringList{QStringLiteral("radioButtonModeSinglePatchbay")}
-                                         << "111101011001" << "111111111111" << first << 0 << -1 << 1;
+            << QStringList {QStringLiteral("radioButtonModeSingleRow"), QStringLiteral("radioButtonModeAllPatchbays")}
+            << "111101011000"
+            << "111111111110" << all << 1 << -1 << -1;
+        QTest::newRow("single patchbay") << QStringList {QStringLiteral("radioButtonModeSinglePatchbay")}
+                                         << "111101011001"
+                                         << "111111111111" << first << 0 << -1 << 1;
         // Turning Diagonally off on the way brings Same Page back, even where
         // the mode would leave it off.
         QTest::newRow("diagonally, then overview")
-            << QStringList{QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeOverview")}
-            << "111100011001" << "111111111111" << all << 10 << -1 << 1;
+            << QStringList {QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeOverview")}
+            << "111100011001"
+            << "111111111111" << all << 10 << -1 << 1;
         // A mode button already checked changes nothing.
         QTest::newRow("diagonally, then all again")
-            << QStringList{QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeAllPatchbays")}
-            << "011101011010" << "111111111110" << all << 1 << -1 << 3;
+            << QStringList {QStringLiteral("checkBoxLayoutDiagonal"), QStringLiteral("radioButtonModeAllPatchbays")}
+            << "011101011010"
+            << "111111111110" << all << 1 << -1 << 3;
         QTest::newRow("overview drops the cutting guides")
-            << QStringList{QStringLiteral("radioButtonModeOverview")} << "111100011000" << "111111111110" << all << 10
-            << -1 << 1;
-        QTest::newRow("diagonally") << QStringList{QStringLiteral("checkBoxLayoutDiagonal")} << "011101011010"
+            << QStringList {QStringLiteral("radioButtonModeOverview")} << "111100011000"
+            << "111111111110" << all << 10 << -1 << 1;
+        QTest::newRow("diagonally") << QStringList {QStringLiteral("checkBoxLayoutDiagonal")} << "011101011010"
                                     << "111111111110" << all << 1 << -1 << 3;
     }
 
@@ -612,13 +614,20 @@ private slots:
         QTest::addColumn<QString>("before"); // typed first; empty: nothing
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("regenerates");
-        QTest::newRow("the printer's own value") << false << "" << "0" << false;
-        QTest::newRow("a new value") << false << "" << "12" << true;
-        QTest::newRow("the same value again") << false << "12" << "12" << false;
-        QTest::newRow("overriding: the same value") << true << "" << "0" << false;
-        QTest::newRow("overriding: a new value") << true << "" << "8" << true;
-        QTest::newRow("overriding: the same value again") << true << "8" << "8" << false;
-        QTest::newRow("overriding: back to none") << true << "8" << "0" << true;
+        QTest::newRow("the printer's own value") << false << ""
+                                                 << "0" << false;
+        QTest::newRow("a new value") << false << ""
+                                     << "12" << true;
+        QTest::newRow("the same value again") << false << "12"
+                                              << "12" << false;
+        QTest::newRow("overriding: the same value") << true << ""
+                                                    << "0" << false;
+        QTest::newRow("overriding: a new value") << true << ""
+                                                 << "8" << true;
+        QTest::newRow("overriding: the same value again") << true << "8"
+                                                          << "8" << false;
+        QTest::newRow("overriding: back to none") << true << "8"
+                                                  << "0" << true;
     }
 
     void marginEntry()
@@ -653,9 +662,12 @@ private slots:
         QTest::addColumn<bool>("overriding");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("typed");
-        QTest::newRow("printer margins: 5 mm high") << false << "doubleSpinBoxPageMarginBottom" << "105";
-        QTest::newRow("overriding: 5 mm high") << true << "doubleSpinBoxPageMarginBottom" << "105";
-        QTest::newRow("overriding: 7 mm wide") << true << "doubleSpinBoxPageMarginRight" << "190";
+        QTest::newRow("printer margins: 5 mm high") << false << "doubleSpinBoxPageMarginBottom"
+                                                    << "105";
+        QTest::newRow("overriding: 5 mm high") << true << "doubleSpinBoxPageMarginBottom"
+                                               << "105";
+        QTest::newRow("overriding: 7 mm wide") << true << "doubleSpinBoxPageMarginRight"
+                                               << "190";
     }
 
     void marginsThatLeaveNoRoom()
@@ -667,7 +679,7 @@ private slots:
         if (overriding)
             child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->click();
         const QString other = box.endsWith(QLatin1String("Bottom")) ? QStringLiteral("doubleSpinBoxPageMarginTop")
-                                                                     : QStringLiteral("doubleSpinBoxPageMarginLeft");
+                                                                    : QStringLiteral("doubleSpinBoxPageMarginLeft");
         enterMargin(*dialog, other.toLatin1().constData(), QStringLiteral("100"));
         QVERIFY(m_errors.isEmpty());
         const QMarginsF before = marginBoxes(*dialog, &QDoubleSpinBox::value);
@@ -703,15 +715,22 @@ private slots:
         QTest::addColumn<QString>("margin"); // overridden on every side; empty: the printer's
         QTest::addColumn<QString>("pageSize");
         QTest::addColumn<QString>("printable");
-        QTest::newRow("A4 portrait in mm") << true << 1 << "" << "210.00 x 297.00 mm" << "210.00 x 297.00 mm";
-        QTest::newRow("A4 portrait in mm, 10 mm margins")
-            << true << 1 << "10" << "210.00 x 297.00 mm" << "190.00 x 277.00 mm";
+        QTest::newRow("A4 portrait in mm") << true << 1 << ""
+                                           << "210.00 x 297.00 mm"
+                                           << "210.00 x 297.00 mm";
+        QTest::newRow("A4 portrait in mm, 10 mm margins") << true << 1 << "10"
+                                                          << "210.00 x 297.00 mm"
+                                                          << "190.00 x 277.00 mm";
         // 20 mm less in each direction: 20 / 25.4 in.
-        QTest::newRow("A4 portrait in inches, 10 mm margins")
-            << true << 2 << "10" << "8.27 x 11.69 in" << "7.48 x 10.90 in";
-        QTest::newRow("A4 landscape in mm, 10 mm margins")
-            << false << 1 << "10" << "297.00 x 210.00 mm" << "277.00 x 190.00 mm";
-        QTest::newRow("A4 portrait in points") << true << 0 << "" << "595.00 x 842.00 pt" << "595.00 x 842.00 pt";
+        QTest::newRow("A4 portrait in inches, 10 mm margins") << true << 2 << "10"
+                                                              << "8.27 x 11.69 in"
+                                                              << "7.48 x 10.90 in";
+        QTest::newRow("A4 landscape in mm, 10 mm margins") << false << 1 << "10"
+                                                           << "297.00 x 210.00 mm"
+                                                           << "277.00 x 190.00 mm";
+        QTest::newRow("A4 portrait in points") << true << 0 << ""
+                                               << "595.00 x 842.00 pt"
+                                               << "595.00 x 842.00 pt";
     }
 
     void pageInformation()
@@ -811,7 +830,7 @@ private slots:
         QVERIFY(!dialog->preview());
 
         // Nothing but the PDF in the folder: no temporary file left behind.
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("labels.pdf")});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {QStringLiteral("labels.pdf")});
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), expectedPages);
         QSizeF expected = QPageSize(paper).size(QPageSize::Point);
@@ -860,12 +879,18 @@ private slots:
     {
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("written");
-        QTest::newRow("no extension") << "labels" << "labels.pdf";
-        QTest::newRow("upper case extension kept") << "labels.PDF" << "labels.PDF";
-        QTest::newRow("mixed case extension kept") << "labels.Pdf" << "labels.Pdf";
-        QTest::newRow("another extension is part of the name") << "labels.txt" << "labels.txt.pdf";
-        QTest::newRow("a dot inside the name") << "rack.v2" << "rack.v2.pdf";
-        QTest::newRow("pdf without the dot") << "labelspdf" << "labelspdf.pdf";
+        QTest::newRow("no extension") << "labels"
+                                      << "labels.pdf";
+        QTest::newRow("upper case extension kept") << "labels.PDF"
+                                                   << "labels.PDF";
+        QTest::newRow("mixed case extension kept") << "labels.Pdf"
+                                                   << "labels.Pdf";
+        QTest::newRow("another extension is part of the name") << "labels.txt"
+                                                               << "labels.txt.pdf";
+        QTest::newRow("a dot inside the name") << "rack.v2"
+                                               << "rack.v2.pdf";
+        QTest::newRow("pdf without the dot") << "labelspdf"
+                                             << "labelspdf.pdf";
     }
 
     void saveToPdfSuffix()
@@ -880,7 +905,7 @@ private slots:
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
-        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList {written});
         QCOMPARE(JLTest::pdfPageSizes(folder.filePath(written)).size(), pages);
     }
 
@@ -897,14 +922,14 @@ private slots:
         QTest::addColumn<QPageSize::PageSizeId>("paper");
         QTest::addColumn<bool>("portrait");
         QTest::newRow("all patchbays, A4 landscape")
-            << "radioButtonModeAllPatchbays" << QStringList{"--mode", "all"} << QPageSize::A4 << false;
+            << "radioButtonModeAllPatchbays" << QStringList {"--mode", "all"} << QPageSize::A4 << false;
         QTest::newRow("single patchbay, A5 portrait")
-            << "radioButtonModeSinglePatchbay" << QStringList{"--mode", "single", "--portrait"} << QPageSize::A5
+            << "radioButtonModeSinglePatchbay" << QStringList {"--mode", "single", "--portrait"} << QPageSize::A5
             << true;
         QTest::newRow("label printer, A6 landscape")
-            << "radioButtonModeSingleRow" << QStringList{"--mode", "label"} << QPageSize::A6 << false;
+            << "radioButtonModeSingleRow" << QStringList {"--mode", "label"} << QPageSize::A6 << false;
         QTest::newRow("overview, A3 landscape")
-            << "radioButtonModeOverview" << QStringList{"--mode", "overview"} << QPageSize::A3 << false;
+            << "radioButtonModeOverview" << QStringList {"--mode", "overview"} << QPageSize::A3 << false;
     }
 
     void dialogAndCommandLinePrintAlike()
@@ -918,7 +943,7 @@ private slots:
         // A mode chosen, as on the command line, brings its own preset of
         // what to draw; the dialog opened on the window's choice.
         const char *other = modeButton == QLatin1String("radioButtonModeOverview") ? "radioButtonModeAllPatchbays"
-                                                                                  : "radioButtonModeOverview";
+                                                                                   : "radioButtonModeOverview";
         child<QRadioButton>(*dialog, other)->click();
         child<QRadioButton>(*dialog, qPrintable(modeButton))->click();
         auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
@@ -927,17 +952,18 @@ private slots:
             child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
         QTemporaryDir folder;
         const QString fromDialog = folder.filePath(QStringLiteral("dialog.pdf"));
-        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return fromDialog; });
+        dialog->setSaveFileAsker(
+            [&](QWidget *, const QString &, const QString &, const QString &) { return fromDialog; });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QVERIFY(m_errors.isEmpty());
 
         const QString project = JLTest::writeProjectFile(m_files, QStringLiteral("Alike.jlx"), m_projectXml.toUtf8());
         const QString fromCommandLine = folder.filePath(QStringLiteral("command-line.pdf"));
-        const JLTest::ProgramRun run = JLTest::runProgram(
-            QStringLiteral(JL_VIEWER_EXECUTABLE),
-            QStringList{QStringLiteral("--print-pdf"), fromCommandLine, QStringLiteral("--paper"),
-                        QPageSize(paper).name()}
-                + options + QStringList{project});
+        const JLTest::ProgramRun run =
+            JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                               QStringList {QStringLiteral("--print-pdf"), fromCommandLine, QStringLiteral("--paper"),
+                                            QPageSize(paper).name()}
+                                   + options + QStringList {project});
         QVERIFY2(run.exitCode == 0, run.err.constData());
 
         const QList<QImage> dialogPages = JLTest::pdfPages(fromDialog, 300);
@@ -1006,8 +1032,9 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), save);
 
         // The dialog opened on the window's options...
-        QCOMPARE(describe(given), describe(JLDrawOptions::mainWindowDefaults()).replace(
-                                      QStringLiteral("printing 0"), QStringLiteral("printing 1")));
+        QCOMPARE(describe(given),
+                 describe(JLDrawOptions::mainWindowDefaults())
+                     .replace(QStringLiteral("printing 0"), QStringLiteral("printing 1")));
         // ...ended on the last label strip of the first patchbay (2 rows)...
         QCOMPARE(handed.mode, 2);
         QCOMPARE(handed.row, 1);

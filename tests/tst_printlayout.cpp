@@ -55,15 +55,15 @@ private slots:
         QTest::addColumn<QList<double>>("starts");
 
         // The page area is 1000 px wide throughout.
-        QTest::newRow("2600 px, 20 % overlap") << 2600.0 << 0.8 << QList<double>{0, 800, 1600};
-        QTest::newRow("2600 px, no overlap: last start held at w - width") << 2600.0 << 1.0
-                                                                          << QList<double>{0, 1000, 1600};
-        QTest::newRow("1500 px, 20 %: two tiles, overlap has no effect") << 1500.0 << 0.8 << QList<double>{0, 500};
-        QTest::newRow("1500 px, 50 %") << 1500.0 << 0.5 << QList<double>{0, 500};
-        QTest::newRow("1500 px, 70 %: three tiles") << 1500.0 << 0.3 << QList<double>{0, 300, 500};
-        QTest::newRow("narrower than the page") << 600.0 << 0.8 << QList<double>{0};
-        QTest::newRow("exactly the page width") << 1000.0 << 0.8 << QList<double>{0};
-        QTest::newRow("the page width but for rounding") << 1000.0000001 << 0.8 << QList<double>{0};
+        QTest::newRow("2600 px, 20 % overlap") << 2600.0 << 0.8 << QList<double> {0, 800, 1600};
+        QTest::newRow("2600 px, no overlap: last start held at w - width")
+            << 2600.0 << 1.0 << QList<double> {0, 1000, 1600};
+        QTest::newRow("1500 px, 20 %: two tiles, overlap has no effect") << 1500.0 << 0.8 << QList<double> {0, 500};
+        QTest::newRow("1500 px, 50 %") << 1500.0 << 0.5 << QList<double> {0, 500};
+        QTest::newRow("1500 px, 70 %: three tiles") << 1500.0 << 0.3 << QList<double> {0, 300, 500};
+        QTest::newRow("narrower than the page") << 600.0 << 0.8 << QList<double> {0};
+        QTest::newRow("exactly the page width") << 1000.0 << 0.8 << QList<double> {0};
+        QTest::newRow("the page width but for rounding") << 1000.0000001 << 0.8 << QList<double> {0};
     }
 
     void tileStarts()
@@ -101,14 +101,14 @@ private slots:
         QTest::addColumn<QList<int>>("groupSizes");
 
         // Pieces 200 px high, 100 px gap: 300 px per band.
-        QTest::newRow("three fit twice: 2 + 1") << QList<double>{200, 200, 200} << 700.0 << false << QList<int>{2, 1};
+        QTest::newRow("three fit twice: 2 + 1") << QList<double> {200, 200, 200} << 700.0 << false << QList<int> {2, 1};
         // 300 + 300 equals 600: a band must fit strictly.
-        QTest::newRow("exactly two bands high: 1 + 1 + 1") << QList<double>{200, 200, 200} << 600.0 << false
-                                                           << QList<int>{1, 1, 1};
-        QTest::newRow("all fit") << QList<double>{200, 200, 200} << 1000.0 << false << QList<int>{3};
-        QTest::newRow("no gaps: three of 200 in 601") << QList<double>{200, 200, 200} << 601.0 << true
-                                                      << QList<int>{3};
-        QTest::newRow("a tall one alone") << QList<double>{200, 2000, 200} << 700.0 << false << QList<int>{1, 1, 1};
+        QTest::newRow("exactly two bands high: 1 + 1 + 1")
+            << QList<double> {200, 200, 200} << 600.0 << false << QList<int> {1, 1, 1};
+        QTest::newRow("all fit") << QList<double> {200, 200, 200} << 1000.0 << false << QList<int> {3};
+        QTest::newRow("no gaps: three of 200 in 601")
+            << QList<double> {200, 200, 200} << 601.0 << true << QList<int> {3};
+        QTest::newRow("a tall one alone") << QList<double> {200, 2000, 200} << 700.0 << false << QList<int> {1, 1, 1};
     }
 
     void grouping()
@@ -153,9 +153,9 @@ private slots:
         QTest::addColumn<bool>("labelPrinter");
         QTest::addColumn<QList<double>>("ys");
 
-        QTest::newRow("10 mm apart, 1 mm from the top") << false << false << QList<double>{10, 310, 610};
-        QTest::newRow("no gaps: touching, from the origin") << true << false << QList<double>{0, 200, 400};
-        QTest::newRow("label printer: touching") << false << true << QList<double>{0, 200, 400};
+        QTest::newRow("10 mm apart, 1 mm from the top") << false << false << QList<double> {10, 310, 610};
+        QTest::newRow("no gaps: touching, from the origin") << true << false << QList<double> {0, 200, 400};
+        QTest::newRow("label printer: touching") << false << true << QList<double> {0, 200, 400};
     }
 
     void stacking()
@@ -225,14 +225,16 @@ private slots:
             const QRectF inked = rects.at(i).translated(at).adjusted(0, -bleed, 0, bleed);
             const JLPagePlan::Page &page = plan.pages().at(i);
             // The whole of the piece's ink, and nothing of its neighbours'.
-            QVERIFY2(page.source.top() <= inked.top() + 1e-9 && page.source.bottom() >= inked.bottom() - 1e-9,
-                     qPrintable(QStringLiteral("page %1: %2..%3").arg(i).arg(page.source.top()).arg(page.source.bottom())));
+            QVERIFY2(
+                page.source.top() <= inked.top() + 1e-9 && page.source.bottom() >= inked.bottom() - 1e-9,
+                qPrintable(QStringLiteral("page %1: %2..%3").arg(i).arg(page.source.top()).arg(page.source.bottom())));
             for (int j = 0; j < 3; ++j) {
                 if (j == i)
                     continue;
                 const QRectF other =
                     rects.at(j).translated(plan.placements().at(j).position).adjusted(0, -bleed, 0, bleed);
-                QVERIFY2(!page.source.intersects(other), qPrintable(QStringLiteral("page %1 shows piece %2").arg(i).arg(j)));
+                QVERIFY2(!page.source.intersects(other),
+                         qPrintable(QStringLiteral("page %1 shows piece %2").arg(i).arg(j)));
             }
             // The piece's rectangle lands at the page area's top, or lower
             // by what the room above could not take.
@@ -252,7 +254,7 @@ private slots:
         const JLPagePlan plan =
             JLPagePlan::make(pieces({QSizeF(800, 100), QSizeF(800, 100), QSizeF(2600, 100), QSizeF(400, 100)}), r);
         QCOMPARE(plan.pageSources().size(), 4);
-        QCOMPARE(pageStarts(plan), (QList<double>{0, 0, 0, 800, 1600, 0}));
+        QCOMPARE(pageStarts(plan), (QList<double> {0, 0, 0, 800, 1600, 0}));
         QCOMPARE(plan.pages().at(1).source, QRectF(0, 100, 800, 100));
         QCOMPARE(plan.pages().at(4).source, QRectF(1600, 200, 1000, 100));
     }
@@ -265,10 +267,10 @@ private slots:
         QTest::addColumn<double>("advance");
         QTest::addColumn<QList<double>>("xs");
 
-        QTest::newRow("2.5 page widths, 20 %") << 2500.0 << 0.8 << QList<double>{0, -800, -1600};
-        QTest::newRow("2.5 page widths, no overlap") << 2500.0 << 1.0 << QList<double>{0, -1000, -2000};
-        QTest::newRow("narrower than the page: one copy") << 900.0 << 0.8 << QList<double>{0};
-        QTest::newRow("exactly the page: one copy") << 1000.0 << 0.8 << QList<double>{0};
+        QTest::newRow("2.5 page widths, 20 %") << 2500.0 << 0.8 << QList<double> {0, -800, -1600};
+        QTest::newRow("2.5 page widths, no overlap") << 2500.0 << 1.0 << QList<double> {0, -1000, -2000};
+        QTest::newRow("narrower than the page: one copy") << 900.0 << 0.8 << QList<double> {0};
+        QTest::newRow("exactly the page: one copy") << 1000.0 << 0.8 << QList<double> {0};
     }
 
     // The copies are shifted left by the step, each shows the next slice;

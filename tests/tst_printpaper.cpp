@@ -38,9 +38,10 @@ private slots:
         QCOMPARE(sizes.at(30).isValid(), false);
         const QStringList names = JLPaperSizes::offeredNames(sizes);
         QCOMPARE(names.size(), 118);
-        QCOMPARE(names.mid(0, 5), (QStringList{QPageSize(QPageSize::A4).name(), QPageSize(QPageSize::B5).name(),
-                                               QPageSize(QPageSize::Letter).name(), QPageSize(QPageSize::Legal).name(),
-                                               QPageSize(QPageSize::Executive).name()}));
+        QCOMPARE(names.mid(0, 5),
+                 (QStringList {QPageSize(QPageSize::A4).name(), QPageSize(QPageSize::B5).name(),
+                               QPageSize(QPageSize::Letter).name(), QPageSize(QPageSize::Legal).name(),
+                               QPageSize(QPageSize::Executive).name()}));
         QCOMPARE(names.at(30), QPageSize(QPageSize::A10).name());
         QCOMPARE(names.last(), QPageSize(QPageSize::EnvelopeYou4).name());
         QCOMPARE(QSet<QString>(names.cbegin(), names.cend()).size(), 118);
@@ -102,7 +103,7 @@ private slots:
     void duplicateNamePicksTheFirst()
     {
         const QPageSize custom(QSizeF(100, 50), QPageSize::Millimeter, QStringLiteral("A4"));
-        const QList<QPageSize> sizes{QPageSize(), custom, QPageSize(QPageSize::A4)};
+        const QList<QPageSize> sizes {QPageSize(), custom, QPageSize(QPageSize::A4)};
         QCOMPARE(JLPaperSizes::indexOfName(sizes, QStringLiteral("A4")), 1);
         QCOMPARE(JLPaperSizes::indexOfName(sizes, QStringLiteral("a4")), -1);
         QCOMPARE(JLPaperSizes::indexOfName(sizes, QStringLiteral("a4"), Qt::CaseInsensitive), 1);
@@ -123,8 +124,10 @@ private slots:
                                             << "201.54 x 288.54 mm";
         QTest::newRow("mm, overridden 10 mm") << 1 << QMarginsF() << true << "210.00 x 297.00 mm"
                                               << "190.00 x 277.00 mm";
-        QTest::newRow("inches, overridden 10 mm") << 2 << QMarginsF() << true << "8.27 x 11.69 in" << "7.48 x 10.90 in";
-        QTest::newRow("points") << 0 << QMarginsF() << false << "595.00 x 842.00 pt" << "595.00 x 842.00 pt";
+        QTest::newRow("inches, overridden 10 mm") << 2 << QMarginsF() << true << "8.27 x 11.69 in"
+                                                  << "7.48 x 10.90 in";
+        QTest::newRow("points") << 0 << QMarginsF() << false << "595.00 x 842.00 pt"
+                                << "595.00 x 842.00 pt";
         QTest::newRow("unknown index: points") << 7 << QMarginsF() << true << "595.00 x 842.00 pt"
                                                << "538.31 x 785.31 pt";
     }
@@ -147,7 +150,7 @@ private slots:
 
     void unitEntries()
     {
-        QCOMPARE(JLPaperSizes::unitNames(), (QStringList{"Points", "Millimeters", "Inches"}));
+        QCOMPARE(JLPaperSizes::unitNames(), (QStringList {"Points", "Millimeters", "Inches"}));
         QCOMPARE(JLPaperSizes::unitInfo(1).unit, QPageLayout::Millimeter);
         QCOMPARE(JLPaperSizes::unitInfo(-1).unit, QPageLayout::Point);
     }

@@ -29,9 +29,10 @@ using S = JLPrintSettings;
 // 5 mm below it. The strip is holes × holeWidth wide.
 QString panel(int rows, int holes, const QString &name, double holeWidth = 10)
 {
-    const QString grid = JLTest::escaped(QStringLiteral(
-        "<grid><h-borders><h-border row=\"1\" col=\"0\" cols=\"%1\" style=\"BoldSolid\"/></h-borders></grid>")
-                                             .arg(holes));
+    const QString grid = JLTest::escaped(
+        QStringLiteral(
+            "<grid><h-borders><h-border row=\"1\" col=\"0\" cols=\"%1\" style=\"BoldSolid\"/></h-borders></grid>")
+            .arg(holes));
     return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%2\" HolesPerRow=\"%3\" "
                           "RowSplitInto=\"2\"><Properties><mmLabelHoleWidth>%4</mmLabelHoleWidth>"
                           "<mmLabelHoleHeight>10</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
@@ -130,9 +131,9 @@ private:
     QImage raster(const QString &file, int page, int dpi, double heightMm = 0)
     {
         const QString prefix = path(QStringLiteral("raster"));
-        QStringList arguments{QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi),
-                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                              QStringLiteral("-singlefile")};
+        QStringList arguments {QStringLiteral("-gray"), QStringLiteral("-r"),         QString::number(dpi),
+                               QStringLiteral("-f"),    QString::number(page),        QStringLiteral("-l"),
+                               QString::number(page),   QStringLiteral("-singlefile")};
         if (heightMm > 0)
             arguments << QStringLiteral("-H") << QString::number(qRound(heightMm / 25.4 * dpi));
         QProcess process;
@@ -149,10 +150,10 @@ private slots:
         JLTest::isolateUserFolders(m_dir);
         m_context = JLTest::makeContext();
         m_project = JLTest::projectFromXml(
-            *m_context, JLTest::projectXml(QStringLiteral("3.0"), panel(2, 8, QStringLiteral("Desk"))
-                                                                    + panel(1, 4, QStringLiteral("FX"))
-                                                                    + panel(1, 60, QStringLiteral("Wide"))
-                                                                    + panel(3, 8, QStringLiteral("Rack"))));
+            *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               panel(2, 8, QStringLiteral("Desk")) + panel(1, 4, QStringLiteral("FX"))
+                                   + panel(1, 60, QStringLiteral("Wide")) + panel(3, 8, QStringLiteral("Rack"))));
         QCOMPARE(m_project->patchbays().size(), 4);
         m_pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
         m_pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
@@ -173,21 +174,21 @@ private slots:
         const int all = S::AllPatchbays;
         const int label = S::LabelPrinter;
         const int overview = S::Overview;
-        QTest::newRow("all: two patchbays share a page") << all << QList<int>{0, 1} << "" << 1;
+        QTest::newRow("all: two patchbays share a page") << all << QList<int> {0, 1} << "" << 1;
         // 620 mm with its guides on 297 mm: tiles at 0, 237.6 and 323 mm.
-        QTest::newRow("single: wide patchbay tiled") << single << QList<int>{2} << "" << 3;
+        QTest::newRow("single: wide patchbay tiled") << single << QList<int> {2} << "" << 3;
         // On 210 mm: 0, 168, 336 and 410 mm.
-        QTest::newRow("single: tiled on portrait pages") << single << QList<int>{2} << "portrait" << 4;
-        QTest::newRow("single: same page copies") << single << QList<int>{2} << "same page" << 1;
-        QTest::newRow("label printer: 3 rows and 2 rows") << label << QList<int>{3, 0} << "" << 5;
-        QTest::newRow("label printer on Letter") << label << QList<int>{3, 0} << "letter" << 5;
-        QTest::newRow("label printer: a strip wider than the page") << label << QList<int>{2} << "" << 3;
-        QTest::newRow("diagonally: a page per patchbay") << all << QList<int>{0, 1, 3} << "diagonal" << 3;
-        QTest::newRow("overview: one page") << overview << QList<int>{0, 1, 2, 3} << "" << 1;
-        QTest::newRow("overview: the range does not apply") << overview << QList<int>{0, 1, 2, 3} << "2-3" << 1;
-        QTest::newRow("pages 2-3 of 3") << single << QList<int>{2} << "2-3" << 2;
-        QTest::newRow("pages 3-3 of 3") << single << QList<int>{2} << "3-3" << 1;
-        QTest::newRow("nothing checked: one empty page") << all << QList<int>{} << "" << 1;
+        QTest::newRow("single: tiled on portrait pages") << single << QList<int> {2} << "portrait" << 4;
+        QTest::newRow("single: same page copies") << single << QList<int> {2} << "same page" << 1;
+        QTest::newRow("label printer: 3 rows and 2 rows") << label << QList<int> {3, 0} << "" << 5;
+        QTest::newRow("label printer on Letter") << label << QList<int> {3, 0} << "letter" << 5;
+        QTest::newRow("label printer: a strip wider than the page") << label << QList<int> {2} << "" << 3;
+        QTest::newRow("diagonally: a page per patchbay") << all << QList<int> {0, 1, 3} << "diagonal" << 3;
+        QTest::newRow("overview: one page") << overview << QList<int> {0, 1, 2, 3} << "" << 1;
+        QTest::newRow("overview: the range does not apply") << overview << QList<int> {0, 1, 2, 3} << "2-3" << 1;
+        QTest::newRow("pages 2-3 of 3") << single << QList<int> {2} << "2-3" << 2;
+        QTest::newRow("pages 3-3 of 3") << single << QList<int> {2} << "3-3" << 1;
+        QTest::newRow("nothing checked: one empty page") << all << QList<int> {} << "" << 1;
     }
 
     void pages()
@@ -326,8 +327,9 @@ private slots:
         QFETCH(int, page);
         // 5 rows of 28 mm and the normalling gaps: some 150 mm each.
         const std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(
-            *m_context, JLTest::projectXml(QStringLiteral("3.0"),
-                                           panel(5, 4, QStringLiteral("Upper")) + panel(5, 4, QStringLiteral("Lower"))));
+            *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               panel(5, 4, QStringLiteral("Upper")) + panel(5, 4, QStringLiteral("Lower"))));
         S settings(JLDrawOptions::mainWindowDefaults(), 2);
         settings.setMode(S::AllPatchbays);
         settings.setChecked(S::ShowTitles, false);
@@ -346,8 +348,9 @@ private slots:
             QVERIFY(!whole.isNull());
             const int below = qRound((heightMm + 0.5) / 25.4 * dpi);
             const QRect ink = JLTest::inkBounds(whole.copy(0, below, whole.width(), whole.height() - below), kAnyInk);
-            QVERIFY2(ink.isEmpty(), qPrintable(QStringLiteral("ink %1 mm below the patchbay's top")
-                                                   .arg((below + ink.top()) * 25.4 / dpi)));
+            QVERIFY2(
+                ink.isEmpty(),
+                qPrintable(QStringLiteral("ink %1 mm below the patchbay's top").arg((below + ink.top()) * 25.4 / dpi)));
         }
 
         // The first strip's top edge, down a column 15 mm into the strip

@@ -14,9 +14,9 @@ namespace {
 
 using S = JLPrintSettings;
 
-const S::Option kOrder[S::kOptionCount] = {S::ShowTitles,       S::ShowSockets,  S::ShowSocketLabels, S::ShowNormalling,
-                                           S::ShowNotes,        S::ShowMainGuides, S::ShowSocketGuides, S::ShowBorders,
-                                           S::ShowEmptyFrame,   S::NoGaps,       S::Diagonal,         S::SamePage};
+const S::Option kOrder[S::kOptionCount] = {S::ShowTitles,     S::ShowSockets,    S::ShowSocketLabels, S::ShowNormalling,
+                                           S::ShowNotes,      S::ShowMainGuides, S::ShowSocketGuides, S::ShowBorders,
+                                           S::ShowEmptyFrame, S::NoGaps,         S::Diagonal,         S::SamePage};
 
 QString checkedStates(const S &settings)
 {
@@ -60,27 +60,33 @@ private slots:
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QList<bool>>("patchbays");
 
-        const QList<bool> all{true, true, true};
-        const QList<bool> first{true, false, false};
+        const QList<bool> all {true, true, true};
+        const QList<bool> first {true, false, false};
         JLDrawOptions o;
-        QTest::newRow("defaults") << o << "011101011000" << "111111111110" << all;
+        QTest::newRow("defaults") << o << "011101011000"
+                                  << "111111111110" << all;
         o = JLDrawOptions();
         o.noGaps = true;
         // Packed rows disable six boxes; the labels box follows Sockets.
-        QTest::newRow("no gaps") << o << "011101011100" << "001001011110" << all;
+        QTest::newRow("no gaps") << o << "011101011100"
+                                 << "001001011110" << all;
         o = JLDrawOptions();
         o.diagonal = true;
         o.showTitles = true;
         // Diagonally unchecks Titles, then the field checks it again.
-        QTest::newRow("diagonally with titles") << o << "111101011010" << "111111111110" << all;
+        QTest::newRow("diagonally with titles") << o << "111101011010"
+                                                << "111111111110" << all;
         o = JLDrawOptions();
         o.showSockets = false;
-        QTest::newRow("no sockets") << o << "001101011000" << "110111111110" << all;
+        QTest::newRow("no sockets") << o << "001101011000"
+                                    << "110111111110" << all;
         o = JLDrawOptions();
         o.mode = JLDrawOptions::SinglePatchbay;
-        QTest::newRow("single patchbay: no preset, first only") << o << "011101011000" << "111111111110" << first;
+        QTest::newRow("single patchbay: no preset, first only") << o << "011101011000"
+                                                                << "111111111110" << first;
         o.mode = JLDrawOptions::SingleRow;
-        QTest::newRow("label printer: no preset, first only") << o << "011101011000" << "111111111110" << first;
+        QTest::newRow("label printer: no preset, first only") << o << "011101011000"
+                                                              << "111111111110" << first;
     }
 
     void openedFromOptions()
@@ -112,14 +118,14 @@ private slots:
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QList<bool>>("patchbays");
 
-        QTest::newRow("single patchbay") << int(S::SinglePatchbay) << "111101000001" << "111111111111"
-                                         << QList<bool>{true, false, false};
-        QTest::newRow("all patchbays") << int(S::AllPatchbays) << "111101000000" << "111111111110"
-                                       << QList<bool>{true, true, true};
-        QTest::newRow("label printer") << int(S::LabelPrinter) << "000000000000" << "000000011100"
-                                       << QList<bool>{true, false, false};
-        QTest::newRow("overview: no cutting guides") << int(S::Overview) << "111100000000" << "111111111110"
-                                                     << QList<bool>{true, true, true};
+        QTest::newRow("single patchbay") << int(S::SinglePatchbay) << "111101000001"
+                                         << "111111111111" << QList<bool> {true, false, false};
+        QTest::newRow("all patchbays") << int(S::AllPatchbays) << "111101000000"
+                                       << "111111111110" << QList<bool> {true, true, true};
+        QTest::newRow("label printer") << int(S::LabelPrinter) << "000000000000"
+                                       << "000000011100" << QList<bool> {true, false, false};
+        QTest::newRow("overview: no cutting guides") << int(S::Overview) << "111100000000"
+                                                     << "111111111110" << QList<bool> {true, true, true};
     }
 
     void modePresets()
@@ -239,21 +245,21 @@ private slots:
 
         const int single = S::SinglePatchbay;
         const int all = S::AllPatchbays;
-        QTest::newRow("single: unchecking the only one keeps it") << single << QStringList{"-0"}
-                                                                  << QList<bool>{true, false, false};
-        QTest::newRow("single: checking another moves the check") << single << QStringList{"+2"}
-                                                                  << QList<bool>{false, false, true};
-        QTest::newRow("single: All does nothing") << single << QStringList{"+2", "all"}
-                                                  << QList<bool>{false, false, true};
-        QTest::newRow("single: First") << single << QStringList{"+2", "first"} << QList<bool>{true, false, false};
-        QTest::newRow("label printer: one only") << int(S::LabelPrinter) << QStringList{"+1", "+2", "-2"}
-                                                 << QList<bool>{false, false, true};
-        QTest::newRow("all: uncheck one") << all << QStringList{"-1"} << QList<bool>{true, false, true};
-        QTest::newRow("all: uncheck every one") << all << QStringList{"-0", "-1", "-2"}
-                                                << QList<bool>{false, false, false};
-        QTest::newRow("all: First then All") << all << QStringList{"first", "all"} << QList<bool>{true, true, true};
-        QTest::newRow("overview: First") << int(S::Overview) << QStringList{"first"}
-                                         << QList<bool>{true, false, false};
+        QTest::newRow("single: unchecking the only one keeps it")
+            << single << QStringList {"-0"} << QList<bool> {true, false, false};
+        QTest::newRow("single: checking another moves the check")
+            << single << QStringList {"+2"} << QList<bool> {false, false, true};
+        QTest::newRow("single: All does nothing")
+            << single << QStringList {"+2", "all"} << QList<bool> {false, false, true};
+        QTest::newRow("single: First") << single << QStringList {"+2", "first"} << QList<bool> {true, false, false};
+        QTest::newRow("label printer: one only")
+            << int(S::LabelPrinter) << QStringList {"+1", "+2", "-2"} << QList<bool> {false, false, true};
+        QTest::newRow("all: uncheck one") << all << QStringList {"-1"} << QList<bool> {true, false, true};
+        QTest::newRow("all: uncheck every one")
+            << all << QStringList {"-0", "-1", "-2"} << QList<bool> {false, false, false};
+        QTest::newRow("all: First then All") << all << QStringList {"first", "all"} << QList<bool> {true, true, true};
+        QTest::newRow("overview: First") << int(S::Overview) << QStringList {"first"}
+                                         << QList<bool> {true, false, false};
     }
 
     void patchbayList()
@@ -282,10 +288,10 @@ private slots:
         QTest::addColumn<QList<int>>("indices");
         QTest::addColumn<QList<int>>("checked");
 
-        QTest::newRow("all: exactly those") << int(S::AllPatchbays) << QList<int>{2, 0} << QList<int>{0, 2};
-        QTest::newRow("single: the first given") << int(S::SinglePatchbay) << QList<int>{2, 0} << QList<int>{2};
-        QTest::newRow("label printer: the first given") << int(S::LabelPrinter) << QList<int>{1, 2} << QList<int>{1};
-        QTest::newRow("out of range ignored") << int(S::AllPatchbays) << QList<int>{7, 1, -1} << QList<int>{1};
+        QTest::newRow("all: exactly those") << int(S::AllPatchbays) << QList<int> {2, 0} << QList<int> {0, 2};
+        QTest::newRow("single: the first given") << int(S::SinglePatchbay) << QList<int> {2, 0} << QList<int> {2};
+        QTest::newRow("label printer: the first given") << int(S::LabelPrinter) << QList<int> {1, 2} << QList<int> {1};
+        QTest::newRow("out of range ignored") << int(S::AllPatchbays) << QList<int> {7, 1, -1} << QList<int> {1};
     }
 
     void checkPatchbays()

@@ -139,12 +139,18 @@ private slots:
     {
         QTest::addColumn<QString>("system");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("three parts") << "<System Version=\"3.0.41\"/>" << "3.0.41";
-        QTest::newRow("suffix dropped") << "<System Version=\"2.5beta\"/>" << "2.5";
-        QTest::newRow("not starting with a digit") << "<System Version=\"v3.0\"/>" << "";
-        QTest::newRow("leading blank") << "<System Version=\" 3.0\"/>" << "";
-        QTest::newRow("empty") << "<System Version=\"\"/>" << "";
-        QTest::newRow("absent") << "<System/>" << "";
+        QTest::newRow("three parts") << "<System Version=\"3.0.41\"/>"
+                                     << "3.0.41";
+        QTest::newRow("suffix dropped") << "<System Version=\"2.5beta\"/>"
+                                        << "2.5";
+        QTest::newRow("not starting with a digit") << "<System Version=\"v3.0\"/>"
+                                                   << "";
+        QTest::newRow("leading blank") << "<System Version=\" 3.0\"/>"
+                                       << "";
+        QTest::newRow("empty") << "<System Version=\"\"/>"
+                               << "";
+        QTest::newRow("absent") << "<System/>"
+                                << "";
     }
 
     void versionIsTheLeadingDottedNumber()
@@ -181,9 +187,12 @@ private slots:
     {
         QTest::addColumn<QString>("xml");
         QTest::addColumn<QString>("systemName");
-        QTest::newRow("no System") << "<Other><Patchbays><Patchbay/></Patchbays></Other>" << "";
-        QTest::newRow("no Patchbays") << "<System SystemName=\"S\"><Patchbay/></System>" << "S";
-        QTest::newRow("empty Patchbays") << "<System SystemName=\"S\"><Patchbays/></System>" << "S";
+        QTest::newRow("no System") << "<Other><Patchbays><Patchbay/></Patchbays></Other>"
+                                   << "";
+        QTest::newRow("no Patchbays") << "<System SystemName=\"S\"><Patchbay/></System>"
+                                      << "S";
+        QTest::newRow("empty Patchbays") << "<System SystemName=\"S\"><Patchbays/></System>"
+                                         << "S";
     }
 
     void documentsWithoutPatchbaysOpenEmpty()
@@ -210,8 +219,9 @@ private slots:
     {
         QVERIFY(load(JLTest::projectXml(
             QStringLiteral("3.0"),
-            QStringLiteral("<Patchbay OrderNumber=\"5\" PatchName=\"A\"/><!-- note --><Other PatchName=\"X\"/>"
-                           "<Patchbay OrderNumber=\"2\" PatchName=\"B\"/><Patchbay OrderNumber=\"9\" PatchName=\"C\"/>"))));
+            QStringLiteral(
+                "<Patchbay OrderNumber=\"5\" PatchName=\"A\"/><!-- note --><Other PatchName=\"X\"/>"
+                "<Patchbay OrderNumber=\"2\" PatchName=\"B\"/><Patchbay OrderNumber=\"9\" PatchName=\"C\"/>"))));
         const QList<JLPatchbay *> patchbays = m_project->patchbays();
         QStringList names;
         QList<int> numbers;
@@ -267,10 +277,10 @@ private slots:
         QTest::addColumn<int>("rowsCount");
         QTest::addColumn<int>("rowSplitInto");
         QTest::addColumn<QList<int>>("expected");
-        QTest::newRow("3 rows of 2 lines") << 3 << 2 << QList<int>{2, 5};
-        QTest::newRow("2 rows of 3 lines") << 2 << 3 << QList<int>{3};
-        QTest::newRow("one row") << 1 << 2 << QList<int>{};
-        QTest::newRow("no rows") << 0 << 2 << QList<int>{};
+        QTest::newRow("3 rows of 2 lines") << 3 << 2 << QList<int> {2, 5};
+        QTest::newRow("2 rows of 3 lines") << 2 << 3 << QList<int> {3};
+        QTest::newRow("one row") << 1 << 2 << QList<int> {};
+        QTest::newRow("no rows") << 0 << 2 << QList<int> {};
     }
 
     void separatorRowsLieBetweenSocketRows()
@@ -279,7 +289,8 @@ private slots:
         QFETCH(int, rowSplitInto);
         QFETCH(QList<int>, expected);
         QVERIFY(load(JLTest::projectXml(
-            QString(), QStringLiteral("<Patchbay RowsCount=\"%1\" RowSplitInto=\"%2\"/>").arg(rowsCount).arg(rowSplitInto))));
+            QString(),
+            QStringLiteral("<Patchbay RowsCount=\"%1\" RowSplitInto=\"%2\"/>").arg(rowsCount).arg(rowSplitInto))));
         QCOMPARE(m_project->patchbays().first()->separatorRows(), expected);
     }
 
@@ -371,9 +382,9 @@ private slots:
 
     void defaultsFollowThePanelSize()
     {
-        const JLPatchbayProperties *record = loadProperties(
-            QStringLiteral("RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"24\" Divided=\"TRUE\""),
-            QStringLiteral("<mmDividerGap>5.5</mmDividerGap><mmLabelHoleWidth>12.5</mmLabelHoleWidth>"));
+        const JLPatchbayProperties *record =
+            loadProperties(QStringLiteral("RowsCount=\"2\" RowSplitInto=\"2\" HolesPerRow=\"24\" Divided=\"TRUE\""),
+                           QStringLiteral("<mmDividerGap>5.5</mmDividerGap><mmLabelHoleWidth>12.5</mmLabelHoleWidth>"));
         QVERIFY(record);
         QList<int> kinds;
         QList<float> widths;
@@ -421,10 +432,15 @@ private slots:
         QFETCH(int, cols);
         const JLPatchbayProperties *record = loadProperties(attributes, QString());
         QVERIFY(record);
-        struct Expected { const JLCellGrid *grid; int rows; int cols; };
+        struct Expected
+        {
+            const JLCellGrid *grid;
+            int rows;
+            int cols;
+        };
         const Expected grids[] = {
-            {record->labelGrid.get(), rows, cols},  {record->topNotes.get(), 2, cols},
-            {record->bottomNotes.get(), 2, cols},   {record->leftNotes.get(), rows, 1},
+            {record->labelGrid.get(), rows, cols}, {record->topNotes.get(), 2, cols},
+            {record->bottomNotes.get(), 2, cols},  {record->leftNotes.get(), rows, 1},
             {record->rightNotes.get(), rows, 1},
         };
         for (const Expected &expected : grids) {
@@ -444,10 +460,10 @@ private slots:
     {
         QTest::addColumn<QString>("attributes");
         QTest::addColumn<QList<int>>("kinds");
-        QTest::newRow("5 divided") << "HolesPerRow=\"5\" Divided=\"TRUE\"" << QList<int>{0, 0, 1, 0, 0, 0};
-        QTest::newRow("4 divided") << "HolesPerRow=\"4\" Divided=\"TRUE\"" << QList<int>{0, 0, 1, 0, 0};
-        QTest::newRow("3 undivided") << "HolesPerRow=\"3\"" << QList<int>{0, 0, 0};
-        QTest::newRow("none") << "HolesPerRow=\"0\"" << QList<int>{};
+        QTest::newRow("5 divided") << "HolesPerRow=\"5\" Divided=\"TRUE\"" << QList<int> {0, 0, 1, 0, 0, 0};
+        QTest::newRow("4 divided") << "HolesPerRow=\"4\" Divided=\"TRUE\"" << QList<int> {0, 0, 1, 0, 0};
+        QTest::newRow("3 undivided") << "HolesPerRow=\"3\"" << QList<int> {0, 0, 0};
+        QTest::newRow("none") << "HolesPerRow=\"0\"" << QList<int> {};
     }
 
     void defaultLayoutPutsTheGapInTheMiddle()
@@ -465,10 +481,10 @@ private slots:
     void millimetresAreSinglePrecision_data()
     {
         QTest::addColumn<QString>("element");
-        for (const char *element : {"mmLabelStripPadLeft", "mmLabelStripPadRight", "mmLabelStripPadTop",
-                                    "mmLabelStripPadBottom", "mmLabelHoleWidth", "mmLabelHoleHeight",
-                                    "mmFromLabelStripToHole", "mmHoleDiameter", "mmDividerGap", "mmPadBetweenRows",
-                                    "mmSocketsPairDistance"})
+        for (const char *element :
+             {"mmLabelStripPadLeft", "mmLabelStripPadRight", "mmLabelStripPadTop", "mmLabelStripPadBottom",
+              "mmLabelHoleWidth", "mmLabelHoleHeight", "mmFromLabelStripToHole", "mmHoleDiameter", "mmDividerGap",
+              "mmPadBetweenRows", "mmSocketsPairDistance"})
             QTest::newRow(element) << QString::fromLatin1(element);
     }
 
@@ -477,8 +493,7 @@ private slots:
         QFETCH(QString, element);
         // Only this element carries a value, so a field filled from another
         // element's text stays 0 and one read into the wrong field is 0 here.
-        const JLPatchbayProperties *record =
-            loadProperties(QString(), QStringLiteral("<%1>12.7</%1>").arg(element));
+        const JLPatchbayProperties *record = loadProperties(QString(), QStringLiteral("<%1>12.7</%1>").arg(element));
         QVERIFY(record);
         QCOMPARE(millimetres(*record, element), double(12.7f));
         QVERIFY(millimetres(*record, element) != 12.7);
@@ -489,11 +504,16 @@ private slots:
         QTest::addColumn<QString>("element");
         QTest::addColumn<QString>("text");
         QTest::addColumn<float>("expected");
-        QTest::newRow("labelFontSize") << "labelFontSize" << "7.5" << 7.5f;
-        QTest::newRow("holeFontSize") << "holeFontSize" << "6" << 6.0f;
-        QTest::newRow("SocketsRotateDegree") << "SocketsRotateDegree" << "-90" << -90.0f;
-        QTest::newRow("not a number") << "holeFontSize" << "six" << 0.0f;
-        QTest::newRow("comma decimal") << "labelFontSize" << "7,5" << 0.0f;
+        QTest::newRow("labelFontSize") << "labelFontSize"
+                                       << "7.5" << 7.5f;
+        QTest::newRow("holeFontSize") << "holeFontSize"
+                                      << "6" << 6.0f;
+        QTest::newRow("SocketsRotateDegree") << "SocketsRotateDegree"
+                                             << "-90" << -90.0f;
+        QTest::newRow("not a number") << "holeFontSize"
+                                      << "six" << 0.0f;
+        QTest::newRow("comma decimal") << "labelFontSize"
+                                       << "7,5" << 0.0f;
     }
 
     void pointSizesAndAngle()
@@ -509,10 +529,11 @@ private slots:
 
     void textPropertiesAndRepeatedElements()
     {
-        const JLPatchbayProperties *record = loadProperties(
-            QString(), QStringLiteral("<labelFontName>Arial Narrow</labelFontName><Notes>first</Notes>"
-                                      "<Layout>1</Layout><Unknown>9</Unknown><Notes>a &lt;b&gt;</Notes>"
-                                      "<layout>2</layout>"));
+        const JLPatchbayProperties *record =
+            loadProperties(QString(),
+                           QStringLiteral("<labelFontName>Arial Narrow</labelFontName><Notes>first</Notes>"
+                                          "<Layout>1</Layout><Unknown>9</Unknown><Notes>a &lt;b&gt;</Notes>"
+                                          "<layout>2</layout>"));
         QVERIFY(record);
         QCOMPARE(record->labelFontName, QStringLiteral("Arial Narrow"));
         QCOMPARE(record->notes, QStringLiteral("a <b>"));
@@ -556,13 +577,16 @@ private slots:
         QTest::addColumn<QString>("labelText");
         QTest::addColumn<QString>("topText");
         QTest::addColumn<bool>("bracketLine");
-        QTest::newRow("after Properties") << properties + label + notes + metadata << "X" << "T" << true;
-        QTest::newRow("before Properties") << label + notes + metadata + properties << "" << "" << false;
-        QTest::newRow("label as CDATA")
-            << properties + QStringLiteral("<![CDATA[<grid><cells><cell>C</cell></cells></grid>]]>") << "C" << ""
-            << false;
-        QTest::newRow("second Properties resets")
-            << properties + label + notes + metadata + properties << "" << "" << false;
+        QTest::newRow("after Properties") << properties + label + notes + metadata << "X"
+                                          << "T" << true;
+        QTest::newRow("before Properties") << label + notes + metadata + properties << ""
+                                           << "" << false;
+        QTest::newRow("label as CDATA") << properties
+                + QStringLiteral("<![CDATA[<grid><cells><cell>C</cell></cells></grid>]]>")
+                                        << "C"
+                                        << "" << false;
+        QTest::newRow("second Properties resets") << properties + label + notes + metadata + properties << ""
+                                                  << "" << false;
     }
 
     void childrenTakeEffectInDocumentOrder()
@@ -571,8 +595,9 @@ private slots:
         QFETCH(QString, labelText);
         QFETCH(QString, topText);
         QFETCH(bool, bracketLine);
-        const JLPatchbayProperties *record = loadPatchbay(
-            QStringLiteral("<Patchbay RowsCount=\"1\" RowSplitInto=\"1\" HolesPerRow=\"2\">%1</Patchbay>").arg(children));
+        const JLPatchbayProperties *record =
+            loadPatchbay(QStringLiteral("<Patchbay RowsCount=\"1\" RowSplitInto=\"1\" HolesPerRow=\"2\">%1</Patchbay>")
+                             .arg(children));
         QVERIFY(record);
         QCOMPARE(cellText(*record->labelGrid, 0, 0), labelText);
         QCOMPARE(cellText(*record->topNotes, 0, 0), topText);

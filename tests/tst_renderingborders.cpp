@@ -45,8 +45,7 @@ private:
 
     const JLPatchbayProperties *load(const QString &patchbay)
     {
-        const JLPatchbay *loaded =
-            JLTest::loadPatchbay(m_project, *m_context, JLTest::projectXml(QString(), patchbay));
+        const JLPatchbay *loaded = JLTest::loadPatchbay(m_project, *m_context, JLTest::projectXml(QString(), patchbay));
         return loaded ? loaded->properties() : nullptr;
     }
 
@@ -176,7 +175,7 @@ private slots:
         QTest::addColumn<bool>("horizontal");
         QTest::addColumn<int>("line");
         QTest::addColumn<int>("index");
-        QTest::addColumn<QPointF>("red");    // a point on the line, in mm
+        QTest::addColumn<QPointF>("red"); // a point on the line, in mm
         QTest::addColumn<QPointF>("notRed"); // where the line would be if misplaced
 
         // Two text lines of 5 mm; left pad 0-5, columns 5-45, right pad 45-50.
@@ -187,8 +186,10 @@ private slots:
         QTest::newRow("left side cell, top") << "left" << true << 0 << 0 << QPointF(2.5, 0) << QPointF(2.5, 5);
         QTest::newRow("left side cell, bottom of the strip")
             << "left" << true << 2 << 0 << QPointF(2.5, 10) << QPointF(2.5, 5);
-        QTest::newRow("right side cell, right edge") << "right" << false << 1 << 1 << QPointF(50, 7.5) << QPointF(50, 2.5);
-        QTest::newRow("right side cell, left edge") << "right" << false << 0 << 0 << QPointF(45, 2.5) << QPointF(45, 7.5);
+        QTest::newRow("right side cell, right edge")
+            << "right" << false << 1 << 1 << QPointF(50, 7.5) << QPointF(50, 2.5);
+        QTest::newRow("right side cell, left edge")
+            << "right" << false << 0 << 0 << QPointF(45, 2.5) << QPointF(45, 7.5);
     }
 
     void labelGridBorderPlaces()
@@ -200,13 +201,13 @@ private slots:
         QFETCH(QPointF, red);
         QFETCH(QPointF, notRed);
 
-        const JLPatchbayProperties *p =
-            load(panel(2, QStringLiteral("<mmLabelStripPadLeft>5</mmLabelStripPadLeft>"
-                                         "<mmLabelStripPadRight>5</mmLabelStripPadRight>")));
+        const JLPatchbayProperties *p = load(panel(2,
+                                                   QStringLiteral("<mmLabelStripPadLeft>5</mmLabelStripPadLeft>"
+                                                                  "<mmLabelStripPadRight>5</mmLabelStripPadRight>")));
         QVERIFY(p);
         JLCellGrid &target = grid == QLatin1String("left") ? *p->leftNotes
-            : grid == QLatin1String("right")                ? *p->rightNotes
-                                                            : *p->labelGrid;
+            : grid == QLatin1String("right")               ? *p->rightNotes
+                                                           : *p->labelGrid;
         (horizontal ? target.hBorders : target.vBorders)[line][index] = redBorder();
 
         const Rendered shown = draw(true);

@@ -21,9 +21,9 @@ namespace {
 
 using JLTest::around;
 using JLTest::cover;
+using JLTest::encoded;
 using JLTest::reddish;
 using JLTest::Rendered;
-using JLTest::encoded;
 
 const QColor kCanvas(128, 128, 128);
 
@@ -40,8 +40,9 @@ QString pictureBay(const QByteArray &picture, const QString &properties = JLTest
         QStringLiteral("<grid><cells><cell row=\"0\" col=\"1\" body-type=\"ImageCell\">data:image/png;base64,%1</cell>"
                        "</cells></grid>")
             .arg(QString::fromLatin1(picture.toBase64()));
-    return JLTest::patchbayElement(QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\""),
-                                   JLTest::panelProperties(properties), JLTest::escaped(grid));
+    return JLTest::patchbayElement(
+        QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\""),
+        JLTest::panelProperties(properties), JLTest::escaped(grid));
 }
 
 // The smallest rectangle holding every red pixel.
@@ -81,8 +82,8 @@ private:
 
     const JLPatchbayProperties *load(const QString &patchbay, const JLApplicationContext *context = nullptr)
     {
-        const JLPatchbay *loaded = JLTest::loadPatchbay(m_project, context ? *context : *m_context,
-                                                        JLTest::projectXml(QString(), patchbay));
+        const JLPatchbay *loaded =
+            JLTest::loadPatchbay(m_project, context ? *context : *m_context, JLTest::projectXml(QString(), patchbay));
         return loaded ? loaded->properties() : nullptr;
     }
 
@@ -127,10 +128,9 @@ private slots:
         QFETCH(QColor, cellColor);
         QFETCH(bool, filled);
 
-        const std::unique_ptr<JLApplicationContext> context =
-            previewBackground.isValid()
+        const std::unique_ptr<JLApplicationContext> context = previewBackground.isValid()
             ? JLTest::contextWithSettings(
-                  QStringLiteral("colorPreviewBackground=\"%1\"").arg(JLTest::argb(previewBackground)))
+                QStringLiteral("colorPreviewBackground=\"%1\"").arg(JLTest::argb(previewBackground)))
             : JLTest::makeContext();
         QVERIFY(context);
         const JLPatchbayProperties *p = load(panel(), context.get());
@@ -253,8 +253,8 @@ private slots:
             QTest::newRow("24 px logo at " + at) << QSize(24, 24) << 72 << dpi << QSizeF(6.35, 6.35);
             QTest::newRow("48 × 24 px recording 300 dpi at " + at) << QSize(48, 24) << 300 << dpi << QSizeF(12.7, 6.35);
             // 105.8 × 26.5 mm into the 15 × 10 mm cell.
-            QTest::newRow("400 × 100 px larger than its cell at " + at) << QSize(400, 100) << 96 << dpi
-                                                                       << QSizeF(15, 3.75);
+            QTest::newRow("400 × 100 px larger than its cell at " + at)
+                << QSize(400, 100) << 96 << dpi << QSizeF(15, 3.75);
         }
     }
 
@@ -277,7 +277,8 @@ private slots:
         QVERIFY(!red.isEmpty());
         // Within a device pixel of the natural size, centred in the cell.
         const double pixel = 1.0 / r.k;
-        QVERIFY2(qAbs(red.width() / r.k - expectedMm.width()) <= pixel + 1e-6, qPrintable(QString::number(red.width() / r.k)));
+        QVERIFY2(qAbs(red.width() / r.k - expectedMm.width()) <= pixel + 1e-6,
+                 qPrintable(QString::number(red.width() / r.k)));
         QVERIFY2(qAbs(red.height() / r.k - expectedMm.height()) <= pixel + 1e-6,
                  qPrintable(QString::number(red.height() / r.k)));
         const QPointF centre((red.left() + red.width() / 2.0 - r.origin.x()) / r.k,
@@ -302,7 +303,8 @@ private slots:
             if (i < 3) {
                 QImage photo(4032, 3024, QImage::Format_RGB32);
                 photo.fill(qRgb(20 * i, 90, 160));
-                properties += QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(encoded(photo, "JPEG").toBase64()));
+                properties +=
+                    QStringLiteral("<Picture>%1</Picture>").arg(QString::fromLatin1(encoded(photo, "JPEG").toBase64()));
             }
             bays += pictureBay(png(logo), properties);
         }
@@ -407,7 +409,7 @@ private slots:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<bool>("twoColumnFirst"); // cells 0 and 1 joined, covering one position
-        QTest::addColumn<QString>("grid");         // "label", "left" or "right"
+        QTest::addColumn<QString>("grid"); // "label", "left" or "right"
         QTest::addColumn<int>("column");
         QTest::addColumn<int>("span");
         QTest::addColumn<double>("left");
@@ -441,8 +443,8 @@ private slots:
         if (twoColumnFirst)
             cover(*p->labelGrid, 0, 0, 2);
         const JLCellGrid &target = grid == QLatin1String("left") ? *p->leftNotes
-            : grid == QLatin1String("right")                      ? *p->rightNotes
-                                                                  : *p->labelGrid;
+            : grid == QLatin1String("right")                     ? *p->rightNotes
+                                                                 : *p->labelGrid;
         if (span > 1)
             cover(target, 0, column, span);
         JLGridCell *cell = target.cellAt(0, column);
@@ -520,10 +522,11 @@ private slots:
     {
         QFETCH(bool, wordBreak);
         QFETCH(int, lines);
-        const QString grid = QStringLiteral(
-            "<grid><cells><cell row=\"0\" col=\"0\" rowspan=\"2\" colspan=\"2\" body-type=\"text\">2-TRACK RETURN"
-            "<style color=\"#ff0000\" font-size=\"6.5\"%1/></cell></cells></grid>")
-                                 .arg(wordBreak ? QStringLiteral(" text-wrap=\"word-break\"") : QString());
+        const QString grid =
+            QStringLiteral(
+                "<grid><cells><cell row=\"0\" col=\"0\" rowspan=\"2\" colspan=\"2\" body-type=\"text\">2-TRACK RETURN"
+                "<style color=\"#ff0000\" font-size=\"6.5\"%1/></cell></cells></grid>")
+                .arg(wordBreak ? QStringLiteral(" text-wrap=\"word-break\"") : QString());
         const QString bay = JLTest::patchbayElement(
             QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"2\""),
             JLTest::panelProperties(JLTest::socketColumns(4, 6)), JLTest::escaped(grid));
@@ -593,7 +596,8 @@ private slots:
         font.setPointSizeF(fitsUpTo);
         const QRectF bounds = QFontMetricsF(font, &device).boundingRect(QRectF(0, 0, 1000, 1000), 0, text);
         font.setPointSizeF(start);
-        QCOMPARE(JLLabelPainter::fitFontSize(&painter, QRectF(QPointF(5, 5), bounds.size()), font, text, wrap), expected);
+        QCOMPARE(JLLabelPainter::fitFontSize(&painter, QRectF(QPointF(5, 5), bounds.size()), font, text, wrap),
+                 expected);
     }
 
     // With word wrap a text may use several lines, so it fits larger.
@@ -606,7 +610,7 @@ private slots:
         const QFontMetricsF metrics(font, &device);
         const QString text = QStringLiteral("Kick Snare");
         const QRectF rect(0, 0, metrics.horizontalAdvance(QStringLiteral("Snare")) + 1,
-                         metrics.height() + metrics.lineSpacing() + 1);
+                          metrics.height() + metrics.lineSpacing() + 1);
         font.setPointSizeF(8);
         QCOMPARE(JLLabelPainter::fitFontSize(&painter, rect, font, text, true), 9.0);
         QVERIFY(JLLabelPainter::fitFontSize(&painter, rect, font, text, false) < 8.0);

@@ -41,10 +41,7 @@ private:
                                     JLTest::projectXml(QString(), patchbays));
     }
 
-    static JLDrawOptions defaults()
-    {
-        return JLDrawOptions::mainWindowDefaults();
-    }
+    static JLDrawOptions defaults() { return JLDrawOptions::mainWindowDefaults(); }
 
 private slots:
     void initTestCase()
@@ -70,13 +67,16 @@ private slots:
         QTest::addColumn<double>("row1Mm");
         QTest::addColumn<double>("row1Gaps");
 
-        QTest::newRow("window defaults") << "Bantam" << true << true << false << true << true << 56.0 << 1.0 << 28.0 << 1.0;
-        QTest::newRow("no normalling") << "Bantam" << false << true << false << true << false << 56.0 << 0.0 << 28.0 << 0.0;
+        QTest::newRow("window defaults") << "Bantam" << true << true << false << true << true << 56.0 << 1.0 << 28.0
+                                         << 1.0;
+        QTest::newRow("no normalling") << "Bantam" << false << true << false << true << false << 56.0 << 0.0 << 28.0
+                                       << 0.0;
         QTest::newRow("no normalling, no sockets")
             << "Bantam" << false << false << false << true << false << 30.0 << 0.0 << 15.0 << 0.0;
         QTest::newRow("no normalling, no gaps")
             << "Bantam" << false << true << true << true << false << 46.0 << 0.0 << 23.0 << 0.0;
-        QTest::newRow("normalling, no gaps") << "Bantam" << true << true << true << true << true << 46.0 << 3.0 << 23.0 << 1.0;
+        QTest::newRow("normalling, no gaps")
+            << "Bantam" << true << true << true << true << true << 46.0 << 3.0 << 23.0 << 1.0;
         QTest::newRow("termination panel with labels")
             << "Termination Panel" << true << true << false << true << false << 70.0 << 0.0 << 35.0 << 0.0;
         QTest::newRow("termination panel without labels")
@@ -170,8 +170,7 @@ private slots:
         const double k = item.pixelsPerMm();
         const QRectF mm(rect.x() / k, rect.y() / k, rect.width() / k, rect.height() / k);
         QVERIFY2(qAbs(mm.x() - expectedMm.x()) < 1e-6 && qAbs(mm.y() - expectedMm.y()) < 1e-6
-                     && qAbs(mm.width() - expectedMm.width()) < 1e-6
-                     && qAbs(mm.height() - expectedMm.height()) < 1e-6,
+                     && qAbs(mm.width() - expectedMm.width()) < 1e-6 && qAbs(mm.height() - expectedMm.height()) < 1e-6,
                  qPrintable(QStringLiteral("%1 %2 %3 %4").arg(mm.x()).arg(mm.y()).arg(mm.width()).arg(mm.height())));
         QCOMPARE(item.shape().boundingRect(), rect);
     }
@@ -198,7 +197,8 @@ private slots:
         }
         // 14 pt is 4.9 mm; a line of text is somewhat higher.
         QVERIFY2(titleMm[0] > 4.5 && titleMm[0] < 9.0, qPrintable(QString::number(titleMm[0])));
-        QVERIFY2(qAbs(titleMm[1] - titleMm[0]) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(titleMm[0]).arg(titleMm[1])));
+        QVERIFY2(qAbs(titleMm[1] - titleMm[0]) < 0.5,
+                 qPrintable(QStringLiteral("%1 %2").arg(titleMm[0]).arg(titleMm[1])));
         QVERIFY2(qAbs(gapMm[1] - gapMm[0]) < 0.5, qPrintable(QStringLiteral("%1 %2").arg(gapMm[0]).arg(gapMm[1])));
     }
 
@@ -233,11 +233,11 @@ private slots:
         QFETCH(double, pairDistance);
         QFETCH(double, expected);
 
-        JLPatchbay *patchbay = load(
-            JLTest::panel(QStringLiteral("Bantam"), 1, 4, 1, QString(),
-                          QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>%2</mmSocketsPairDistance>")
-                              .arg(layout)
-                              .arg(pairDistance)));
+        JLPatchbay *patchbay =
+            load(JLTest::panel(QStringLiteral("Bantam"), 1, 4, 1, QString(),
+                               QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>%2</mmSocketsPairDistance>")
+                                   .arg(layout)
+                                   .arg(pairDistance)));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         QVERIFY(qAbs(item.pairOffset() - expected) < 1e-6);
@@ -256,15 +256,16 @@ private slots:
             << "1 | Desk returns | Rack 1 | Brand | PB-48 | Bantam";
         QTest::newRow("empty fields keep their places") << "PatchName=\"Desk\" PatchType=\"TT\""
                                                         << "1 | Desk |  |  |  | TT";
-        QTest::newRow("placeholders in names stay") << "PatchName=\"%2 of %1\"" << "1 | %2 of %1 |  |  |  | ";
+        QTest::newRow("placeholders in names stay") << "PatchName=\"%2 of %1\""
+                                                    << "1 | %2 of %1 |  |  |  | ";
     }
 
     void titleText()
     {
         QFETCH(QString, attributes);
         QFETCH(QString, expected);
-        JLPatchbay *patchbay = load(
-            JLTest::patchbayElement(attributes + QStringLiteral(" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"")));
+        JLPatchbay *patchbay = load(JLTest::patchbayElement(
+            attributes + QStringLiteral(" RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"")));
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         QCOMPARE(item.titleText(), expected);
@@ -305,16 +306,19 @@ private slots:
         QTest::addColumn<int>("total");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("counted across rows") << "NumberSocketsByRow=\"false\" SocketsNumberingFormat=\"LetterPrefixOneToX\""
-                                             << 0 << 1 << 3 << 27 << "27";
-        QTest::newRow("one to x") << "NumberSocketsByRow=\"true\" SocketsNumberingFormat=\"OneToX\"" << 0 << 1 << 3 << 27
-                                  << "3";
+        QTest::newRow("counted across rows")
+            << "NumberSocketsByRow=\"false\" SocketsNumberingFormat=\"LetterPrefixOneToX\"" << 0 << 1 << 3 << 27
+            << "27";
+        QTest::newRow("one to x") << "NumberSocketsByRow=\"true\" SocketsNumberingFormat=\"OneToX\"" << 0 << 1 << 3
+                                  << 27 << "3";
         QTest::newRow("no settings file") << "" << 0 << 1 << 3 << 27 << "3";
         QTest::newRow("with zero") << "SocketsNumberingFormat=\"OneToXWithZero\"" << 0 << 0 << 3 << 3 << "03";
-        QTest::newRow("with zero, three digits") << "SocketsNumberingFormat=\"OneToXWithZero\"" << 0 << 0 << 100 << 100
-                                                 << "100";
-        QTest::newRow("letter, row 0") << "SocketsNumberingFormat=\"LetterPrefixOneToX\"" << 5 << 0 << 24 << 24 << "A24";
-        QTest::newRow("letter, row 1") << "SocketsNumberingFormat=\"LetterPrefixOneToX\"" << 5 << 1 << 12 << 36 << "B12";
+        QTest::newRow("with zero, three digits")
+            << "SocketsNumberingFormat=\"OneToXWithZero\"" << 0 << 0 << 100 << 100 << "100";
+        QTest::newRow("letter, row 0") << "SocketsNumberingFormat=\"LetterPrefixOneToX\"" << 5 << 0 << 24 << 24
+                                       << "A24";
+        QTest::newRow("letter, row 1") << "SocketsNumberingFormat=\"LetterPrefixOneToX\"" << 5 << 1 << 12 << 36
+                                       << "B12";
         QTest::newRow("letter with zero, row 8")
             << "SocketsNumberingFormat=\"LetterPrefoxOneToXWithZero\"" << 0 << 8 << 1 << 1 << "J01";
         QTest::newRow("project letter") << "SocketsNumberingFormat=\"ProjectLetterPrefixOneToX\"" << 2 << 0 << 1 << 1
@@ -378,9 +382,10 @@ private slots:
         QVERIFY(patchbay);
         const JLGraphicsItemPatchbay item(m_context.get(), patchbay, defaults(), 96.0, 0);
         const QRectF rect = JLLabelPainter(item).cellRect(100, 200, line, column, rowSpan, colSpan);
-        QVERIFY2(qAbs(rect.x() - expected.x()) < 1e-6 && qAbs(rect.y() - expected.y()) < 1e-6
-                     && qAbs(rect.width() - expected.width()) < 1e-6 && qAbs(rect.height() - expected.height()) < 1e-6,
-                 qPrintable(QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
+        QVERIFY2(
+            qAbs(rect.x() - expected.x()) < 1e-6 && qAbs(rect.y() - expected.y()) < 1e-6
+                && qAbs(rect.width() - expected.width()) < 1e-6 && qAbs(rect.height() - expected.height()) < 1e-6,
+            qPrintable(QStringLiteral("%1 %2 %3 %4").arg(rect.x()).arg(rect.y()).arg(rect.width()).arg(rect.height())));
     }
 
     // --- stacking in the scene ---
@@ -469,7 +474,8 @@ private slots:
         QTest::addColumn<QString>("bay");
         QTest::addColumn<bool>("notes");
         const QString runningText = QStringLiteral(
-            "<grid><cells><cell row=\"0\" col=\"3\">WIDE TEXT THAT RUNS OVER MANY COLUMNS<style font-size=\"14\"/></cell>"
+            "<grid><cells><cell row=\"0\" col=\"3\">WIDE TEXT THAT RUNS OVER MANY COLUMNS<style "
+            "font-size=\"14\"/></cell>"
             "<cell row=\"1\" col=\"0\">LEFT</cell><cell row=\"3\" col=\"7\">FITTED TEXT<style autoFitText=\"true\"/>"
             "</cell><cell row=\"4\" col=\"2\">WRAPPED WORDS OF A LONG NOTE<style text-wrap=\"word-break\"/></cell>"
             "</cells></grid>");
@@ -482,11 +488,10 @@ private slots:
         const QString sockets = JLTest::escaped(
             QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"1\" "
                            "SocketLabel=\"A SOCKET LABEL WIDER THAN ITS SOCKET\"/></RowDetails></SocketsDetails>"));
-        QTest::newRow("socket labels running past their sockets")
-            << JLTest::panel(QStringLiteral("Termination Panel"), 2, 6, 1, QString(),
-                             JLTest::socketColumns(6, 12)
-                                 + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets))
-            << false;
+        QTest::newRow("socket labels running past their sockets") << JLTest::panel(
+            QStringLiteral("Termination Panel"), 2, 6, 1, QString(),
+            JLTest::socketColumns(6, 12) + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets))
+                                                                  << false;
     }
 
     void partsPaintWhatTheWholeShows()

@@ -86,13 +86,10 @@ private:
                                                  const JLApplicationContext *context = nullptr)
     {
         return std::make_unique<JLGraphicsItemPatchbay>(context ? context : m_context.get(), patchbay, options,
-                                                         JLTest::kRenderDpi, 0);
+                                                        JLTest::kRenderDpi, 0);
     }
 
-    static JLDrawOptions defaults()
-    {
-        return JLDrawOptions::mainWindowDefaults();
-    }
+    static JLDrawOptions defaults() { return JLDrawOptions::mainWindowDefaults(); }
 
 private slots:
     void initTestCase()
@@ -209,7 +206,11 @@ private slots:
         QVERIFY2(neighbour - expected >= 3, qPrintable(QStringLiteral("%1 %2").arg(expected).arg(neighbour)));
         QVERIFY2(qAbs(height - expected) <= 1,
                  qPrintable(QStringLiteral("the number is %1 px high, %2 pt would be %3 px, %4 pt %5 px")
-                                .arg(height).arg(points).arg(expected).arg(points + 1).arg(neighbour)));
+                                .arg(height)
+                                .arg(points)
+                                .arg(expected)
+                                .arg(points + 1)
+                                .arg(neighbour)));
     }
 
     // A termination panel's socket label is two lines below the socket: the
@@ -220,9 +221,12 @@ private slots:
         QTest::addColumn<QString>("socketType");
         QTest::addColumn<QString>("label");
 
-        QTest::newRow("generic with a label") << "Generic" << "Mic 3";
-        QTest::newRow("generic without a label") << "Generic" << "";
-        QTest::newRow("XLR female with a label") << "XLR Female" << "Kick In";
+        QTest::newRow("generic with a label") << "Generic"
+                                              << "Mic 3";
+        QTest::newRow("generic without a label") << "Generic"
+                                                 << "";
+        QTest::newRow("XLR female with a label") << "XLR Female"
+                                                 << "Kick In";
     }
 
     void terminationLabelLines()
@@ -234,9 +238,9 @@ private slots:
             QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"%1\" SocketLabel=\"%2\"/>"
                            "</RowDetails></SocketsDetails>")
                 .arg(socketType, label));
-        JLPatchbay *patchbay = load(panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
-                                          JLTest::socketColumns(1, 30)
-                                              + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets)));
+        JLPatchbay *patchbay = load(
+            panel(QStringLiteral("Termination Panel"), 1, 1, QString(),
+                  JLTest::socketColumns(1, 30) + QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets)));
         QVERIFY(patchbay);
         JLDrawOptions options = defaults();
         options.showMainGuides = false;
@@ -249,8 +253,7 @@ private slots:
         const double k = r.k;
         const double first = (bands.at(0).first - r.origin.y()) / k;
         const double last = (bands.at(1).second + 1 - r.origin.y()) / k;
-        QVERIFY2(first > 24 && last < 31,
-                 qPrintable(QStringLiteral("%1 to %2 mm").arg(first).arg(last)));
+        QVERIFY2(first > 24 && last < 31, qPrintable(QStringLiteral("%1 to %2 mm").arg(first).arg(last)));
         // Blank rows between the lines.
         QVERIFY2(bands.at(1).first - bands.at(0).second > 2, qPrintable(QString::number(bands.at(1).first)));
     }
@@ -321,8 +324,8 @@ private slots:
         QTest::addColumn<int>("layout");
         QTest::addColumn<QList<double>>("centres");
 
-        QTest::newRow("stereo spaced") << 1 << QList<double>{7, 13, 27, 33};
-        QTest::newRow("mono spaced") << 0 << QList<double>{5, 15, 25, 35};
+        QTest::newRow("stereo spaced") << 1 << QList<double> {7, 13, 27, 33};
+        QTest::newRow("mono spaced") << 0 << QList<double> {5, 15, 25, 35};
     }
 
     void stereoPairsMoveTogether()
@@ -330,9 +333,9 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QList<double>, centres);
 
-        JLPatchbay *patchbay =
-            load(panel(QStringLiteral("Bantam"), 1, 4, QString(),
-                       QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>3</mmSocketsPairDistance>").arg(layout)));
+        JLPatchbay *patchbay = load(
+            panel(QStringLiteral("Bantam"), 1, 4, QString(),
+                  QStringLiteral("<Layout>%1</Layout><mmSocketsPairDistance>3</mmSocketsPairDistance>").arg(layout)));
         QVERIFY(patchbay);
         auto drawing = item(patchbay, defaults());
         const Rendered r = render(*drawing);
@@ -577,8 +580,10 @@ private slots:
         QVERIFY(!unclipped.isEmpty());
         QVERIFY2(qAbs(drawn.left() - unclipped.left()) <= 1,
                  qPrintable(QStringLiteral("%1 %2").arg(drawn.left()).arg(unclipped.left())));
-        QVERIFY2(qAbs(drawn.right() - unclipped.right()) <= 1,
-                 qPrintable(QStringLiteral("title ends at %1 px, unclipped at %2 px").arg(drawn.right()).arg(unclipped.right())));
+        QVERIFY2(
+            qAbs(drawn.right() - unclipped.right()) <= 1,
+            qPrintable(
+                QStringLiteral("title ends at %1 px, unclipped at %2 px").arg(drawn.right()).arg(unclipped.right())));
     }
 
     // A title longer than its patchbay is wide stays inside the item's
@@ -605,15 +610,20 @@ private slots:
         options.showSocketGuides = socketGuides;
         auto drawing = item(patchbay, options);
         const Rendered r = render(*drawing);
-        const QRect drawn =
-            inkIn(r.image, r.image.rect(), [](QRgb p) { return JLTest::closeTo(p, kTitleColor, 100); });
+        const QRect drawn = inkIn(r.image, r.image.rect(), [](QRgb p) { return JLTest::closeTo(p, kTitleColor, 100); });
         const QRectF rect = drawing->boundingRect().translated(r.origin);
         // The title reaches far beyond the 20 mm strip.
         QVERIFY2(drawn.right() > r.at(40, 0).x(), qPrintable(QString::number(drawn.right())));
         QVERIFY2(rect.adjusted(-1, -1, 1, 1).contains(QRectF(drawn)),
                  qPrintable(QStringLiteral("ink %1..%2 x %3..%4, item %5..%6 x %7..%8")
-                                .arg(drawn.left()).arg(drawn.right()).arg(drawn.top()).arg(drawn.bottom())
-                                .arg(rect.left()).arg(rect.right()).arg(rect.top()).arg(rect.bottom())));
+                                .arg(drawn.left())
+                                .arg(drawn.right())
+                                .arg(drawn.top())
+                                .arg(drawn.bottom())
+                                .arg(rect.left())
+                                .arg(rect.right())
+                                .arg(rect.top())
+                                .arg(rect.bottom())));
     }
 
     // With the socket cutting guides, the ticks stay 3 to 10 mm above the

@@ -71,8 +71,9 @@ private slots:
     {
         m_project = JLTest::writeProjectFile(
             *m_files, QStringLiteral("Live room.jlx"),
-            JLTest::projectXml(QString(), QStringLiteral("<Patchbay PatchName=\"Stage\" PatchType=\"Bantam\" "
-                                                         "RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\"/>"))
+            JLTest::projectXml(QString(),
+                               QStringLiteral("<Patchbay PatchName=\"Stage\" PatchType=\"Bantam\" "
+                                              "RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\"/>"))
                 .toUtf8());
         QVERIFY(!m_project.isEmpty());
     }

@@ -58,10 +58,11 @@ private:
     {
         const JLPatchbay *patchbay = JLTest::loadPatchbay(
             m_project, *m_context,
-            JLTest::projectXml(QStringLiteral("3.0"),
-                               QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"1\" HolesPerRow=\"2\"><Properties>"
-                                              "<mmLabelHoleWidth>10</mmLabelHoleWidth>%1</Properties></Patchbay>")
-                                   .arg(properties)),
+            JLTest::projectXml(
+                QStringLiteral("3.0"),
+                QStringLiteral("<Patchbay RowsCount=\"2\" RowSplitInto=\"1\" HolesPerRow=\"2\"><Properties>"
+                               "<mmLabelHoleWidth>10</mmLabelHoleWidth>%1</Properties></Patchbay>")
+                    .arg(properties)),
             JLTest::PatchbayCount::ExactlyOne);
         return patchbay ? patchbay->properties() : nullptr;
     }
@@ -83,22 +84,23 @@ private slots:
         QTest::addColumn<QList<float>>("widths");
 
         QTest::newRow("sockets and a gap")
-            << "<CellDetailsList><CellDetails Type=\"Socket\" Width=\"12.5\"/><CellDetails Type=\"Socket\" Width=\"12.5\"/>"
+            << "<CellDetailsList><CellDetails Type=\"Socket\" Width=\"12.5\"/><CellDetails Type=\"Socket\" "
+               "Width=\"12.5\"/>"
                "<CellDetails Type=\"Gap\" Width=\"6\"/><CellDetails Type=\"Socket\" Width=\"12.5\"/></CellDetailsList>"
-            << QList<int>{0, 0, 1, 0} << QList<float>{12.5f, 12.5f, 6.0f, 12.5f};
+            << QList<int> {0, 0, 1, 0} << QList<float> {12.5f, 12.5f, 6.0f, 12.5f};
         QTest::newRow("type is case-sensitive, missing type is a socket")
-            << "<Any><CellDetails Type=\"socket\" Width=\"3\"/><CellDetails Width=\"4\"/></Any>" << QList<int>{1, 0}
-            << QList<float>{3.0f, 4.0f};
+            << "<Any><CellDetails Type=\"socket\" Width=\"3\"/><CellDetails Width=\"4\"/></Any>" << QList<int> {1, 0}
+            << QList<float> {3.0f, 4.0f};
         QTest::newRow("other children and bad widths")
             << "<L><Note/><CellDetails Type=\"Socket\" Width=\"wide\"/>text<CellDetails Type=\"Socket\"/></L>"
-            << QList<int>{0, 0} << QList<float>{0.0f, 0.0f};
+            << QList<int> {0, 0} << QList<float> {0.0f, 0.0f};
         // What follows falls back to the default layout: 2 sockets of 10 mm.
-        QTest::newRow("empty text") << "" << QList<int>{0, 0} << QList<float>{10.0f, 10.0f};
-        QTest::newRow("not XML") << "Socket, Socket, Gap" << QList<int>{0, 0} << QList<float>{10.0f, 10.0f};
-        QTest::newRow("no columns listed") << "<CellDetailsList/>" << QList<int>{0, 0} << QList<float>{10.0f, 10.0f};
+        QTest::newRow("empty text") << "" << QList<int> {0, 0} << QList<float> {10.0f, 10.0f};
+        QTest::newRow("not XML") << "Socket, Socket, Gap" << QList<int> {0, 0} << QList<float> {10.0f, 10.0f};
+        QTest::newRow("no columns listed") << "<CellDetailsList/>" << QList<int> {0, 0} << QList<float> {10.0f, 10.0f};
         QTest::newRow("declaration is the first node")
             << "<?xml version=\"1.0\"?><CellDetailsList><CellDetails Type=\"Gap\" Width=\"1\"/></CellDetailsList>"
-            << QList<int>{0, 0} << QList<float>{10.0f, 10.0f};
+            << QList<int> {0, 0} << QList<float> {10.0f, 10.0f};
     }
 
     void layoutDetails()
@@ -156,9 +158,10 @@ private slots:
         QFETCH(int, code);
         const JLPatchbayProperties *record = loadProperties(
             QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
-                .arg(nested(QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails %1 SocketLabel=\"In\"/>"
-                                           "</RowDetails></SocketsDetails>")
-                                .arg(attribute))));
+                .arg(
+                    nested(QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails %1 SocketLabel=\"In\"/>"
+                                          "</RowDetails></SocketsDetails>")
+                               .arg(attribute))));
         QVERIFY(record);
         QCOMPARE(summary(*record->socketDetails), SocketSummary({{0, {QStringLiteral("%1:In").arg(code)}}}));
     }
@@ -170,27 +173,27 @@ private slots:
         QTest::newRow("labels in order, other children not counted")
             << "<RowDetails num=\"1\"><SocketDetails SocketType=\"BNC\" SocketLabel=\"Cam 1\"/><Spacer/>"
                "<SocketDetails SocketType=\"RJ45\"/></RowDetails>"
-            << SocketSummary{{1, {"200:Cam 1", "301:"}}};
+            << SocketSummary {{1, {"200:Cam 1", "301:"}}};
         QTest::newRow("rows as given, nothing added")
             << "<RowDetails num=\"2\"><SocketDetails SocketLabel=\"c\"/></RowDetails>"
                "<RowDetails num=\"0\"><SocketDetails SocketLabel=\"a\"/></RowDetails>"
-            << SocketSummary{{0, {"1:a"}}, {2, {"1:c"}}};
+            << SocketSummary {{0, {"1:a"}}, {2, {"1:c"}}};
         QTest::newRow("same row twice: the later one wins")
             << "<RowDetails num=\"0\"><SocketDetails SocketLabel=\"a\"/><SocketDetails SocketLabel=\"b\"/></RowDetails>"
                "<RowDetails num=\"0\"><SocketDetails SocketType=\"BNC\" SocketLabel=\"z\"/></RowDetails>"
-            << SocketSummary{{0, {"200:z"}}};
+            << SocketSummary {{0, {"200:z"}}};
         QTest::newRow("missing num is row 0, empty row kept")
             << "<RowDetails><SocketDetails SocketLabel=\"a\"/></RowDetails><RowDetails num=\"5\"/>"
-            << SocketSummary{{0, {"1:a"}}, {5, {}}};
+            << SocketSummary {{0, {"1:a"}}, {5, {}}};
     }
 
     void socketRows()
     {
         QFETCH(QString, rows);
         QFETCH(SocketSummary, expected);
-        const JLPatchbayProperties *record = loadProperties(
-            QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
-                .arg(nested(QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(rows))));
+        const JLPatchbayProperties *record =
+            loadProperties(QStringLiteral("<SocketsDetails>%1</SocketsDetails>")
+                               .arg(nested(QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(rows))));
         QVERIFY(record);
         QCOMPARE(summary(*record->socketDetails), expected);
     }
@@ -230,9 +233,9 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("holes");
         QTest::addColumn<SocketSummary>("expected");
-        QTest::newRow("2 x 3") << 2 << 3 << SocketSummary{{0, {"1:", "1:", "1:"}}, {1, {"1:", "1:", "1:"}}};
-        QTest::newRow("rows without holes") << 2 << 0 << SocketSummary{{0, {}}, {1, {}}};
-        QTest::newRow("no rows") << 0 << 4 << SocketSummary{};
+        QTest::newRow("2 x 3") << 2 << 3 << SocketSummary {{0, {"1:", "1:", "1:"}}, {1, {"1:", "1:", "1:"}}};
+        QTest::newRow("rows without holes") << 2 << 0 << SocketSummary {{0, {}}, {1, {}}};
+        QTest::newRow("no rows") << 0 << 4 << SocketSummary {};
     }
 
     void defaultSocketsFollowThePanelSize()
@@ -241,13 +244,14 @@ private slots:
         QFETCH(int, holes);
         QFETCH(SocketSummary, expected);
         QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context,
-            JLTest::projectXml(QStringLiteral("3.0"), QStringLiteral("<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\">"
+        m_project =
+            JLTest::projectFromXml(*m_context,
+                                   JLTest::projectXml(QStringLiteral("3.0"),
+                                                      QStringLiteral("<Patchbay RowsCount=\"%1\" HolesPerRow=\"%2\">"
                                                                      "<Properties/></Patchbay>")
                                                           .arg(rows)
                                                           .arg(holes)),
-            &error);
+                                   &error);
         QVERIFY(error.isNull());
         const JLPatchbayProperties *record = m_project->patchbays().first()->properties();
         QVERIFY(record->socketDetails.has_value());
@@ -262,14 +266,15 @@ private slots:
         QTest::addColumn<Labels>("expected");
         QTest::newRow("stored by row and column")
             << "<BlackLionAudioLabel row=\"1\" col=\"3\" label=\"Mic\"/><BlackLionAudioLabel row=\"0\" col=\"0\"/>"
-            << Labels{{0, {{0, ""}}}, {1, {{3, "Mic"}}}};
-        QTest::newRow("later replaces earlier")
-            << "<BlackLionAudioLabel row=\"0\" col=\"1\" label=\"a\"/><BlackLionAudioLabel row=\"0\" col=\"1\" label=\"b\"/>"
-            << Labels{{0, {{1, "b"}}}};
+            << Labels {{0, {{0, ""}}}, {1, {{3, "Mic"}}}};
+        QTest::newRow("later replaces earlier") << "<BlackLionAudioLabel row=\"0\" col=\"1\" "
+                                                   "label=\"a\"/><BlackLionAudioLabel row=\"0\" col=\"1\" label=\"b\"/>"
+                                                << Labels {{0, {{1, "b"}}}};
         QTest::newRow("missing or negative position skipped")
             << "<BlackLionAudioLabel row=\"0\" label=\"no col\"/><BlackLionAudioLabel col=\"0\" label=\"no row\"/>"
-               "<BlackLionAudioLabel row=\"-1\" col=\"0\" label=\"neg\"/><BlackLionAudioLabel row=\"2\" col=\"2\" label=\"ok\"/>"
-            << Labels{{2, {{2, "ok"}}}};
+               "<BlackLionAudioLabel row=\"-1\" col=\"0\" label=\"neg\"/><BlackLionAudioLabel row=\"2\" col=\"2\" "
+               "label=\"ok\"/>"
+            << Labels {{2, {{2, "ok"}}}};
     }
 
     void blackLionAudioLabels()
@@ -289,10 +294,10 @@ private slots:
             "<BlackLionAudioLabels><BlackLionAudioLabel row=\"0\" col=\"0\" label=\"a\"/></BlackLionAudioLabels>"));
         const QString second = nested(QStringLiteral(
             "<BlackLionAudioLabels><BlackLionAudioLabel row=\"0\" col=\"1\" label=\"b\"/></BlackLionAudioLabels>"));
-        const JLPatchbayProperties *record = loadProperties(
-            QStringLiteral("<BlackLionAudioLabels>%1</BlackLionAudioLabels><BlackLionAudioLabels>%2"
-                           "</BlackLionAudioLabels><BlackLionAudioLabels>not xml</BlackLionAudioLabels>")
-                .arg(first, second));
+        const JLPatchbayProperties *record =
+            loadProperties(QStringLiteral("<BlackLionAudioLabels>%1</BlackLionAudioLabels><BlackLionAudioLabels>%2"
+                                          "</BlackLionAudioLabels><BlackLionAudioLabels>not xml</BlackLionAudioLabels>")
+                               .arg(first, second));
         QVERIFY(record);
         QCOMPARE(record->blackLionAudioLabels, Labels({{0, {{0, "a"}, {1, "b"}}}}));
     }

@@ -232,19 +232,23 @@ void TestUpdateDownload::downloads_data()
 
     const QByteArray bytes = UpdateTest::installerBytes(300 * 1024);
     const Reply signature = Reply::ok("signature bytes");
-    QTest::newRow("complete") << Reply::ok(bytes) << signature << true << "" << "300.00 KB / 300.00 KB" << true;
+    QTest::newRow("complete") << Reply::ok(bytes) << signature << true << ""
+                              << "300.00 KB / 300.00 KB" << true;
     // The authenticity check refuses it later and says why.
-    QTest::newRow("no signature on the server") << Reply::ok(bytes) << Reply::notFound() << true << "" << "" << false;
-    QTest::newRow("installer missing")
-        << Reply::notFound() << signature << false
-        << QStringLiteral("Download Error|Error transferring %1 - server replied: Not Found")
-        << "" << false;
+    QTest::newRow("no signature on the server") << Reply::ok(bytes) << Reply::notFound() << true << ""
+                                                << "" << false;
+    QTest::newRow("installer missing") << Reply::notFound() << signature << false
+                                       << QStringLiteral(
+                                              "Download Error|Error transferring %1 - server replied: Not Found")
+                                       << "" << false;
     Reply huge = Reply::ok(bytes);
     huge.announcedLength = DialogJackloomDownload::kMaxInstallerBytes + 1;
     huge.holdAfter = 1000;
-    QTest::newRow("larger than any installer") << huge << signature << false
-                                               << "Download Error|The installer is larger than 1.00 GB." << "" << false;
-    QTest::newRow("server never answers") << Reply::never() << signature << false << "Download Error|" << "" << false;
+    QTest::newRow("larger than any installer")
+        << huge << signature << false << "Download Error|The installer is larger than 1.00 GB."
+        << "" << false;
+    QTest::newRow("server never answers") << Reply::never() << signature << false << "Download Error|"
+                                          << "" << false;
 }
 
 void TestUpdateDownload::downloads()
@@ -263,13 +267,15 @@ void TestUpdateDownload::downloads()
     QVERIFY(run->waitUntilFinished());
 
     QCOMPARE(run->result(), accepted ? int(QDialog::Accepted) : int(QDialog::Rejected));
-    const QString expected = message.contains(QLatin1String("%1")) ? message.arg(m_server->url(QStringLiteral("/files/") + kInstaller).toString()) : message;
+    const QString expected = message.contains(QLatin1String("%1"))
+        ? message.arg(m_server->url(QStringLiteral("/files/") + kInstaller).toString())
+        : message;
     if (expected.endsWith(QLatin1Char('|'))) {
         // The transport's own words for a timeout are not ours to fix.
         QCOMPARE(run->messages.size(), 1);
         QVERIFY2(run->messages.first().startsWith(expected), qPrintable(run->messages.first()));
     } else {
-        QCOMPARE(run->messages, expected.isEmpty() ? QStringList() : QStringList{expected});
+        QCOMPARE(run->messages, expected.isEmpty() ? QStringList() : QStringList {expected});
     }
     QCOMPARE(QFileInfo::exists(target()), accepted);
     QCOMPARE(QFileInfo::exists(target() + QStringLiteral(".sig")), signatureKept);
@@ -307,9 +313,10 @@ void TestUpdateDownload::progressWithoutLength()
     // The total stays unknown while the body streams in. Progress is
     // reported at most every tenth of a second, so the server goes on
     // sending small pieces until the dialog shows some.
-    QTRY_VERIFY_WITH_TIMEOUT((m_server->sendMore(100),
-                              text(*run->dialog, "labelStatusDownloadProgress").endsWith(QLatin1String(" / -1.00 bytes"))),
-                             kWait);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (m_server->sendMore(100),
+         text(*run->dialog, "labelStatusDownloadProgress").endsWith(QLatin1String(" / -1.00 bytes"))),
+        kWait);
     const QString progress = text(*run->dialog, "labelStatusDownloadProgress");
     QVERIFY2(progress.endsWith(QLatin1String(" KB / -1.00 bytes")), qPrintable(progress));
     QCOMPARE(run->dialog->findChild<QProgressBar *>(QStringLiteral("progressBar"))->value(), 3);
@@ -336,14 +343,14 @@ void TestUpdateDownload::existingFilesAreKept_data()
     const QString third = QStringLiteral("JackloomSetup-1.3.0 (3).exe");
     const Reply installer = Reply::ok("new installer");
     const Reply signature = Reply::ok("new signature");
-    QTest::newRow("installer of that name") << QStringList{kInstaller} << installer << signature << second;
+    QTest::newRow("installer of that name") << QStringList {kInstaller} << installer << signature << second;
     // An old signature must never stand in for the new installer's.
-    QTest::newRow("signature of that name") << QStringList{kInstaller + ".sig"} << installer << signature << second;
+    QTest::newRow("signature of that name") << QStringList {kInstaller + ".sig"} << installer << signature << second;
     QTest::newRow("no signature on the server, old one beside")
-        << QStringList{kInstaller, kInstaller + ".sig"} << installer << Reply::notFound() << second;
-    QTest::newRow("first two names taken") << QStringList{kInstaller, second + ".sig"} << installer << signature
-                                           << third;
-    QTest::newRow("download fails") << QStringList{kInstaller, kInstaller + ".sig"} << Reply::notFound() << signature
+        << QStringList {kInstaller, kInstaller + ".sig"} << installer << Reply::notFound() << second;
+    QTest::newRow("first two names taken")
+        << QStringList {kInstaller, second + ".sig"} << installer << signature << third;
+    QTest::newRow("download fails") << QStringList {kInstaller, kInstaller + ".sig"} << Reply::notFound() << signature
                                     << "";
 }
 
@@ -416,8 +423,7 @@ void TestUpdateDownload::tricklingServerIsAbandoned_data()
     QTest::newRow("installer with a small length") << up << small << Reply::ok("signature") << late;
     // Bytes of the head do not count as progress to the transport, whose
     // inactivity timeout may come first, in its own words.
-    QTest::newRow("installer's head") << up << Reply::trickle(100, true) << Reply::ok("signature")
-                                      << "Download Error|";
+    QTest::newRow("installer's head") << up << Reply::trickle(100, true) << Reply::ok("signature") << "Download Error|";
     QTest::newRow("signature") << up << Reply::ok(UpdateTest::installerBytes(4096)) << trickle << late;
     // Still waiting for the probe: as good as no connection.
     QTest::newRow("probe's head") << Reply::trickle(100, true) << Reply::ok("installer") << Reply::ok("signature")
@@ -442,7 +448,7 @@ void TestUpdateDownload::tricklingServerIsAbandoned()
         QCOMPARE(run->messages.size(), 1);
         QVERIFY2(run->messages.first().startsWith(message), qPrintable(run->messages.first()));
     } else {
-        QCOMPARE(run->messages, QStringList{message});
+        QCOMPARE(run->messages, QStringList {message});
     }
     QVERIFY(!run->dialog->file());
     QCOMPARE(run->dialog->signatureFileName(), QString());
@@ -456,7 +462,7 @@ void TestUpdateDownload::probeFails()
     auto run = start(versionAt(m_server->url(QStringLiteral("/files/")), kInstaller), context.get());
     QVERIFY(run->waitUntilFinished());
     QCOMPARE(run->result(), int(QDialog::Rejected));
-    QCOMPARE(run->messages, QStringList{QStringLiteral("Error|No Internet connection detected.")});
+    QCOMPARE(run->messages, QStringList {QStringLiteral("Error|No Internet connection detected.")});
     QVERIFY(m_server->requests().isEmpty());
     QVERIFY(QDir(downloadsFolder()).isEmpty());
 }
@@ -525,9 +531,9 @@ void TestUpdateDownload::largeDownloadStreamsToDisk()
         environment.insert(QLatin1String(kLargeDownloadChild), QStringLiteral("1"));
         // The child tightens the address space itself once it is running;
         // this only keeps a runaway child from harming the machine.
-        const JLTest::ProgramRun run =
-            JLTest::runLimitedProgram(QCoreApplication::applicationFilePath(),
-                                      {QStringLiteral("largeDownloadStreamsToDisk")}, 120, qint64(8) << 30, environment);
+        const JLTest::ProgramRun run = JLTest::runLimitedProgram(QCoreApplication::applicationFilePath(),
+                                                                 {QStringLiteral("largeDownloadStreamsToDisk")}, 120,
+                                                                 qint64(8) << 30, environment);
         QVERIFY2(run.exitCode == 0, run.out.constData());
         return;
     }
@@ -576,9 +582,10 @@ void TestUpdateDownload::untrustedFileNames()
     auto run = start(fileName);
     QVERIFY(run->waitUntilFinished());
     QCOMPARE(run->result(), int(QDialog::Rejected));
-    QCOMPARE(run->messages, QStringList{QStringLiteral("Error|Could not create local file.\n"
-                                                       "The update server named an invalid installer file name.")});
-    QCOMPARE(m_server->requests(), QList<QByteArray>{"/"});
+    QCOMPARE(run->messages,
+             QStringList {QStringLiteral("Error|Could not create local file.\n"
+                                         "The update server named an invalid installer file name.")});
+    QCOMPARE(m_server->requests(), QList<QByteArray> {"/"});
     QVERIFY(QDir(downloadsFolder()).isEmpty());
     QVERIFY(!QFileInfo::exists(QFileInfo(downloadsFolder()).dir().filePath(QStringLiteral("evil"))));
 }
@@ -623,7 +630,8 @@ void TestUpdateDownload::untrustedAddress()
     auto run = start(versionAt(QUrl::fromLocalFile(elsewhere.path() + QLatin1Char('/')), kInstaller));
     QVERIFY(run->waitUntilFinished());
     QCOMPARE(run->result(), int(QDialog::Rejected));
-    QCOMPARE(run->messages, QStringList{QStringLiteral("Download Error|The update server named an invalid download address.")});
+    QCOMPARE(run->messages,
+             QStringList {QStringLiteral("Download Error|The update server named an invalid download address.")});
     QVERIFY(QDir(downloadsFolder()).isEmpty());
 }
 
@@ -641,7 +649,7 @@ void TestUpdateDownload::noDownloadsFolder()
     QVERIFY(run->waitUntilFinished());
     QCOMPARE(run->result(), int(QDialog::Rejected));
     QCOMPARE(run->messages,
-             QStringList{QStringLiteral("Error|Could not create local file.\nThere is no downloads folder.")});
+             QStringList {QStringLiteral("Error|Could not create local file.\nThere is no downloads folder.")});
     QVERIFY(!QFileInfo::exists(QStringLiteral("/") + kInstaller));
     QVERIFY(!m_server->wasRequested("/files/" + kInstaller.toUtf8()));
 }
@@ -656,9 +664,11 @@ void TestUpdateDownload::neverRedirectedFromHttpsToHttp()
     HttpServer secure(&tls);
     QVERIFY(secure.listen());
     secure.route("/", Reply::ok("up"));
-    secure.route("/files/" + kInstaller.toUtf8(), Reply::redirect(m_server->url(QStringLiteral("/files/") + kInstaller)));
+    secure.route("/files/" + kInstaller.toUtf8(),
+                 Reply::redirect(m_server->url(QStringLiteral("/files/") + kInstaller)));
     m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("tampered installer"));
-    auto context = UpdateTest::makeContext(secure.url(QStringLiteral("/")), secure.url(QStringLiteral("/versionViewer.xml")));
+    auto context =
+        UpdateTest::makeContext(secure.url(QStringLiteral("/")), secure.url(QStringLiteral("/versionViewer.xml")));
 
     auto run = start(versionAt(secure.url(QStringLiteral("/files/")), kInstaller), context.get());
     QVERIFY(run->waitUntilFinished());

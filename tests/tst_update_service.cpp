@@ -105,47 +105,72 @@ void TestUpdateService::parseVersionDocument_data()
     const QByteArray complete = "<CurrentVersion><LatestVersion>1.3.0</LatestVersion>"
                                 "<DownloadUrlWin>https://dl.example/files/</DownloadUrlWin>"
                                 "<FilenameWin>JackloomSetup.exe</FilenameWin></CurrentVersion>";
-    QTest::newRow("complete") << complete << "1.3.0" << "https://dl.example/files/" << "JackloomSetup.exe";
+    QTest::newRow("complete") << complete << "1.3.0"
+                              << "https://dl.example/files/"
+                              << "JackloomSetup.exe";
     QTest::newRow("children in any order, nested anywhere, with comments and text")
         << QByteArray("<?xml version=\"1.0\"?><Service><Other/><Wrap>"
                       "<CurrentVersion>text<!-- note --><FilenameWin>a.exe</FilenameWin><Extra>9.9</Extra>"
                       "<DownloadUrlWin>https://x.example/</DownloadUrlWin><LatestVersion>2.0</LatestVersion>"
                       "</CurrentVersion></Wrap></Service>")
-        << "2.0" << "https://x.example/" << "a.exe";
+        << "2.0"
+        << "https://x.example/"
+        << "a.exe";
     QTest::newRow("surrounding blanks are dropped")
-        << QByteArray("<CurrentVersion><LatestVersion>\n  1.4.1\n</LatestVersion></CurrentVersion>") << "1.4.1" << ""
+        << QByteArray("<CurrentVersion><LatestVersion>\n  1.4.1\n</LatestVersion></CurrentVersion>") << "1.4.1"
+        << ""
         << "";
-    QTest::newRow("two segments stay two") << QByteArray("<CurrentVersion><LatestVersion>1.10</LatestVersion></CurrentVersion>")
-                                           << "1.10" << "" << "";
+    QTest::newRow("two segments stay two")
+        << QByteArray("<CurrentVersion><LatestVersion>1.10</LatestVersion></CurrentVersion>") << "1.10"
+        << ""
+        << "";
     QTest::newRow("names in another case are not ours")
         << QByteArray("<currentversion><LatestVersion>1.3.0</LatestVersion></currentversion>"
                       "<CurrentVersion><latestversion>1.3.0</latestversion><FILENAMEWIN>a.exe</FILENAMEWIN>"
                       "</CurrentVersion>")
-        << "" << "" << "";
+        << ""
+        << ""
+        << "";
     QTest::newRow("only the first answer counts")
         << QByteArray("<r><CurrentVersion><LatestVersion>1.3.0</LatestVersion></CurrentVersion>"
                       "<CurrentVersion><LatestVersion>9.0.0</LatestVersion><FilenameWin>b.exe</FilenameWin>"
                       "</CurrentVersion></r>")
-        << "1.3.0" << "" << "";
+        << "1.3.0"
+        << ""
+        << "";
     QTest::newRow("a repeated child: the last wins")
         << QByteArray("<CurrentVersion><LatestVersion>1.3.0</LatestVersion><LatestVersion>1.4.0</LatestVersion>"
                       "</CurrentVersion>")
-        << "1.4.0" << "" << "";
+        << "1.4.0"
+        << ""
+        << "";
     QTest::newRow("version text without a number") << QByteArray("<CurrentVersion><LatestVersion>latest</LatestVersion>"
                                                                  "<FilenameWin>a.exe</FilenameWin></CurrentVersion>")
-                                                    << "" << "" << "a.exe";
-    QTest::newRow("malformed") << QByteArray("<CurrentVersion><LatestVersion>1.3.0</CurrentVersion>") << "" << "" << "";
-    QTest::newRow("not XML") << QByteArray("<html>Service unavailable") << "" << "" << "";
-    QTest::newRow("empty") << QByteArray() << "" << "" << "";
+                                                   << ""
+                                                   << ""
+                                                   << "a.exe";
+    QTest::newRow("malformed") << QByteArray("<CurrentVersion><LatestVersion>1.3.0</CurrentVersion>") << ""
+                               << ""
+                               << "";
+    QTest::newRow("not XML") << QByteArray("<html>Service unavailable") << ""
+                             << ""
+                             << "";
+    QTest::newRow("empty") << QByteArray() << ""
+                           << ""
+                           << "";
     QTest::newRow("no answer element") << QByteArray("<Jackloom><LatestVersion>1.3.0</LatestVersion></Jackloom>") << ""
-                                       << "" << "";
+                                       << ""
+                                       << "";
     QTest::newRow("entity expansion is refused")
         << QByteArray("<?xml version=\"1.0\"?><!DOCTYPE r [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]>"
                       "<CurrentVersion><LatestVersion>1.3.0</LatestVersion><FilenameWin>&b;</FilenameWin>"
                       "</CurrentVersion>")
-        << "" << "" << "";
+        << ""
+        << ""
+        << "";
     QTest::newRow("larger than any real document")
-        << (complete + "<!--" + QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes), 'x') + "-->") << "" << ""
+        << (complete + "<!--" + QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes), 'x') + "-->") << ""
+        << ""
         << "";
 }
 
@@ -210,17 +235,28 @@ void TestUpdateService::suggestedFileNames_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("suggested");
-    QTest::newRow("installer") << "JackloomSetup-1.3.0.exe" << "JackloomSetup-1.3.0.exe";
-    QTest::newRow("parent") << "../evil.exe" << "evil.exe";
-    QTest::newRow("absolute") << "/tmp/evil.exe" << "evil.exe";
-    QTest::newRow("windows path") << "C:\\Windows\\evil.exe" << "evil.exe";
-    QTest::newRow("drive") << "C:evil.exe" << "evil.exe";
-    QTest::newRow("alternate stream") << "setup.exe:hidden" << "hidden";
-    QTest::newRow("trailing separator") << "evil/" << "";
-    QTest::newRow("ends in the parent") << "sub/.." << "";
-    QTest::newRow("dot") << "." << "";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("control character") << "a/evil\n.exe" << "";
+    QTest::newRow("installer") << "JackloomSetup-1.3.0.exe"
+                               << "JackloomSetup-1.3.0.exe";
+    QTest::newRow("parent") << "../evil.exe"
+                            << "evil.exe";
+    QTest::newRow("absolute") << "/tmp/evil.exe"
+                              << "evil.exe";
+    QTest::newRow("windows path") << "C:\\Windows\\evil.exe"
+                                  << "evil.exe";
+    QTest::newRow("drive") << "C:evil.exe"
+                           << "evil.exe";
+    QTest::newRow("alternate stream") << "setup.exe:hidden"
+                                      << "hidden";
+    QTest::newRow("trailing separator") << "evil/"
+                                        << "";
+    QTest::newRow("ends in the parent") << "sub/.."
+                                        << "";
+    QTest::newRow("dot") << "."
+                         << "";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("control character") << "a/evil\n.exe"
+                                       << "";
 }
 
 void TestUpdateService::suggestedFileNames()
@@ -265,18 +301,26 @@ void TestUpdateService::answers_data()
                                                      QStringLiteral("JackloomSetup.exe")));
     };
     // The program is 1.2.0.
-    QTest::newRow("newer") << probe << document("1.3.0") << true << "1.3.0" << "";
-    QTest::newRow("the same") << probe << document("1.2.0") << false << "1.2.0" << "";
-    QTest::newRow("older") << probe << document("1.1.9") << false << "1.1.9" << "";
-    QTest::newRow("1.10 is newer than 1.2, not older") << probe << document("1.10.0") << true << "1.10.0" << "";
-    QTest::newRow("1.2 is the same as 1.2.0") << probe << document("1.2") << false << "1.2" << "";
-    QTest::newRow("1.2.0.0 is the same as 1.2.0") << probe << document("1.2.0.0") << false << "1.2.0.0" << "";
-    QTest::newRow("1.2.0.1 is newer") << probe << document("1.2.0.1") << true << "1.2.0.1" << "";
+    QTest::newRow("newer") << probe << document("1.3.0") << true << "1.3.0"
+                           << "";
+    QTest::newRow("the same") << probe << document("1.2.0") << false << "1.2.0"
+                              << "";
+    QTest::newRow("older") << probe << document("1.1.9") << false << "1.1.9"
+                           << "";
+    QTest::newRow("1.10 is newer than 1.2, not older") << probe << document("1.10.0") << true << "1.10.0"
+                                                       << "";
+    QTest::newRow("1.2 is the same as 1.2.0") << probe << document("1.2") << false << "1.2"
+                                              << "";
+    QTest::newRow("1.2.0.0 is the same as 1.2.0") << probe << document("1.2.0.0") << false << "1.2.0.0"
+                                                  << "";
+    QTest::newRow("1.2.0.1 is newer") << probe << document("1.2.0.1") << true << "1.2.0.1"
+                                      << "";
     QTest::newRow("unreadable document says nothing") << probe << Reply::ok("<CurrentVersion><oops") << false << ""
                                                       << "";
     Reply chunked = document("1.3.0");
     chunked.sendLength = false;
-    QTest::newRow("document without a length") << probe << chunked << true << "1.3.0" << "";
+    QTest::newRow("document without a length") << probe << chunked << true << "1.3.0"
+                                               << "";
     QTest::newRow("document missing") << probe << Reply::notFound() << false << "" << kNoDocument;
     QTest::newRow("endless document is cut off")
         << probe << Reply::ok(QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes) * 2, ' ')) << false << ""
@@ -284,9 +328,11 @@ void TestUpdateService::answers_data()
     // Only whether the probe succeeds counts: its page is never read.
     QTest::newRow("probe page far over the document limit")
         << Reply::ok(QByteArray(int(JLJackloomServer::kMaxVersionDocumentBytes) * 4, 'x')) << document("1.3.0") << true
-        << "1.3.0" << "";
-    QTest::newRow("probe answered with an error") << Reply::notFound() << document("1.3.0") << false << ""
-                                                  << kProbeLost + QString::number(int(QNetworkReply::ContentNotFoundError));
+        << "1.3.0"
+        << "";
+    QTest::newRow("probe answered with an error")
+        << Reply::notFound() << document("1.3.0") << false << ""
+        << kProbeLost + QString::number(int(QNetworkReply::ContentNotFoundError));
 }
 
 void TestUpdateService::answers()
@@ -305,13 +351,15 @@ void TestUpdateService::answers()
     server.route("/v2/versionViewer.xml", document);
 
     bool answered = false;
-    const Answer answer = check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
+    const Answer answer =
+        check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
     QVERIFY(answered);
     QCOMPARE(answer.available, available);
     QCOMPARE(answer.message, message);
     QCOMPARE(answer.version.latestVersion, QVersionNumber::fromString(version));
     if (!version.isEmpty())
-        QCOMPARE(JLJackloomServer::installerUrl(answer.version), QUrl(QStringLiteral("https://dl.example/JackloomSetup.exe")));
+        QCOMPARE(JLJackloomServer::installerUrl(answer.version),
+                 QUrl(QStringLiteral("https://dl.example/JackloomSetup.exe")));
     // The document is asked for only once the probe succeeded.
     QCOMPARE(server.wasRequested("/versionViewer.xml"), !message.startsWith(kProbeLost));
 }
@@ -337,7 +385,8 @@ void TestUpdateService::silentServerTimesOut()
     server.route("/", Reply::ok("up"));
     server.route("/versionViewer.xml", Reply::never());
 
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
+    auto context =
+        UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
     auto controller = std::make_unique<JLJackloomUpdatesController>(context.get());
     QSignalSpy spy(controller.get(), &JLJackloomUpdatesController::resultReady);
     emit controller->checkForUpdates();
@@ -380,7 +429,8 @@ void TestUpdateService::tricklingServerIsAbandoned()
     server.route("/versionViewer.xml", document);
 
     bool answered = false;
-    const Answer answer = check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
+    const Answer answer =
+        check(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")), &answered);
     QVERIFY(answered);
     QVERIFY(!answer.available);
     if (message.endsWith(QLatin1Char(' ')))
@@ -396,7 +446,8 @@ void TestUpdateService::closingWhileARequestIsPending()
     HttpServer server;
     QVERIFY(server.listen());
     server.route("/", Reply::never());
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
+    auto context =
+        UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
     auto controller = std::make_unique<JLJackloomUpdatesController>(context.get());
     QSignalSpy spy(controller.get(), &JLJackloomUpdatesController::resultReady);
     emit controller->checkForUpdates();
@@ -427,9 +478,9 @@ void TestUpdateService::neverRedirectedFromHttpsToHttp()
     secure.route("/", Reply::ok("up"));
     secure.route("/versionViewer.xml", Reply::redirect(plain.url(QStringLiteral("/versionViewer.xml"))));
     secure.route("/moved.xml", Reply::redirect(secure.url(QStringLiteral("/real.xml"))));
-    secure.route("/real.xml", Reply::ok(UpdateTest::versionDocument(QStringLiteral("1.3.0"),
-                                                                    QStringLiteral("https://dl.example/"),
-                                                                    QStringLiteral("JackloomSetup.exe"))));
+    secure.route("/real.xml",
+                 Reply::ok(UpdateTest::versionDocument(QStringLiteral("1.3.0"), QStringLiteral("https://dl.example/"),
+                                                       QStringLiteral("JackloomSetup.exe"))));
 
     // HTTPS to HTTPS is followed, which also proves the test server works.
     bool answered = false;

@@ -33,14 +33,14 @@ struct Reply
 {
     int status = 200;
     QByteArray body;
-    bool sendLength = true;       // else the body ends when the connection closes
-    qint64 announcedLength = -1;  // a Content-Length other than the body's
-    QByteArray location;          // for redirects
-    int holdAfter = -1;           // send this many body bytes, the rest on release()
-    bool silent = false;          // read the request, never answer
-    int trickleEvery = -1;        // after the head, one body byte every this many ms, for ever
-    bool trickleHead = false;     // trickle within the head instead, which then never ends
-    qint64 generated = -1;        // a body of this many installerByte()s, made as the socket drains
+    bool sendLength = true; // else the body ends when the connection closes
+    qint64 announcedLength = -1; // a Content-Length other than the body's
+    QByteArray location; // for redirects
+    int holdAfter = -1; // send this many body bytes, the rest on release()
+    bool silent = false; // read the request, never answer
+    int trickleEvery = -1; // after the head, one body byte every this many ms, for ever
+    bool trickleHead = false; // trickle within the head instead, which then never ends
+    qint64 generated = -1; // a body of this many installerByte()s, made as the socket drains
 
     static Reply ok(const QByteArray &body)
     {
@@ -277,12 +277,14 @@ inline bool openssl(const QString &dir, const QStringList &arguments)
 inline bool makeKeyPair(const QString &dir, const QString &name, const QString &kind)
 {
     const QStringList options = kind == QLatin1String("RSA")
-        ? QStringList{QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048")}
-        : QStringList{QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:P-256")};
-    return openssl(dir, QStringList{QStringLiteral("genpkey"), QStringLiteral("-algorithm"), kind} + options
-                            + QStringList{QStringLiteral("-out"), name + QStringLiteral(".key")})
-        && openssl(dir, {QStringLiteral("pkey"), QStringLiteral("-in"), name + QStringLiteral(".key"),
-                         QStringLiteral("-pubout"), QStringLiteral("-out"), name + QStringLiteral(".pub")});
+        ? QStringList {QStringLiteral("-pkeyopt"), QStringLiteral("rsa_keygen_bits:2048")}
+        : QStringList {QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:P-256")};
+    return openssl(dir,
+                   QStringList {QStringLiteral("genpkey"), QStringLiteral("-algorithm"), kind} + options
+                       + QStringList {QStringLiteral("-out"), name + QStringLiteral(".key")})
+        && openssl(dir,
+                   {QStringLiteral("pkey"), QStringLiteral("-in"), name + QStringLiteral(".key"),
+                    QStringLiteral("-pubout"), QStringLiteral("-out"), name + QStringLiteral(".pub")});
 }
 
 // The SHA-256 signature of data with dir/<name>.key, as openssl writes it;
@@ -295,8 +297,9 @@ inline QByteArray sign(const QString &dir, const QString &name, const QByteArray
     if (!in.open(QIODevice::WriteOnly) || in.write(data) != data.size())
         return QByteArray();
     in.close();
-    if (!openssl(dir, {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"),
-                       name + QStringLiteral(".key"), QStringLiteral("-out"), output, input}))
+    if (!openssl(dir,
+                 {QStringLiteral("dgst"), QStringLiteral("-sha256"), QStringLiteral("-sign"),
+                  name + QStringLiteral(".key"), QStringLiteral("-out"), output, input}))
         return QByteArray();
     QFile out(output);
     return out.open(QIODevice::ReadOnly) ? out.readAll() : QByteArray();
@@ -308,12 +311,13 @@ inline QSslConfiguration makeTrustedTlsConfiguration(const QString &dir)
 {
     if (!QSslSocket::supportsSsl())
         return QSslConfiguration();
-    if (!openssl(dir, {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
-                       QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
-                       QStringLiteral("-nodes"), QStringLiteral("-keyout"), QStringLiteral("tls.key"),
-                       QStringLiteral("-out"), QStringLiteral("tls.crt"), QStringLiteral("-days"), QStringLiteral("2"),
-                       QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
-                       QStringLiteral("subjectAltName=IP:127.0.0.1")}))
+    if (!openssl(dir,
+                 {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("ec"),
+                  QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                  QStringLiteral("-keyout"), QStringLiteral("tls.key"), QStringLiteral("-out"),
+                  QStringLiteral("tls.crt"), QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                  QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"),
+                  QStringLiteral("subjectAltName=IP:127.0.0.1")}))
         return QSslConfiguration();
     QFile certificateFile(QDir(dir).filePath(QStringLiteral("tls.crt")));
     QFile keyFile(QDir(dir).filePath(QStringLiteral("tls.key")));

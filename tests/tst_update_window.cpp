@@ -62,7 +62,7 @@ private:
     std::unique_ptr<DialogProjectPreview> newWindow(JLApplicationContext *context, Seen *seen, bool answerYes = true,
                                                     bool startSucceeds = true)
     {
-        QList<QByteArray> arguments{"jackloom-viewer"};
+        QList<QByteArray> arguments {"jackloom-viewer"};
         char *argv[] = {arguments[0].data(), nullptr};
         auto window = std::make_unique<DialogProjectPreview>(context, nullptr, 1, argv);
         // The check's answer arrives through the event loop, after these.
@@ -127,11 +127,21 @@ void TestUpdateWindow::publicKeySetting_data()
     QTest::addColumn<QString>("environmentValue");
     QTest::addColumn<QString>("expected"); // "@" stands for the configuration file's folder
 
-    QTest::newRow("none") << "" << "" << "";
-    QTest::newRow("relative to the configuration file") << "keys/update.pem" << "" << "@/keys/update.pem";
-    QTest::newRow("absolute") << "/etc/jackloom/update.pem" << "" << "/etc/jackloom/update.pem";
-    QTest::newRow("environment wins") << "keys/update.pem" << "/opt/mirror/update.pem" << "/opt/mirror/update.pem";
-    QTest::newRow("environment alone") << "" << "/opt/mirror/update.pem" << "/opt/mirror/update.pem";
+    QTest::newRow("none") << ""
+                          << ""
+                          << "";
+    QTest::newRow("relative to the configuration file") << "keys/update.pem"
+                                                        << ""
+                                                        << "@/keys/update.pem";
+    QTest::newRow("absolute") << "/etc/jackloom/update.pem"
+                              << ""
+                              << "/etc/jackloom/update.pem";
+    QTest::newRow("environment wins") << "keys/update.pem"
+                                      << "/opt/mirror/update.pem"
+                                      << "/opt/mirror/update.pem";
+    QTest::newRow("environment alone") << ""
+                                       << "/opt/mirror/update.pem"
+                                       << "/opt/mirror/update.pem";
 }
 
 void TestUpdateWindow::publicKeySetting()
@@ -156,26 +166,33 @@ void TestUpdateWindow::publicKeySetting()
 
 void TestUpdateWindow::verdicts_data()
 {
-    QTest::addColumn<QString>("key");       // a key file base name, or empty for none
-    QTest::addColumn<QString>("signer");    // whose key signs, or empty for no signature
-    QTest::addColumn<bool>("tampered");     // the file changes after signing
-    QTest::addColumn<QString>("problem");   // empty when genuine; ": " at the end matches a prefix
+    QTest::addColumn<QString>("key"); // a key file base name, or empty for none
+    QTest::addColumn<QString>("signer"); // whose key signs, or empty for no signature
+    QTest::addColumn<bool>("tampered"); // the file changes after signing
+    QTest::addColumn<QString>("problem"); // empty when genuine; ": " at the end matches a prefix
 
-    QTest::newRow("EC signature") << "ec" << "ec" << false << "";
-    QTest::newRow("RSA signature") << "rsa" << "rsa" << false << "";
-    QTest::newRow("signed by someone else") << "ec" << "other" << false
-                                            << "The signature does not match the downloaded update.";
-    QTest::newRow("changed after signing") << "ec" << "ec" << true
-                                           << "The signature does not match the downloaded update.";
-    QTest::newRow("signature of another key type") << "rsa" << "ec" << false
-                                                   << "The signature does not match the downloaded update.";
-    QTest::newRow("no signature") << "ec" << "" << false << "No signature was found for the downloaded update.";
-    QTest::newRow("empty signature") << "ec" << "empty" << false
-                                     << "The signature of the downloaded update could not be read.";
-    QTest::newRow("no key configured") << "" << "ec" << false << "No public key for checking updates is configured.";
-    QTest::newRow("key file missing") << "absent" << "ec" << false
-                                      << "The public key for checking updates could not be read: ";
-    QTest::newRow("not a key") << "garbage" << "ec" << false << "The configured file is not a public key in PEM form.";
+    QTest::newRow("EC signature") << "ec"
+                                  << "ec" << false << "";
+    QTest::newRow("RSA signature") << "rsa"
+                                   << "rsa" << false << "";
+    QTest::newRow("signed by someone else")
+        << "ec"
+        << "other" << false << "The signature does not match the downloaded update.";
+    QTest::newRow("changed after signing") << "ec"
+                                           << "ec" << true << "The signature does not match the downloaded update.";
+    QTest::newRow("signature of another key type")
+        << "rsa"
+        << "ec" << false << "The signature does not match the downloaded update.";
+    QTest::newRow("no signature") << "ec"
+                                  << "" << false << "No signature was found for the downloaded update.";
+    QTest::newRow("empty signature") << "ec"
+                                     << "empty" << false << "The signature of the downloaded update could not be read.";
+    QTest::newRow("no key configured") << ""
+                                       << "ec" << false << "No public key for checking updates is configured.";
+    QTest::newRow("key file missing") << "absent"
+                                      << "ec" << false << "The public key for checking updates could not be read: ";
+    QTest::newRow("not a key") << "garbage"
+                               << "ec" << false << "The configured file is not a public key in PEM form.";
 }
 
 void TestUpdateWindow::verdicts()
@@ -223,25 +240,33 @@ void TestUpdateWindow::reaction_data()
     QTest::addColumn<QString>("version");
     QTest::addColumn<bool>("answerYes");
     QTest::addColumn<QString>("signer"); // empty: the server has no signature
-    QTest::addColumn<QString>("key");    // empty: none configured
+    QTest::addColumn<QString>("key"); // empty: none configured
     QTest::addColumn<bool>("startSucceeds");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("started");
     QTest::addColumn<QString>("error");
     QTest::addColumn<bool>("installerKept");
 
-    QTest::newRow("genuine, EC key") << "1.3.0" << true << "ec" << "ec" << true << true << true << "" << true;
-    QTest::newRow("genuine, RSA key") << "1.3.0" << true << "rsa" << "rsa" << true << true << true << "" << true;
-    QTest::newRow("bad signature") << "1.3.0" << true << "other" << "ec" << true << true << false
+    QTest::newRow("genuine, EC key") << "1.3.0" << true << "ec"
+                                     << "ec" << true << true << true << "" << true;
+    QTest::newRow("genuine, RSA key") << "1.3.0" << true << "rsa"
+                                      << "rsa" << true << true << true << "" << true;
+    QTest::newRow("bad signature") << "1.3.0" << true << "other"
+                                   << "ec" << true << true << false
                                    << kRefused + "The signature does not match the downloaded update." << false;
-    QTest::newRow("missing signature") << "1.3.0" << true << "" << "ec" << true << true << false
+    QTest::newRow("missing signature") << "1.3.0" << true << ""
+                                       << "ec" << true << true << false
                                        << kRefused + "No signature was found for the downloaded update." << false;
-    QTest::newRow("no key configured") << "1.3.0" << true << "ec" << "" << true << true << false
+    QTest::newRow("no key configured") << "1.3.0" << true << "ec"
+                                       << "" << true << true << false
                                        << kRefused + "No public key for checking updates is configured." << false;
-    QTest::newRow("installer does not start") << "1.3.0" << true << "ec" << "ec" << false << true << true
-                                              << "Error|The downloaded update could not be started.\n@" << true;
-    QTest::newRow("user says no") << "1.3.0" << false << "ec" << "ec" << true << true << false << "" << false;
-    QTest::newRow("up to date") << "1.2.0" << true << "ec" << "ec" << true << false << false << "" << false;
+    QTest::newRow("installer does not start")
+        << "1.3.0" << true << "ec"
+        << "ec" << false << true << true << "Error|The downloaded update could not be started.\n@" << true;
+    QTest::newRow("user says no") << "1.3.0" << false << "ec"
+                                  << "ec" << true << true << false << "" << false;
+    QTest::newRow("up to date") << "1.2.0" << true << "ec"
+                                << "ec" << true << false << false << "" << false;
 }
 
 void TestUpdateWindow::reaction()
@@ -261,27 +286,29 @@ void TestUpdateWindow::reaction()
     UpdateTest::HttpServer server;
     QVERIFY(server.listen());
     server.route("/", UpdateTest::Reply::ok("up"));
-    server.route("/versionViewer.xml", UpdateTest::Reply::ok(UpdateTest::versionDocument(
-                                           version, server.url(QStringLiteral("/files/")).toString(), kInstaller)));
+    server.route("/versionViewer.xml",
+                 UpdateTest::Reply::ok(UpdateTest::versionDocument(
+                     version, server.url(QStringLiteral("/files/")).toString(), kInstaller)));
     const QByteArray path = "/files/" + kInstaller.toUtf8();
     server.route(path, UpdateTest::Reply::ok(m_installer));
     if (!signer.isEmpty())
         server.route(path + ".sig", UpdateTest::Reply::ok(UpdateTest::sign(m_keys.path(), signer, m_installer)));
 
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")),
-                                           keyFile(key));
+    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")),
+                                           server.url(QStringLiteral("/versionViewer.xml")), keyFile(key));
     const QString target = context->downloadsFolder() + QLatin1Char('/') + kInstaller;
     QFile::remove(target);
     Seen seen;
     auto window = newWindow(context.get(), &seen, answerYes, startSucceeds);
     QVERIFY(waitForAnswer(*window));
 
-    QCOMPARE(seen.questions, asked ? QStringList{kQuestion} : QStringList());
+    QCOMPARE(seen.questions, asked ? QStringList {kQuestion} : QStringList());
     QCOMPARE(seen.reports, QStringList());
     QCOMPARE(server.wasRequested(path), asked && answerYes);
-    QCOMPARE(seen.started, started ? QStringList{target + QLatin1Char('|') + context->downloadsFolder()} : QStringList());
+    QCOMPARE(seen.started,
+             started ? QStringList {target + QLatin1Char('|') + context->downloadsFolder()} : QStringList());
     error.replace(QLatin1Char('@'), QDir::toNativeSeparators(target));
-    QCOMPARE(seen.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    QCOMPARE(seen.errors, error.isEmpty() ? QStringList() : QStringList {error});
     QCOMPARE(QFileInfo::exists(target), installerKept);
     // The signature has done its work either way.
     QVERIFY(!QFileInfo::exists(JLUpdateAuthenticity::signaturePath(target)));
@@ -309,15 +336,16 @@ void TestUpdateWindow::existingFilesBesideTheDownload()
     UpdateTest::HttpServer server;
     QVERIFY(server.listen());
     server.route("/", UpdateTest::Reply::ok("up"));
-    server.route("/versionViewer.xml", UpdateTest::Reply::ok(UpdateTest::versionDocument(
-                                           QStringLiteral("1.3.0"), server.url(QStringLiteral("/files/")).toString(),
-                                           kInstaller)));
+    server.route("/versionViewer.xml",
+                 UpdateTest::Reply::ok(UpdateTest::versionDocument(
+                     QStringLiteral("1.3.0"), server.url(QStringLiteral("/files/")).toString(), kInstaller)));
     const QByteArray path = "/files/" + kInstaller.toUtf8();
     server.route(path, UpdateTest::Reply::ok(m_installer));
     server.route(path + ".sig", UpdateTest::Reply::ok(UpdateTest::sign(m_keys.path(), signer, m_installer)));
 
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")),
-                                           keyFile(QStringLiteral("ec")));
+    auto context =
+        UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")),
+                                keyFile(QStringLiteral("ec")));
     QDir downloads(context->downloadsFolder());
     for (const QString &name : downloads.entryList(QDir::Files))
         QVERIFY(downloads.remove(name));
@@ -330,9 +358,10 @@ void TestUpdateWindow::existingFilesBesideTheDownload()
     auto window = newWindow(context.get(), &seen);
     QVERIFY(waitForAnswer(*window));
 
-    QCOMPARE(seen.started, started ? QStringList{fresh + QLatin1Char('|') + context->downloadsFolder()} : QStringList());
+    QCOMPARE(seen.started,
+             started ? QStringList {fresh + QLatin1Char('|') + context->downloadsFolder()} : QStringList());
     QCOMPARE(seen.errors.size(), started ? 0 : 1);
-    QStringList expected{kInstaller, kInstaller + QStringLiteral(".sig")};
+    QStringList expected {kInstaller, kInstaller + QStringLiteral(".sig")};
     if (started)
         expected << QFileInfo(fresh).fileName();
     QStringList found = downloads.entryList(QDir::Files);
@@ -362,7 +391,7 @@ void TestUpdateWindow::reports_data()
     QTest::addColumn<QString>("report");
     QTest::newRow("offline") << true
                              << "Check for Updates|Could not check for updates. No Internet connection detected. Error "
-                                    + QString::number(int(QNetworkReply::ConnectionRefusedError));
+            + QString::number(int(QNetworkReply::ConnectionRefusedError));
     QTest::newRow("no version document") << false
                                          << "Check for Updates|Could not retrieve latest version information from "
                                             "the server.";
@@ -380,7 +409,7 @@ void TestUpdateWindow::reports()
     Seen seen;
     auto window = newWindow(context.get(), &seen);
     QVERIFY(waitForAnswer(*window));
-    QCOMPARE(seen.reports, QStringList{report});
+    QCOMPARE(seen.reports, QStringList {report});
     QVERIFY(seen.questions.isEmpty());
     QVERIFY(seen.errors.isEmpty());
 }
@@ -390,12 +419,12 @@ void TestUpdateWindow::downloadedFileVanished()
     UpdateTest::HttpServer server;
     QVERIFY(server.listen());
     server.route("/", UpdateTest::Reply::ok("up"));
-    server.route("/versionViewer.xml", UpdateTest::Reply::ok(UpdateTest::versionDocument(
-                                           QStringLiteral("1.3.0"), server.url(QStringLiteral("/files/")).toString(),
-                                           kInstaller)));
+    server.route("/versionViewer.xml",
+                 UpdateTest::Reply::ok(UpdateTest::versionDocument(
+                     QStringLiteral("1.3.0"), server.url(QStringLiteral("/files/")).toString(), kInstaller)));
     server.route("/files/" + kInstaller.toUtf8(), UpdateTest::Reply::ok(m_installer));
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")),
-                                           keyFile("ec"));
+    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")),
+                                           server.url(QStringLiteral("/versionViewer.xml")), keyFile("ec"));
     Seen seen;
     auto window = newWindow(context.get(), &seen);
 
@@ -410,8 +439,9 @@ void TestUpdateWindow::downloadedFileVanished()
     });
     watch.start(5);
     QVERIFY(waitForAnswer(*window));
-    QCOMPARE(seen.errors, QStringList{QStringLiteral("Error|Error downloading update. Download process finished but "
-                                                     "local file could not be found.")});
+    QCOMPARE(seen.errors,
+             QStringList {QStringLiteral("Error|Error downloading update. Download process finished but "
+                                         "local file could not be found.")});
     QVERIFY(seen.started.isEmpty());
 }
 
@@ -420,7 +450,8 @@ void TestUpdateWindow::closingWindowWhileChecking()
     UpdateTest::HttpServer server;
     QVERIFY(server.listen());
     server.route("/", UpdateTest::Reply::never());
-    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
+    auto context =
+        UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
     Seen seen;
     auto window = newWindow(context.get(), &seen);
     QVERIFY(window->updatesController());

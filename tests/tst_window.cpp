@@ -113,8 +113,7 @@ private:
         return window;
     }
 
-    template<typename T>
-    static T *child(const QWidget &window, const char *name)
+    template <typename T> static T *child(const QWidget &window, const char *name)
     {
         return window.findChild<T *>(QLatin1String(name));
     }
@@ -196,8 +195,8 @@ private slots:
         QVERIFY(!child<QRadioButton>(*window, "radioButtonZoomFitAll")->isChecked());
 
         const QList<QPair<const char *, bool>> boxes = {
-            {"checkBoxShowTitles", false},   {"checkBoxShowSockets", true}, {"checkBoxShowSocketsLabels", true},
-            {"checkBoxShowNormalling", true}, {"checkBoxShowNotes", false}, {"checkBoxShowBorders", true},
+            {"checkBoxShowTitles", false},    {"checkBoxShowSockets", true}, {"checkBoxShowSocketsLabels", true},
+            {"checkBoxShowNormalling", true}, {"checkBoxShowNotes", false},  {"checkBoxShowBorders", true},
             {"checkBoxShowEmptyFrame", true}};
         for (const auto &[name, checked] : boxes) {
             const auto *box = child<QCheckBox>(*window, name);
@@ -222,8 +221,9 @@ private slots:
         QVERIFY(m_errors.isEmpty());
         QVERIFY(window->project());
         QCOMPARE(window->windowTitle(), QStringLiteral("Studio A.final - Jackloom Viewer"));
-        QCOMPARE(listTexts(*window), QStringList({QStringLiteral("1 - Main outs"), QStringLiteral("2 - Desk returns"),
-                                                  QStringLiteral("3 - FX")}));
+        QCOMPARE(listTexts(*window),
+                 QStringList(
+                     {QStringLiteral("1 - Main outs"), QStringLiteral("2 - Desk returns"), QStringLiteral("3 - FX")}));
         const auto *list = child<QListWidget>(*window, "listWidgetPatchbays");
         for (int row = 0; row < list->count(); ++row) {
             QCOMPARE(list->item(row)->checkState(), Qt::Checked);
@@ -240,9 +240,12 @@ private slots:
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<QString>("title");
 
-        QTest::newRow("one extension") << "Desk.jlx" << "Desk - Jackloom Viewer";
-        QTest::newRow("several dots") << "Studio A.v2.final.jlx" << "Studio A.v2.final - Jackloom Viewer";
-        QTest::newRow("no extension") << "Desk" << "Desk - Jackloom Viewer";
+        QTest::newRow("one extension") << "Desk.jlx"
+                                       << "Desk - Jackloom Viewer";
+        QTest::newRow("several dots") << "Studio A.v2.final.jlx"
+                                      << "Studio A.v2.final - Jackloom Viewer";
+        QTest::newRow("no extension") << "Desk"
+                                      << "Desk - Jackloom Viewer";
     }
 
     void titleKeepsAllButLastExtension()
@@ -466,8 +469,7 @@ private slots:
         sockets->click();
         QVERIFY(!labels->isEnabled());
         // Grabbed with the window, so that the toolbar's gradient lies behind.
-        const QImage image =
-            window->grab(QRect(labels->mapTo(window.get(), QPoint(0, 0)), labels->size())).toImage();
+        const QImage image = window->grab(QRect(labels->mapTo(window.get(), QPoint(0, 0)), labels->size())).toImage();
         // Right of the indicator, whose check mark is white on purpose.
         const QFontMetrics metrics(labels->font());
         const int textWidth = metrics.horizontalAdvance(labels->text());
@@ -550,11 +552,11 @@ private slots:
         QTest::addColumn<QList<double>>("pinches");
         QTest::addColumn<double>("scale");
 
-        QTest::newRow("stops at 1.9") << false << QList<double>{2.5} << 1.9;
-        QTest::newRow("stops at 0.1") << false << QList<double>{0.05} << 0.1;
-        QTest::newRow("builds on the last pinch") << false << QList<double>{0.5, 0.5} << 0.25;
-        QTest::newRow("limit also across pinches") << false << QList<double>{1.5, 1.5} << 1.9;
-        QTest::newRow("after Fit All from the last pinch") << true << QList<double>{1.1} << 1.1;
+        QTest::newRow("stops at 1.9") << false << QList<double> {2.5} << 1.9;
+        QTest::newRow("stops at 0.1") << false << QList<double> {0.05} << 0.1;
+        QTest::newRow("builds on the last pinch") << false << QList<double> {0.5, 0.5} << 0.25;
+        QTest::newRow("limit also across pinches") << false << QList<double> {1.5, 1.5} << 1.9;
+        QTest::newRow("after Fit All from the last pinch") << true << QList<double> {1.1} << 1.1;
     }
 
     // A pinch scales from the last pinch zoom, not from what a zoom mode set,

@@ -20,9 +20,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -100,7 +100,7 @@ private:
     QTemporaryDir m_home;
     QTemporaryDir m_files;
     std::unique_ptr<JLApplicationContext> m_context;
-    QString m_desk;  // two patchbays
+    QString m_desk; // two patchbays
     QString m_racks; // one patchbay
     QStringList m_errors;
     QList<FileRequest> m_requests;
@@ -112,11 +112,11 @@ private:
             QCOMPARE(parent, &window);
             m_errors << title + QLatin1Char('|') + text;
         });
-        window.setFileChooser([this](QWidget *, const QString &caption, const QString &folder, const QString &filter,
-                                     bool forSaving) {
-            m_requests.append({caption, folder, filter, forSaving});
-            return m_answer;
-        });
+        window.setFileChooser(
+            [this](QWidget *, const QString &caption, const QString &folder, const QString &filter, bool forSaving) {
+                m_requests.append({caption, folder, filter, forSaving});
+                return m_answer;
+            });
     }
 
     std::unique_ptr<DialogProjectPreview> newWindow(const QList<QByteArray> &arguments = {"jackloom-viewer"})
@@ -126,8 +126,8 @@ private:
         for (QByteArray &argument : storage)
             argv << argument.data();
         argv << nullptr;
-        auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, int(arguments.size()),
-                                                             argv.data());
+        auto window =
+            std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, int(arguments.size()), argv.data());
         installHooks(*window);
         return window;
     }
@@ -211,18 +211,18 @@ private slots:
         const QByteArray program("jackloom-viewer");
         const QByteArray desk = QFile::encodeName(m_desk);
         const QByteArray racks = QFile::encodeName(m_racks);
-        QTest::newRow("no argument") << QList<QByteArray>{program} << "Jackloom Viewer";
-        QTest::newRow("project file") << QList<QByteArray>{program, desk} << "Desk - Jackloom Viewer";
-        QTest::newRow("only the first of several") << QList<QByteArray>{program, desk, racks}
-                                                   << "Desk - Jackloom Viewer";
-        QTest::newRow("missing file, silently") << QList<QByteArray>{program, QFile::encodeName(m_files.filePath(
-                                                                                  QStringLiteral("gone.jlx")))}
-                                                << "Jackloom Viewer";
-        QTest::newRow("missing first, existing second")
-            << QList<QByteArray>{program, QFile::encodeName(m_files.filePath(QStringLiteral("gone.jlx"))), desk}
+        QTest::newRow("no argument") << QList<QByteArray> {program} << "Jackloom Viewer";
+        QTest::newRow("project file") << QList<QByteArray> {program, desk} << "Desk - Jackloom Viewer";
+        QTest::newRow("only the first of several")
+            << QList<QByteArray> {program, desk, racks} << "Desk - Jackloom Viewer";
+        QTest::newRow("missing file, silently")
+            << QList<QByteArray> {program, QFile::encodeName(m_files.filePath(QStringLiteral("gone.jlx")))}
             << "Jackloom Viewer";
-        QTest::newRow("folder, silently") << QList<QByteArray>{program, QFile::encodeName(m_files.path())}
-                                          << "Jackloom Viewer";
+        QTest::newRow("missing first, existing second")
+            << QList<QByteArray> {program, QFile::encodeName(m_files.filePath(QStringLiteral("gone.jlx"))), desk}
+            << "Jackloom Viewer";
+        QTest::newRow("folder, silently")
+            << QList<QByteArray> {program, QFile::encodeName(m_files.path())} << "Jackloom Viewer";
     }
 
     // The path is opened while the window is built, before a test could set
@@ -248,7 +248,7 @@ private slots:
         QFileOpenEvent event(m_racks);
         QVERIFY(QCoreApplication::sendEvent(window.get(), &event));
         QCOMPARE(window->windowTitle(), QStringLiteral("Racks - Jackloom Viewer"));
-        QCOMPARE(drawnNames(*window), QStringList{QStringLiteral("Rack")});
+        QCOMPARE(drawnNames(*window), QStringList {QStringLiteral("Rack")});
         QVERIFY(m_errors.isEmpty());
     }
 
@@ -444,11 +444,11 @@ private slots:
 
         window->findChild<QToolButton *>(button)->click();
         QVERIFY(m_requests.isEmpty());
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Error|There is nothing to export.")});
+        QCOMPARE(m_errors, QStringList {QStringLiteral("Error|There is nothing to export.")});
 
         // Checked again, the drawing and its size come back.
         list->item(1)->setCheckState(Qt::Checked);
-        QCOMPARE(drawnNames(*window), QStringList{QStringLiteral("Outputs")});
+        QCOMPARE(drawnNames(*window), QStringList {QStringLiteral("Outputs")});
         QVERIFY(!window->scene()->sceneRect().isEmpty());
     }
 
@@ -461,8 +461,7 @@ private slots:
         QVERIFY(about);
         DialogCloser closer;
         about->trigger();
-        QCOMPARE(closer.seen,
-                 QStringList{QStringLiteral("About Jackloom Viewer|Jackloom Viewer v1.2.0|modal")});
+        QCOMPARE(closer.seen, QStringList {QStringLiteral("About Jackloom Viewer|Jackloom Viewer v1.2.0|modal")});
     }
 
     void aboutEscapeRejects()

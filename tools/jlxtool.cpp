@@ -30,13 +30,13 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Encrypts a plain project XML file into a .jlx project file, or decrypts one.\n"
-        "The key is read from --key-file, else from --config (where JACKLOOM_PROJECT_KEY overrides), "
-        "else from JACKLOOM_PROJECT_KEY."));
+    parser.setApplicationDescription(
+        QStringLiteral("Encrypts a plain project XML file into a .jlx project file, or decrypts one.\n"
+                       "The key is read from --key-file, else from --config (where JACKLOOM_PROJECT_KEY overrides), "
+                       "else from JACKLOOM_PROJECT_KEY."));
     parser.addHelpOption();
-    const QCommandLineOption keyFile(QStringLiteral("key-file"), QStringLiteral("File holding the 8-character key text."),
-                                     QStringLiteral("FILE"));
+    const QCommandLineOption keyFile(QStringLiteral("key-file"),
+                                     QStringLiteral("File holding the 8-character key text."), QStringLiteral("FILE"));
     const QCommandLineOption config(QStringLiteral("config"), QStringLiteral("Configuration file holding the key."),
                                     QStringLiteral("FILE"));
     parser.addOption(keyFile);

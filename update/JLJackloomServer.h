@@ -26,8 +26,8 @@ namespace JLJackloomServer {
 struct JackloomCurrentVersion
 {
     QVersionNumber latestVersion; // empty: compares lower than every release
-    QUrl downloadUrl;             // the installer's folder, with its trailing "/"
-    QString fileName;             // the installer's file name
+    QUrl downloadUrl; // the installer's folder, with its trailing "/"
+    QString fileName; // the installer's file name
 };
 
 // The largest version document read; the real one is a few hundred bytes, and

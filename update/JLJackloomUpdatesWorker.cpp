@@ -54,8 +54,8 @@ void JLJackloomUpdatesWorker::checkForUpdates()
         });
     }
     m_deadline->start(JLUpdateNetwork::checkDeadline());
-    m_finishedConnection = connect(manager(), &QNetworkAccessManager::finished, this,
-                                   &JLJackloomUpdatesWorker::resultCheckForInternet);
+    m_finishedConnection =
+        connect(manager(), &QNetworkAccessManager::finished, this, &JLJackloomUpdatesWorker::resultCheckForInternet);
     // Only whether the probe succeeds matters, never its page or its size.
     m_pending = manager()->get(JLUpdateNetwork::request(m_context->probeUrl()));
     JLUpdateNetwork::makeProbe(m_pending);
@@ -69,8 +69,8 @@ void JLJackloomUpdatesWorker::resultCheckForInternet(QNetworkReply *reply)
     if (m_stopped)
         return;
     if (!JLUpdateNetwork::probeSucceeded(reply)) {
-        m_message = tr("Could not check for updates. No Internet connection detected. Error %1")
-                        .arg(int(reply->error()));
+        m_message =
+            tr("Could not check for updates. No Internet connection detected. Error %1").arg(int(reply->error()));
         answer();
         return;
     }

@@ -59,8 +59,9 @@ Verdict checkCodeSignature(const QString &installerPath)
         return {true, QString()};
     if (status == TRUST_E_NOSIGNATURE)
         return {false, text("The downloaded installer is not signed.")};
-    return {false, text("The signature of the downloaded installer is not valid (code 0x%1).")
-                       .arg(quint32(status), 8, 16, QLatin1Char('0'))};
+    return {false,
+            text("The signature of the downloaded installer is not valid (code 0x%1).")
+                .arg(quint32(status), 8, 16, QLatin1Char('0'))};
 }
 
 #else
@@ -105,8 +106,8 @@ Verdict checkDetachedSignature(const QString &installerPath, const QString &publ
     if (!readSmallFile(publicKeyFile, kMaxPublicKeyBytes, &pem, &error))
         return {false, text("The public key for checking updates could not be read: %1").arg(error)};
     std::unique_ptr<BIO, BioDeleter> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
-    std::unique_ptr<EVP_PKEY, PublicKeyDeleter> key(
-        bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+    std::unique_ptr<EVP_PKEY, PublicKeyDeleter> key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr)
+                                                        : nullptr);
     if (!key) {
         ERR_clear_error();
         return {false, text("The configured file is not a public key in PEM form.")};
@@ -141,8 +142,8 @@ Verdict checkDetachedSignature(const QString &installerPath, const QString &publ
             return {false, text("The signature of the downloaded update could not be checked.")};
         }
     }
-    const int verified = EVP_DigestVerifyFinal(digest.get(), reinterpret_cast<const unsigned char *>(signature.constData()),
-                                               size_t(signature.size()));
+    const int verified = EVP_DigestVerifyFinal(
+        digest.get(), reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()));
     ERR_clear_error();
     if (verified != 1)
         return {false, text("The signature does not match the downloaded update.")};

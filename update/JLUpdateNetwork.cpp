@@ -12,9 +12,9 @@ namespace JLUpdateNetwork {
 namespace {
 
 // Read on the update worker's thread, written by tests on the GUI thread.
-std::atomic<int> s_transferTimeout{kDefaultTransferTimeout};
-std::atomic<int> s_checkDeadline{kDefaultCheckDeadline};
-std::atomic<int> s_minimumDownloadDeadline{kDefaultMinimumDownloadDeadline};
+std::atomic<int> s_transferTimeout {kDefaultTransferTimeout};
+std::atomic<int> s_checkDeadline {kDefaultCheckDeadline};
+std::atomic<int> s_minimumDownloadDeadline {kDefaultMinimumDownloadDeadline};
 
 const char kExceededProperty[] = "jlExceededLimit";
 const char kReachedProperty[] = "jlProbeReached";
@@ -103,7 +103,8 @@ void limitSize(QNetworkReply *reply, qint64 maxBytes)
     // and each arrival of data are looked at too.
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, check] { check(reply->bytesAvailable()); });
     QObject::connect(reply, &QNetworkReply::readyRead, reply, [reply, check] { check(reply->bytesAvailable()); });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [check](qint64 received, qint64) { check(received); });
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
+                     [check](qint64 received, qint64) { check(received); });
 }
 
 bool exceededLimit(const QNetworkReply *reply)

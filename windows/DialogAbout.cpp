@@ -57,10 +57,11 @@ DialogAbout::DialogAbout(const JLApplicationContext *context, QWidget *parent)
     layout->addWidget(copyright);
     layout->addWidget(centredLabel(QStringLiteral("label_3"), tr("All Rights Reserved"), this));
     const QString address = context->websiteUrl().toString();
-    auto *link = centredLabel(QStringLiteral("label_4"),
-                              tr("<a href=\"%1\"><span style=\"text-decoration: underline; color:#ffffff;\">%1</span></a>")
-                                  .arg(address.toHtmlEscaped()),
-                              this);
+    auto *link =
+        centredLabel(QStringLiteral("label_4"),
+                     tr("<a href=\"%1\"><span style=\"text-decoration: underline; color:#ffffff;\">%1</span></a>")
+                         .arg(address.toHtmlEscaped()),
+                     this);
     link->setTextFormat(Qt::RichText);
     // The link opens the configured web site, never an address written in
     // the label itself.

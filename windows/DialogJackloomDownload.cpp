@@ -79,8 +79,8 @@ DialogJackloomDownload::DialogJackloomDownload(const JLApplicationContext *conte
 
     m_manager = new QNetworkAccessManager(this);
     JLUpdateNetwork::prepare(m_manager);
-    m_probeConnection = connect(m_manager, &QNetworkAccessManager::finished, this,
-                                &DialogJackloomDownload::resultCheckForInternet);
+    m_probeConnection =
+        connect(m_manager, &QNetworkAccessManager::finished, this, &DialogJackloomDownload::resultCheckForInternet);
     m_probeReply = m_manager->get(JLUpdateNetwork::request(context->probeUrl()));
     // Only whether the probe succeeds matters, never its page or its size.
     JLUpdateNetwork::makeProbe(m_probeReply);

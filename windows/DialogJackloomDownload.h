@@ -34,7 +34,6 @@ class DialogJackloomDownload : public QDialog
     Q_OBJECT
 
 public:
-
     // No installer is larger than this; a server that announces or sends
     // more is cut off.
     static constexpr qint64 kMaxInstallerBytes = qint64(1) << 30;

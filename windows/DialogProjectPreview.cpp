@@ -254,7 +254,8 @@ QWidget *DialogProjectPreview::buildOptionsGroup()
 
     m_checkBoxShowTitles = checkBox(QStringLiteral("checkBoxShowTitles"), tr("Show Titles"), group);
     m_checkBoxShowSockets = checkBox(QStringLiteral("checkBoxShowSockets"), tr("Show Sockets"), group);
-    m_checkBoxShowSocketsLabels = checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
+    m_checkBoxShowSocketsLabels =
+        checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
     m_checkBoxShowNormalling = checkBox(QStringLiteral("checkBoxShowNormalling"), tr("Show Normalling"), group);
     m_checkBoxShowNotes = checkBox(QStringLiteral("checkBoxShowNotes"), tr("Show Notes"), group);
     m_checkBoxShowBorders = checkBox(QStringLiteral("checkBoxShowBorders"), tr("Show Borders"), group);
@@ -265,8 +266,8 @@ QWidget *DialogProjectPreview::buildOptionsGroup()
     m_checkBoxShowBorders->setChecked(true);
     m_checkBoxShowEmptyFrame->setChecked(true);
 
-    for (QCheckBox *box : {m_checkBoxShowTitles, m_checkBoxShowSockets, m_checkBoxShowSocketsLabels,
-                           m_checkBoxShowNormalling})
+    for (QCheckBox *box :
+         {m_checkBoxShowTitles, m_checkBoxShowSockets, m_checkBoxShowSocketsLabels, m_checkBoxShowNormalling})
         first->addWidget(box);
     for (QCheckBox *box : {m_checkBoxShowNotes, m_checkBoxShowBorders, m_checkBoxShowEmptyFrame})
         second->addWidget(box);
@@ -414,8 +415,8 @@ void DialogProjectPreview::rebuildScene()
         return;
     const QScreen *screen = this->screen();
     m_sceneDotsPerInch = screen ? screen->logicalDotsPerInch() : 96.0;
-    m_items = JLSceneComposer::compose(m_scene, m_context, *m_project, checkedPatchbays(), m_options,
-                                       m_sceneDotsPerInch);
+    m_items =
+        JLSceneComposer::compose(m_scene, m_context, *m_project, checkedPatchbays(), m_options, m_sceneDotsPerInch);
 }
 
 void DialogProjectPreview::applyZoom()

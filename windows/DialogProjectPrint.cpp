@@ -5,8 +5,8 @@
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
 #include "JLPageLayoutEngine.h"
-#include "JLPatchbay.h"
 #include "JLPaperSizes.h"
+#include "JLPatchbay.h"
 #include "JLPrintJob.h"
 
 #include <QAbstractSpinBox>
@@ -292,9 +292,9 @@ void DialogProjectPrint::refreshPreview()
 void DialogProjectPrint::regenerate()
 {
     // A second change must not start while the first is composed.
-    const QList<QWidget *> controls = {m_ui.doubleSpinBoxPageMarginTop,    m_ui.doubleSpinBoxPageMarginLeft,
-                                       m_ui.doubleSpinBoxPageMarginRight,  m_ui.doubleSpinBoxPageMarginBottom,
-                                       m_ui.horizontalSliderPageOverlap, m_ui.pushButtonResetMargins};
+    const QList<QWidget *> controls = {m_ui.doubleSpinBoxPageMarginTop,   m_ui.doubleSpinBoxPageMarginLeft,
+                                       m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom,
+                                       m_ui.horizontalSliderPageOverlap,  m_ui.pushButtonResetMargins};
     // Disabling takes the focus from the box being edited; it comes back, so
     // that typing goes on where it was.
     QWidget *focused = controls.contains(focusWidget()) ? focusWidget() : nullptr;
@@ -640,8 +640,8 @@ void DialogProjectPrint::updatePageInfo()
     const int unit = m_ui.comboBoxPageInfoUnits->currentIndex();
     const QPageLayout layout = m_printer->pageLayout();
     m_ui.labelPageSize->setText(JLPaperSizes::pageSizeText(layout, unit));
-    m_ui.labelPagePrintable->setText(JLPaperSizes::printableAreaText(
-        layout, unit, m_ui.checkBoxOverridePageMargins->isChecked(), boxMargins()));
+    m_ui.labelPagePrintable->setText(
+        JLPaperSizes::printableAreaText(layout, unit, m_ui.checkBoxOverridePageMargins->isChecked(), boxMargins()));
 }
 
 void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
@@ -714,9 +714,8 @@ void DialogProjectPrint::marginEdited()
         return;
     // Overridden margins live in the settings (the printer then has none);
     // otherwise the printer holds them.
-    const QMarginsF current = m_settings.overridesMargins()
-        ? m_settings.overrideMarginsMm()
-        : m_printer->pageLayout().margins(QPageLayout::Millimeter);
+    const QMarginsF current = m_settings.overridesMargins() ? m_settings.overrideMarginsMm()
+                                                            : m_printer->pageLayout().margins(QPageLayout::Millimeter);
     if (sameMargins(boxMargins(), current))
         return;
     const QString problem = marginsProblem();
@@ -805,13 +804,10 @@ void DialogProjectPrint::generatePreview(QPrinter *printer)
 bool DialogProjectPrint::reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)
 {
     switch (outcome) {
-    case JLPrintJob::Outcome::Done:
-        m_row = job.engine().lastItemOptions().row;
-        return true;
+    case JLPrintJob::Outcome::Done: m_row = job.engine().lastItemOptions().row; return true;
     case JLPrintJob::Outcome::RangeOutside:
     case JLPrintJob::Outcome::Refused:
-    case JLPrintJob::Outcome::Failed:
-        break;
+    case JLPrintJob::Outcome::Failed: break;
     }
     reportError(failure + QLatin1Char('\n') + job.errorString());
     return false;

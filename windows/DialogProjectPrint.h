@@ -1,8 +1,8 @@
 #pragma once
 
 #include "JLDrawOptions.h"
-#include "JLPrintJob.h"
 #include "JLPrintDialogForm.h"
+#include "JLPrintJob.h"
 #include "JLPrintSettings.h"
 #include "JLPrompts.h"
 

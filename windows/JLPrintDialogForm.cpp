@@ -87,8 +87,7 @@ QSlider::handle:horizontal {
 QSlider::handle:horizontal:disabled { background: #939393; }
 )";
 
-template<typename T>
-T *named(T *widget, const char *name)
+template <typename T> T *named(T *widget, const char *name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
@@ -469,8 +468,8 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     grid->addWidget(doubleSpinBoxPageMarginRight, 1, 2, Qt::AlignCenter);
     grid->addWidget(doubleSpinBoxPageMarginBottom, 2, 1, Qt::AlignCenter);
     margins->addLayout(grid);
-    pushButtonResetMargins = named(new QPushButton(tr("Reset Margins to Minimum"), widgetSettings),
-                                   "pushButtonResetMargins");
+    pushButtonResetMargins =
+        named(new QPushButton(tr("Reset Margins to Minimum"), widgetSettings), "pushButtonResetMargins");
     pushButtonResetMargins->setAutoDefault(false);
     pushButtonResetMargins->setFixedHeight(24);
     margins->addWidget(pushButtonResetMargins);

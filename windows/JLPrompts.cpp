@@ -8,9 +8,8 @@ namespace JLPrompts {
 
 Reporter errorBox()
 {
-    return [](QWidget *parent, const QString &title, const QString &text) {
-        JLMessageBox::critical(parent, title, text);
-    };
+    return
+        [](QWidget *parent, const QString &title, const QString &text) { JLMessageBox::critical(parent, title, text); };
 }
 
 Reporter informationBox()

@@ -25,9 +25,10 @@ QString JLStyleSheet::build(const QString &fontFamily, int fontPointSize)
     rule(QStringLiteral("*:disabled"), QStringLiteral("color: #999999 !important;"));
     rule(QStringLiteral("QMainWindow::separator"), QStringLiteral("width: 1; height: 1; color: black;"));
     rule(QStringLiteral("QDialog, QProgressDialog"), QStringLiteral("background-color: #555555;"));
-    rule(QStringLiteral("QToolTip"), QStringLiteral("font-size: %1; background-color: #4c4c4c; color: #cccbcc; "
-                                                    "border: 1px solid #363636;")
-                                         .arg(S));
+    rule(QStringLiteral("QToolTip"),
+         QStringLiteral("font-size: %1; background-color: #4c4c4c; color: #cccbcc; "
+                        "border: 1px solid #363636;")
+             .arg(S));
     rule(QStringLiteral("QStatusBar"), QStringLiteral("color: #cccbcc;"));
     rule(QStringLiteral("QFrame[frameShape=\"5\"]"), QStringLiteral("color: #363636;"));
     rule(QStringLiteral("QFrame[frameShape=\"4\"]"), QStringLiteral("color: #363636;"));

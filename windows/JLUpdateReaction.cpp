@@ -73,7 +73,8 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
 
     // Nothing that came from the network runs before it proved to come from
     // the maker.
-    const JLUpdateAuthenticity::Verdict verdict = JLUpdateAuthenticity::check(installer, context->updatePublicKeyFile());
+    const JLUpdateAuthenticity::Verdict verdict =
+        JLUpdateAuthenticity::check(installer, context->updatePublicKeyFile());
     if (!verdict.genuine) {
         JLUpdateAuthenticity::discard(installer, signature);
         reportError(window, text("Error"),

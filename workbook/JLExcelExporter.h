@@ -50,8 +50,7 @@ public:
     static JLXlsxFormat cellFormat(const JLCellGrid &grid, const JLGridCell &cell, int row, int column);
 
 private:
-    static void exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes,
-                               QStringList &warnings);
+    static void exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes, QStringList &warnings);
     static void exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, qint64 startRow, qint64 startColumn,
                            QStringList &warnings);
 };

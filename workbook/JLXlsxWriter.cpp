@@ -2,13 +2,13 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QDir>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #ifdef Q_OS_UNIX
 #include <csignal>
@@ -92,16 +92,11 @@ lxw_color_t toLibraryColor(const QColor &color)
 uint8_t toLibraryBorder(JLXlsxFormat::BorderStyle style)
 {
     switch (style) {
-    case JLXlsxFormat::BorderStyle::Thin:
-        return LXW_BORDER_THIN;
-    case JLXlsxFormat::BorderStyle::Medium:
-        return LXW_BORDER_MEDIUM;
-    case JLXlsxFormat::BorderStyle::Dashed:
-        return LXW_BORDER_DASHED;
-    case JLXlsxFormat::BorderStyle::Dotted:
-        return LXW_BORDER_DOTTED;
-    case JLXlsxFormat::BorderStyle::None:
-        break;
+    case JLXlsxFormat::BorderStyle::Thin: return LXW_BORDER_THIN;
+    case JLXlsxFormat::BorderStyle::Medium: return LXW_BORDER_MEDIUM;
+    case JLXlsxFormat::BorderStyle::Dashed: return LXW_BORDER_DASHED;
+    case JLXlsxFormat::BorderStyle::Dotted: return LXW_BORDER_DOTTED;
+    case JLXlsxFormat::BorderStyle::None: break;
     }
     return LXW_BORDER_NONE;
 }
@@ -166,11 +161,12 @@ QByteArray pngAtPixelSize(const QImage &image)
 bool JLXlsxFormat::operator==(const JLXlsxFormat &other) const
 {
     if (alignment != other.alignment || fontFamily != other.fontFamily || fontSize != other.fontSize
-        || bold != other.bold || italic != other.italic || underline != other.underline
-        || strikeOut != other.strikeOut || textWrap != other.textWrap || !sameColor(fill, other.fill))
+        || bold != other.bold || italic != other.italic || underline != other.underline || strikeOut != other.strikeOut
+        || textWrap != other.textWrap || !sameColor(fill, other.fill))
         return false;
     for (int side = 0; side < SideCount; ++side) {
-        if (borders[side].style != other.borders[side].style || !sameColor(borders[side].color, other.borders[side].color))
+        if (borders[side].style != other.borders[side].style
+            || !sameColor(borders[side].color, other.borders[side].color))
             return false;
     }
     return true;
@@ -264,8 +260,8 @@ std::unique_ptr<QTemporaryDir> makeWorkFolder()
 #ifdef Q_OS_UNIX
     removeAbandonedFolders();
 #endif
-    return std::make_unique<QTemporaryDir>(
-        QDir::temp().filePath(kFolderPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
+    return std::make_unique<QTemporaryDir>(QDir::temp().filePath(
+        kFolderPrefix + QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-XXXXXX")));
 }
 
 } // namespace
@@ -356,12 +352,8 @@ bool JLXlsxWriter::writeValue(const Sheet &sheet, int row, int column, const QVa
     const lxw_col_t c = lxw_col_t(column - 1);
     lxw_error error = LXW_NO_ERROR;
     switch (value.userType()) {
-    case QMetaType::UnknownType:
-        error = worksheet_write_blank(sheet.worksheet, r, c, format);
-        break;
-    case QMetaType::Bool:
-        error = worksheet_write_boolean(sheet.worksheet, r, c, value.toBool(), format);
-        break;
+    case QMetaType::UnknownType: error = worksheet_write_blank(sheet.worksheet, r, c, format); break;
+    case QMetaType::Bool: error = worksheet_write_boolean(sheet.worksheet, r, c, value.toBool(), format); break;
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -434,10 +426,9 @@ bool JLXlsxWriter::insertImage(int row, int column, const QImage &image, const Q
     const bool resized = sizeOnSheet.isValid() && !sizeOnSheet.isEmpty();
     options.x_scale = resized ? double(sizeOnSheet.width()) / image.width() : 1.0;
     options.y_scale = resized ? double(sizeOnSheet.height()) / image.height() : 1.0;
-    const lxw_error error =
-        worksheet_insert_image_buffer_opt(m_sheets[m_current].worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
-                                          reinterpret_cast<const unsigned char *>(png.constData()),
-                                          size_t(png.size()), &options);
+    const lxw_error error = worksheet_insert_image_buffer_opt(
+        m_sheets[m_current].worksheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+        reinterpret_cast<const unsigned char *>(png.constData()), size_t(png.size()), &options);
     if (error != LXW_NO_ERROR)
         return fail(libraryError(error));
     return true;
@@ -512,8 +503,8 @@ lxw_format *JLXlsxWriter::formatFor(const JLXlsxFormat &format)
     }
     using Setter = void (*)(lxw_format *, uint8_t);
     using ColorSetter = void (*)(lxw_format *, lxw_color_t);
-    static constexpr Setter styleSetters[JLXlsxFormat::SideCount] = {format_set_top, format_set_bottom,
-                                                                      format_set_left, format_set_right};
+    static constexpr Setter styleSetters[JLXlsxFormat::SideCount] = {format_set_top, format_set_bottom, format_set_left,
+                                                                     format_set_right};
     static constexpr ColorSetter colorSetters[JLXlsxFormat::SideCount] = {
         format_set_top_color, format_set_bottom_color, format_set_left_color, format_set_right_color};
     for (int side = 0; side < JLXlsxFormat::SideCount; ++side) {

@@ -32,8 +32,8 @@ struct JLXlsxFormat
     };
 
     Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignVCenter;
-    QString fontFamily;   // empty: the spreadsheet's default font
-    double fontSize = 0;  // points; 0 or less: the default size
+    QString fontFamily; // empty: the spreadsheet's default font
+    double fontSize = 0; // points; 0 or less: the default size
     bool bold = false;
     bool italic = false;
     bool underline = false;
