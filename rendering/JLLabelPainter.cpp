@@ -142,7 +142,9 @@ QRectF JLLabelPainter::cellRect(double x, double y, int line, int column, int ro
     } else if (column == columns) {
         width = p.mmLabelStripPadRight;
     } else {
-        const int last = qMin(columns, column + qMax(colSpan, 1));
+        // A file may give any span; the cell ends at the strip's end.
+        const int span = qMax(colSpan, 1);
+        const int last = span >= columns - column ? columns : column + span;
         for (int c = column; c < last; ++c)
             width += columnWidth(c);
     }
@@ -153,7 +155,7 @@ QRectF JLLabelPainter::cellRect(double x, double y, int line, int column, int ro
         top += p.mmLabelStripPadTop;
         height -= p.mmLabelStripPadTop;
     }
-    if (p.mmLabelStripPadBottom > 0 && line + rowSpan == p.rowSplitInto)
+    if (p.mmLabelStripPadBottom > 0 && qint64(line) + rowSpan == p.rowSplitInto)
         height -= p.mmLabelStripPadBottom;
     return QRectF(x, top, width, height);
 }
@@ -428,9 +430,11 @@ void JLLabelPainter::drawCellBorders(QPainter *painter, const JLCellGrid &grid, 
     const JLGridCell &cell = cellOf(grid, gridRow, column);
     const int rowSplitInto = m_item.properties().rowSplitInto;
     drawBorder(painter, grid, true, gridRow, column, r.topLeft(), r.topRight());
-    if (line + cell.rowSpan == rowSplitInto)
+    // Spans are a file's numbers: a cell's far edges are only where its grid
+    // has lines, which the sums are first checked against.
+    if (qint64(line) + cell.rowSpan == rowSplitInto)
         drawBorder(painter, grid, true, gridRow + cell.rowSpan, column, r.bottomLeft(), r.bottomRight());
     drawBorder(painter, grid, false, gridRow, column, r.topLeft(), r.bottomLeft());
-    if (column + cell.colSpan == grid.cols)
+    if (qint64(column) + cell.colSpan == grid.cols)
         drawBorder(painter, grid, false, gridRow, column + cell.colSpan, r.topRight(), r.bottomRight());
 }
