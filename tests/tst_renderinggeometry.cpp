@@ -486,14 +486,13 @@ private slots:
                                        JLTest::escaped(runningText))
             << true;
         // A span as a file may give it, reaching far past the strip's end.
-        QTest::newRow("a span of 2^31 - 1 columns")
-            << JLTest::patchbayElement(QStringLiteral("PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"8\" "
-                                                      "RowSplitInto=\"1\""),
-                                       JLTest::panelProperties(JLTest::socketColumns(8, 10)),
-                                       JLTest::escaped(QStringLiteral(
-                                           "<grid><cells><cell row=\"2\" col=\"1\" colspan=\"2147483647\">WIDE</cell>"
+        QTest::newRow("a span of 2^31 - 1 columns") << JLTest::patchbayElement(
+            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"8\" "
+                           "RowSplitInto=\"1\""),
+            JLTest::panelProperties(JLTest::socketColumns(8, 10)),
+            JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"2\" col=\"1\" colspan=\"2147483647\">WIDE</cell>"
                                            "</cells></grid>")))
-            << false;
+                                                    << false;
         const QString sockets = JLTest::escaped(
             QStringLiteral("<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"1\" "
                            "SocketLabel=\"A SOCKET LABEL WIDER THAN ITS SOCKET\"/></RowDetails></SocketsDetails>"));
