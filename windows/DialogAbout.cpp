@@ -1,6 +1,7 @@
 #include "DialogAbout.h"
 
 #include "JLApplicationContext.h"
+#include "JLStyleSheet.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -11,10 +12,10 @@
 namespace {
 
 const char kStyleSheet[] = R"(
-QDialog#DialogAbout { background-color: #555555; }
-QLabel { color: #cccbcc; }
-QPushButton { background-color: #4c4c4c; color: #ffffff; }
-QPushButton:default { background-color: #366fac; }
+QDialog#DialogAbout { background-color: @dialog; }
+QLabel { color: @label; }
+QPushButton { background-color: @field; color: @text; }
+QPushButton:default { background-color: @accent; }
 )";
 
 QLabel *centredLabel(const QString &objectName, const QString &text, QWidget *parent)
@@ -35,7 +36,7 @@ DialogAbout::DialogAbout(const JLApplicationContext *context, QWidget *parent)
     setFixedSize(440, 310);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(QLatin1String(kStyleSheet));
+    setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
 
     auto *layout = new QVBoxLayout(this);
     auto *logo = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "DialogJackloomDownload.h"
 
 #include "JLApplicationContext.h"
+#include "JLStyleSheet.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
 
@@ -19,11 +20,11 @@
 namespace {
 
 const char kStyleSheet[] = R"(
-QDialog#DialogJackloomDownload { background-color: #555555; }
-QLabel { color: #cccbcc; }
-QPushButton { background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636; border-radius: 5px; padding: 4px 16px; }
-QProgressBar { background-color: #4c4c4c; border: 1px solid #363636; border-radius: 5px; }
-QProgressBar::chunk { background-color: #366fac; border-radius: 5px; }
+QDialog#DialogJackloomDownload { background-color: @dialog; }
+QLabel { color: @label; }
+QPushButton { background-color: @field; color: @text; border: 1px solid @border; border-radius: 5px; padding: 4px 16px; }
+QProgressBar { background-color: @field; border: 1px solid @border; border-radius: 5px; }
+QProgressBar::chunk { background-color: @accent; border-radius: 5px; }
 )";
 
 QLabel *newLabel(const QString &objectName, const QString &text, QWidget *parent)
@@ -108,7 +109,7 @@ void DialogJackloomDownload::buildForm()
     setFixedSize(400, 220);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(QLatin1String(kStyleSheet));
+    setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
 
     auto *layout = new QVBoxLayout(this);
     m_label = newLabel(QStringLiteral("label"), tr("Please wait while downloading installer..."), this);

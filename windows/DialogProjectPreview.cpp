@@ -11,6 +11,7 @@
 #include "JLPatchbay.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLStyleSheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -38,37 +39,37 @@ namespace {
 // strip with a grey gradient, dark fields, flat tool buttons and blue checked
 // indicators.
 const char kWindowStyleSheet[] = R"(
-QDialog#DialogProjectPreview { background-color: #555555; }
+QDialog#DialogProjectPreview { background-color: @dialog; }
 QWidget#widgetToolbar {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d8d8d, stop:1 #666666);
     border-top: 1px solid #515151; border-bottom: 1px solid #3e3e3e;
 }
-QWidget#widgetToolbar QLabel { color: #cccbcc; }
-QWidget#widgetToolbar QCheckBox, QWidget#widgetToolbar QRadioButton { color: #ffffff; }
-QWidget#widgetToolbar QCheckBox:disabled, QWidget#widgetToolbar QRadioButton:disabled { color: #999999; }
+QWidget#widgetToolbar QLabel { color: @label; }
+QWidget#widgetToolbar QCheckBox, QWidget#widgetToolbar QRadioButton { color: @text; }
+QWidget#widgetToolbar QCheckBox:disabled, QWidget#widgetToolbar QRadioButton:disabled { color: @disabled; }
 QListWidget {
-    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
-    border-bottom: 1px solid #282828; border-radius: 5px;
+    background-color: @field; color: @text; border: 1px solid @border;
+    border-bottom: 1px solid @fieldEdge; border-radius: 5px;
 }
-QListWidget::item:selected { background-color: #595959; color: #ffffff; }
-QToolButton { background: transparent; border: none; color: #ffffff; font-size: 12px; }
-QToolButton:hover { background-color: #bfbfbf; color: #1b1b1c; border-radius: 5px; }
-QToolButton:pressed { background-color: #1b1b1c; color: #ffffff; }
-QToolButton:checked { background-color: #595959; }
+QListWidget::item:selected { background-color: @hover; color: @text; }
+QToolButton { background: transparent; border: none; color: @text; font-size: 12px; }
+QToolButton:hover { background-color: @list; color: #1b1b1c; border-radius: 5px; }
+QToolButton:pressed { background-color: #1b1b1c; color: @text; }
+QToolButton:checked { background-color: @hover; }
 QCheckBox::indicator, QRadioButton::indicator {
-    width: 12px; height: 12px; background-color: #4c4c4c; border: 1px solid #363636;
+    width: 12px; height: 12px; background-color: @field; border: 1px solid @border;
 }
 QCheckBox::indicator { border-radius: 3px; }
 QRadioButton::indicator { border-radius: 7px; }
-QCheckBox::indicator:checked { background-color: #366fac; image: url(:/icons/general/checkmarkWhite); }
-QRadioButton::indicator:checked { background-color: #366fac; image: url(:/icons/general/radioWhite); }
+QCheckBox::indicator:checked { background-color: @accent; image: url(:/icons/general/checkmarkWhite); }
+QRadioButton::indicator:checked { background-color: @accent; image: url(:/icons/general/radioWhite); }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
-QFrame#frame, QFrame#frame_2, QFrame#frame_3, QFrame#frame_4 { color: #555555; }
-QMenuBar { background-color: #4c4c4c; color: #ffffff; }
-QMenuBar::item:selected { background-color: #366fac; }
-QMenu { background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636; }
-QMenu::item:selected { background-color: #366fac; }
-QMenu::item:disabled { color: #999999; }
+QFrame#frame, QFrame#frame_2, QFrame#frame_3, QFrame#frame_4 { color: @dialog; }
+QMenuBar { background-color: @field; color: @text; }
+QMenuBar::item:selected { background-color: @accent; }
+QMenu { background-color: @field; color: @text; border: 1px solid @border; }
+QMenu::item:selected { background-color: @accent; }
+QMenu::item:disabled { color: @disabled; }
 )";
 
 constexpr int kToolbarHeight = 132;
@@ -192,7 +193,7 @@ void DialogProjectPreview::buildForm()
     QFont windowFont = font();
     windowFont.setPointSize(12);
     setFont(windowFont);
-    setStyleSheet(QLatin1String(kWindowStyleSheet));
+    setStyleSheet(JLStyleSheet::themed(QLatin1String(kWindowStyleSheet)));
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(0, 0, 0, 0);

@@ -8,6 +8,7 @@
 #include "JLPaperSizes.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
+#include "JLStyleSheet.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -69,12 +70,12 @@ QPageLayout inMillimetres(const QPageLayout &layout)
 // The system's print dialog inherits this dialog's white option texts but
 // would draw its tab pages light: its panels are made dark to match.
 const char kSystemPrintDialogStyleSheet[] = R"(
-QTabWidget::pane { background-color: #494949; border: 1px solid #363636; }
+QTabWidget::pane { background-color: @panel; border: 1px solid @border; }
 QTabBar::tab {
-    background-color: #4c4c4c; color: #cccbcc; border: 1px solid #363636; padding: 3px 10px;
+    background-color: @field; color: @label; border: 1px solid @border; padding: 3px 10px;
 }
-QTabBar::tab:selected { background-color: #494949; color: #ffffff; }
-QGroupBox { color: #cccbcc; }
+QTabBar::tab:selected { background-color: @panel; color: @text; }
+QGroupBox { color: @label; }
 )";
 
 void sizeEntries(QComboBox *combo)
@@ -93,7 +94,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
 {
     m_runPrintDialog = [](QWidget *parentWidget, QPrinter *printer, int pageCount) {
         QPrintDialog dialog(printer, parentWidget);
-        dialog.setStyleSheet(QLatin1String(kSystemPrintDialogStyleSheet));
+        dialog.setStyleSheet(JLStyleSheet::themed(QLatin1String(kSystemPrintDialogStyleSheet)));
         dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
         dialog.setMinMax(1, std::max(1, pageCount));
         return dialog.exec() == QDialog::Accepted;

@@ -1,5 +1,7 @@
 #include "JLPrintDialogForm.h"
 
+#include "JLStyleSheet.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,60 +31,60 @@ QString tr(const char *text)
 // dark fields and buttons, a light drop-down list, blue checked indicators
 // and a dark stage for the pages.
 const char kStyleSheet[] = R"(
-QDialog#DialogProjectPrint { background-color: #555555; }
+QDialog#DialogProjectPrint { background-color: @dialog; }
 QWidget#widgetToolbar {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d8d8d, stop:1 #666666);
     border-top: 1px solid #515151; border-bottom: 1px solid #3e3e3e;
 }
-QLabel { color: #cccbcc; }
-QCheckBox, QRadioButton { color: #ffffff; }
-QCheckBox:disabled, QRadioButton:disabled { color: #999999; }
+QLabel { color: @label; }
+QCheckBox, QRadioButton { color: @text; }
+QCheckBox:disabled, QRadioButton:disabled { color: @disabled; }
 QPushButton {
-    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
-    border-bottom: 1px solid #282828; border-radius: 5px; padding: 0px 4px; height: 20px;
+    background-color: @field; color: @text; border: 1px solid @border;
+    border-bottom: 1px solid @fieldEdge; border-radius: 5px; padding: 0px 4px; height: 20px;
 }
-QPushButton:default { background-color: #366fac; }
-QPushButton:pressed, QPushButton:default:pressed { background-color: #1c1c1d; }
-QPushButton:disabled, QPushButton:default:disabled { background-color: #4c4c4c; color: #999999; }
+QPushButton:default { background-color: @accent; }
+QPushButton:pressed, QPushButton:default:pressed { background-color: @pressed; }
+QPushButton:disabled, QPushButton:default:disabled { background-color: @field; color: @disabled; }
 QComboBox, QSpinBox, QDoubleSpinBox {
-    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
-    border-bottom: 1px solid #282828; border-radius: 5px; padding-left: 4px;
+    background-color: @field; color: @text; border: 1px solid @border;
+    border-bottom: 1px solid @fieldEdge; border-radius: 5px; padding-left: 4px;
 }
-QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { color: #999999; }
+QComboBox:disabled, QSpinBox:disabled, QDoubleSpinBox:disabled { color: @disabled; }
 QComboBox QAbstractItemView {
-    background-color: #ababab; color: #2b2b2b; border: 1px solid #363636;
-    selection-background-color: #366fac; selection-color: #ffffff; outline: 0px;
+    background-color: @handle; color: #2b2b2b; border: 1px solid @border;
+    selection-background-color: @accent; selection-color: @text; outline: 0px;
 }
 QComboBox QAbstractItemView::item { min-height: 20px; }
-QComboBox QAbstractItemView::item:disabled { color: #bfbfbf; }
+QComboBox QAbstractItemView::item:disabled { color: @list; }
 QListWidget {
-    background-color: #4c4c4c; color: #ffffff; border: 1px solid #363636;
-    border-bottom: 1px solid #282828; border-radius: 5px;
+    background-color: @field; color: @text; border: 1px solid @border;
+    border-bottom: 1px solid @fieldEdge; border-radius: 5px;
 }
-QListWidget::item:selected { background-color: #595959; color: #ffffff; }
+QListWidget::item:selected { background-color: @hover; color: @text; }
 QCheckBox::indicator, QRadioButton::indicator {
-    width: 12px; height: 12px; background-color: #4c4c4c; border: 1px solid #363636;
+    width: 12px; height: 12px; background-color: @field; border: 1px solid @border;
 }
 QCheckBox::indicator { border-radius: 3px; }
 QRadioButton::indicator { border-radius: 7px; }
-QCheckBox::indicator:checked { background-color: #366fac; image: url(:/icons/general/checkmarkWhite); }
-QRadioButton::indicator:checked { background-color: #366fac; image: url(:/icons/general/radioWhite); }
+QCheckBox::indicator:checked { background-color: @accent; image: url(:/icons/general/checkmarkWhite); }
+QRadioButton::indicator:checked { background-color: @accent; image: url(:/icons/general/radioWhite); }
 QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
-QFrame#toolbarSeparator { color: #555555; }
+QFrame#toolbarSeparator { color: @dialog; }
 QWidget#widgetPreviewContainer { background-color: #232323; }
 QWidget#widgetPreviewContainer QGraphicsView { border: none; }
-QWidget#widgetSettings { background-color: #494949; border-left: 1px solid #363636; }
+QWidget#widgetSettings { background-color: @panel; border-left: 1px solid @border; }
 QLabel#settingsTitleBar {
-    background-color: #4c4c4c; color: #ffffff; font-weight: bold; padding-left: 6px;
-    border-top: 1px solid #595959; border-bottom: 1px solid #363636;
+    background-color: @field; color: @text; font-weight: bold; padding-left: 6px;
+    border-top: 1px solid @hover; border-bottom: 1px solid @border;
 }
-QWidget#widgetMarginOverridePanel { background-color: #cccbcc; border-radius: 5px; }
+QWidget#widgetMarginOverridePanel { background-color: @label; border-radius: 5px; }
 QWidget#widgetMarginOverridePanel QLabel, QWidget#widgetMarginOverridePanel QCheckBox { color: #2b2b2b; }
-QLabel#labelPageSize, QLabel#labelPagePrintable, QLabel#labelPageOverlap { color: #ffffff; }
-QSlider::groove:horizontal { height: 4px; background: #363636; border-radius: 2px; }
-QSlider::sub-page:horizontal { background: #366fac; border-radius: 2px; }
+QLabel#labelPageSize, QLabel#labelPagePrintable, QLabel#labelPageOverlap { color: @text; }
+QSlider::groove:horizontal { height: 4px; background: @border; border-radius: 2px; }
+QSlider::sub-page:horizontal { background: @accent; border-radius: 2px; }
 QSlider::handle:horizontal {
-    width: 12px; margin: -5px 0px; background: #cccbcc; border: 1px solid #363636; border-radius: 6px;
+    width: 12px; margin: -5px 0px; background: @label; border: 1px solid @border; border-radius: 6px;
 }
 QSlider::handle:horizontal:disabled { background: #939393; }
 )";
@@ -174,7 +176,7 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
     dialog->setWindowTitle(tr("Jackloom - Print"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->resize(1307, 758);
-    dialog->setStyleSheet(QLatin1String(kStyleSheet));
+    dialog->setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
 
     auto *mainLayout = new QVBoxLayout(dialog);
     mainLayout->setContentsMargins(0, 0, 0, 0);
