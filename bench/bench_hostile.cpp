@@ -18,6 +18,7 @@
 //   bench_hostile [--program PATH] [--only TEXT]
 
 #include "JLConfiguration.h"
+#include "JLHostileFixtures.h"
 #include "JLProjectFile.h"
 
 #include <QBuffer>
@@ -99,73 +100,6 @@ QString smallBay(const QString &cells, const QString &rest = QString())
         QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
 }
 
-// As many empty attributes as count says, named a0, a1 and so on.
-QString attributes(int count)
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list.append(QStringLiteral("a%1=\"\"").arg(i));
-    return list.join(QLatin1Char(' '));
-}
-
-QString nested(int depth, const QString &inner = QString())
-{
-    return QStringLiteral("<a>").repeated(depth) + inner + QStringLiteral("</a>").repeated(depth);
-}
-
-// Ten levels of ten references each: a billion copies of "lol" once expanded.
-QString entityBomb(const QString &root)
-{
-    QString dtd = QStringLiteral("<!ENTITY e0 \"lol\">");
-    for (int i = 1; i < 10; ++i)
-        dtd += QStringLiteral("<!ENTITY e%1 \"%2\">").arg(i).arg(QStringLiteral("&e%1;").arg(i - 1).repeated(10));
-    return QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE %1 [%2]>").arg(root, dtd);
-}
-
-QByteArray png(int width, int height)
-{
-    // One bit per pixel and one colour: small on disk, large once decoded.
-    QImage image(width, height, QImage::Format_Mono);
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (const char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value)
-{
-    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(bytes, 4);
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
-}
-
-// A well-formed PNG header claiming width × height RGBA pixels, then a few
-// bytes of picture data.
-QByteArray pngClaiming(quint32 width, quint32 height)
-{
-    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
-}
-
 // The small bay measured so that its label cells have room for pictures:
 // 10 mm columns under 10 mm label lines.
 QString roomyBay(const QString &cells)
@@ -173,28 +107,6 @@ QString roomyBay(const QString &cells)
     return patchbay(QStringLiteral("4"), QStringLiteral("8"), QStringLiteral("1"),
                     QStringLiteral("<mmLabelHoleWidth>10</mmLabelHoleWidth><mmLabelHoleHeight>10</mmLabelHoleHeight>"),
                     QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells></grid>").arg(cells));
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
-}
-
-// A PNG or JPEG with a comment of its own, so that no two files are alike.
-QByteArray withComment(const QByteArray &picture, int n)
-{
-    const QByteArray text = QByteArray::number(n);
-    if (picture.startsWith("\x89PNG")) {
-        constexpr int kAfterHeader = 8 + 25; // signature and IHDR chunk
-        return picture.left(kAfterHeader) + pngChunk("tEXt", "Comment\0" + text) + picture.mid(kAfterHeader);
-    }
-    const quint16 length = quint16(text.size() + 2);
-    return picture.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text
-        + picture.mid(2);
 }
 
 QString pictureCell(int row, int column, const QByteArray &data)
@@ -275,13 +187,13 @@ QList<Input> inputs()
     xml(QStringLiteral("500 000 cells in one grid (a 30 MB file)"),
         [=] { return project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(500000))); });
     xml(QStringLiteral("entity bomb (a billion expansions)"), [=] {
-        return entityBomb(QStringLiteral("System"))
+        return JLFixtures::entityBomb(QStringLiteral("System"))
             + QStringLiteral("<System SystemName=\"&e9;\"><Patchbays/></System>");
     });
     xml(QStringLiteral("entity bomb in a nested grid"), [=] {
         return project(
             patchbay(QStringLiteral("4"), QStringLiteral("8"), one, QString(),
-                     entityBomb(QStringLiteral("grid"))
+                     JLFixtures::entityBomb(QStringLiteral("grid"))
                          + QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">&e9;</cell></cells></grid>")));
     });
     xml(QStringLiteral("external entity"), [=] {
@@ -290,16 +202,17 @@ QList<Input> inputs()
     });
     for (const int depth : {20000, 100000}) {
         const QString levels = QLocale::c().toString(depth).replace(QLatin1Char(','), QLatin1Char(' '));
-        xml(QStringLiteral("%1 levels of nesting").arg(levels),
-            [=] { return QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(nested(depth)); });
+        xml(QStringLiteral("%1 levels of nesting").arg(levels), [=] {
+            return QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(JLFixtures::nested(depth));
+        });
         xml(QStringLiteral("%1 levels inside a patchbay").arg(levels), [=] {
-            return project(
-                QStringLiteral("<Patchbay>%1</Patchbay>").arg(nested(depth, QStringLiteral("<Properties/>"))));
+            return project(QStringLiteral("<Patchbay>%1</Patchbay>")
+                               .arg(JLFixtures::nested(depth, QStringLiteral("<Properties/>"))));
         });
         xml(QStringLiteral("%1 levels in a nested grid").arg(levels), [=] {
-            return project(patchbay(
-                QStringLiteral("4"), QStringLiteral("8"), one, QString(),
-                QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>").arg(nested(depth))));
+            return project(patchbay(QStringLiteral("4"), QStringLiteral("8"), one, QString(),
+                                    QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>")
+                                        .arg(JLFixtures::nested(depth))));
         });
     }
     xml(QStringLiteral("2 000 001 elements"), [=] {
@@ -309,10 +222,11 @@ QList<Input> inputs()
     // The parser compares each attribute of an element with all earlier ones.
     xml(QStringLiteral("80 000 attributes on the System element"), [=] {
         return QStringLiteral("<System Version=\"3.0\" SystemName=\"Hostile\" %1><Patchbays/></System>")
-            .arg(attributes(80000));
+            .arg(JLFixtures::attributes(80000));
     });
-    xml(QStringLiteral("980 elements of 256 attributes each"),
-        [=] { return project(QStringLiteral("<a %1/>").arg(attributes(256)).repeated(980) + smallBay(QString())); });
+    xml(QStringLiteral("980 elements of 256 attributes each"), [=] {
+        return project(QStringLiteral("<a %1/>").arg(JLFixtures::attributes(256)).repeated(980) + smallBay(QString()));
+    });
     // 9 bytes of file each, some 2.5 kB of DOM. 43 000 is about the most a
     // document may hold.
     const QString attributed = QStringLiteral("<a b=\"\"/>");
@@ -341,7 +255,7 @@ QList<Input> inputs()
 
     // Made once, when the first input that holds it is written.
     const auto huge = [] {
-        static const QByteArray bytes = png(5000, 5000);
+        static const QByteArray bytes = JLFixtures::blankPng(5000, 5000);
         return bytes;
     };
     xml(QStringLiteral("one 5000 × 5000 picture"), [=] { return project(roomyBay(pictureCell(0, 1, huge()))); });
@@ -356,11 +270,11 @@ QList<Input> inputs()
     xml(QStringLiteral("forty different 5000 × 5000 pictures, half PNG, half JPEG"), [=] {
         QImage image(5000, 5000, QImage::Format_ARGB32);
         image.fill(qRgba(200, 40, 40, 200));
-        const QByteArray pngFile = encoded(image, "PNG");
-        const QByteArray jpegFile = encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
+        const QByteArray pngFile = JLFixtures::encoded(image, "PNG");
+        const QByteArray jpegFile = JLFixtures::encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
         QString cells;
         for (int i = 0; i < 40; ++i)
-            cells += pictureCell(i / 8 + 1, i % 8, withComment(i % 2 ? jpegFile : pngFile, i));
+            cells += pictureCell(i / 8 + 1, i % 8, JLFixtures::withComment(i % 2 ? jpegFile : pngFile, i));
         return project(roomyBay(cells));
     });
     xml(QStringLiteral("forty 5000 × 5000 panel pictures, one per patchbay"), [=] {
@@ -371,9 +285,9 @@ QList<Input> inputs()
         return project(bays);
     });
     xml(QStringLiteral("picture header claiming 2^31 × 2^31"),
-        [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(0x7fffffffu, 0x7fffffffu)))); });
+        [=] { return project(roomyBay(pictureCell(0, 1, JLFixtures::pngClaiming(0x7fffffffu, 0x7fffffffu)))); });
     xml(QStringLiteral("picture header claiming 30000 × 30000"),
-        [=] { return project(roomyBay(pictureCell(0, 1, pngClaiming(30000, 30000)))); });
+        [=] { return project(roomyBay(pictureCell(0, 1, JLFixtures::pngClaiming(30000, 30000)))); });
 
     // ---- Outputs: what a file within the reader's bounds makes the program
     // write. Each job is checked against the old file it would replace.

@@ -2,10 +2,8 @@
 
 #include "JLApplicationFonts.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
-#include <QImage>
 
 namespace JLTest {
 
@@ -45,15 +43,6 @@ QString projectXml(const QString &version, const QString &patchbays)
 QString escaped(const QString &text)
 {
     return text.toHtmlEscaped();
-}
-
-QByteArray encoded(const QImage &image, const char *format)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, format);
-    return bytes;
 }
 
 } // namespace JLTest

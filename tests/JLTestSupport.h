@@ -9,8 +9,6 @@
 
 #include <memory>
 
-class QImage;
-
 // Shared helpers of the test programs. Tests use a key of their own, never the
 // shipped one, and keep every user folder inside a temporary directory.
 namespace JLTest {
@@ -36,9 +34,5 @@ QString projectXml(const QString &version, const QString &patchbays);
 // Escapes text for use as the content of an XML element: nested documents are
 // stored this way inside project files.
 QString escaped(const QString &text);
-
-// The image stored in the given format ("PNG", "JPEG", ...), as a file would
-// hold it.
-QByteArray encoded(const QImage &image, const char *format);
 
 } // namespace JLTest

@@ -5,6 +5,7 @@
 // message, or a bounded model; pictures never refuse a file) and never in a
 // crash, a hang or runaway memory. Every fixture is generated here, small.
 
+#include "JLHostileFixtures.h"
 #include "JLOutputLimits.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
@@ -29,8 +30,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-using JLTest::encoded;
 
 // A patchbay element; the grid document becomes the label grid text.
 QString patchbay(qint64 rows, qint64 holes, qint64 split, const QString &properties = QString(),
@@ -59,78 +58,12 @@ QString smallBay(const QString &cells, const QString &rest = QString())
         QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell>%1</cells>%2</grid>").arg(cells, rest));
 }
 
-// As many empty attributes as count says, named a0, a1 and so on.
-QString attributes(int count)
-{
-    QStringList list;
-    for (int i = 0; i < count; ++i)
-        list.append(QStringLiteral("a%1=\"\"").arg(i));
-    return list.join(QLatin1Char(' '));
-}
-
 // The small bay with extra attributes on its patchbay element, which has
 // three of its own.
 QString smallBayWithAttributes(int extra)
 {
     return smallBay(QString()).replace(QStringLiteral("<Patchbay "),
-                                       QStringLiteral("<Patchbay %1 ").arg(attributes(extra)));
-}
-
-QString nestedDeeply(const QString &inner, int depth)
-{
-    return QStringLiteral("<a>").repeated(depth) + inner + QStringLiteral("</a>").repeated(depth);
-}
-
-QString entityBomb(const QString &root)
-{
-    QString dtd = QStringLiteral("<!ENTITY e0 \"lol\">");
-    for (int i = 1; i < 10; ++i)
-        dtd += QStringLiteral("<!ENTITY e%1 \"%2\">").arg(i).arg(QStringLiteral("&e%1;").arg(i - 1).repeated(10));
-    return QStringLiteral("<?xml version=\"1.0\"?><!DOCTYPE %1 [%2]>").arg(root, dtd);
-}
-
-QByteArray png(int width, int height)
-{
-    // One bit per pixel and a single colour: tiny on disk, large once decoded.
-    QImage image(width, height, QImage::Format_Mono);
-    image.fill(0);
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
-quint32 crc32(const QByteArray &data)
-{
-    quint32 crc = 0xFFFFFFFFu;
-    for (char byte : data) {
-        crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit)
-            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return ~crc;
-}
-
-QByteArray bigEndian(quint32 value)
-{
-    const char bytes[] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
-    return QByteArray(bytes, 4);
-}
-
-QByteArray pngChunk(const char *type, const QByteArray &data)
-{
-    const QByteArray typed = QByteArray(type) + data;
-    return bigEndian(quint32(data.size())) + typed + bigEndian(crc32(typed));
-}
-
-// A valid PNG header that claims width × height RGBA pixels, followed by a
-// few bytes of image data.
-QByteArray pngClaiming(quint32 width, quint32 height)
-{
-    const QByteArray header = bigEndian(width) + bigEndian(height) + QByteArray("\x08\x06\x00\x00\x00", 5);
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", header)
-        + pngChunk("IDAT", qCompress(QByteArray(4096, '\0')).mid(4)) + pngChunk("IEND", QByteArray());
+                                       QStringLiteral("<Patchbay %1 ").arg(JLFixtures::attributes(extra)));
 }
 
 QString pictureCell(int col, const QByteArray &data, const QString &attributes = QString())
@@ -152,20 +85,6 @@ QString pictureBay(const QString &cells, int lines = 1)
 
 // What a 10 mm label line shows at the decoding resolution: 10 / 25.4 × 1200.
 constexpr int kTenMmAtDecodingDpi = 472;
-
-// The same picture with a comment of its own, so that no two are alike.
-QByteArray withPngComment(const QByteArray &png, int n)
-{
-    constexpr int kAfterHeader = 8 + 25; // signature and IHDR chunk
-    return png.left(kAfterHeader) + pngChunk("tEXt", "Comment\0" + QByteArray::number(n)) + png.mid(kAfterHeader);
-}
-
-QByteArray withJpegComment(const QByteArray &jpeg, int n)
-{
-    const QByteArray text = QByteArray::number(n);
-    const quint16 length = quint16(text.size() + 2);
-    return jpeg.left(2) + QByteArray("\xff\xfe", 2) + char(length >> 8) + char(length & 0xff) + text + jpeg.mid(2);
-}
 
 // A progressive JPEG whose last scan is written again `repeats` more times
 // before the end of the image: every copy is a further pass of the decoder
@@ -275,8 +194,8 @@ void TestHostile::initTestCase()
     QVERIFY(m_dir.isValid());
     JLTest::isolateUserFolders(m_dir);
     m_context = JLTest::makeContext();
-    m_hugePng = png(5000, 5000);
-    m_limitPng = png(4096, 4096);
+    m_hugePng = JLFixtures::blankPng(5000, 5000);
+    m_limitPng = JLFixtures::blankPng(4096, 4096);
     QCOMPARE(qint64(4096) * 4096, JLReaderLimits::kMaxPicturePixels);
     QVERIFY(m_hugePng.size() < 64 * 1024);
 }
@@ -307,21 +226,21 @@ void TestHostile::refusedDocuments_data()
     QTest::newRow("socket row of 2000 sockets")
         << project(patchbay(1, 2, 1, QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(row)));
 
-    QTest::newRow("entity expansion") << entityBomb(QStringLiteral("System"))
+    QTest::newRow("entity expansion") << JLFixtures::entityBomb(QStringLiteral("System"))
             + QStringLiteral("<System SystemName=\"&e9;\"><Patchbays/></System>");
     QTest::newRow("external entity") << QStringLiteral(
         "<!DOCTYPE System [<!ENTITY host SYSTEM \"file:///etc/hostname\">]>"
         "<System SystemName=\"&host;\"><Patchbays/></System>");
     QTest::newRow("20000 levels of nesting")
-        << QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(nestedDeeply(QString(), 20000));
-    QTest::newRow("20000 levels inside a patchbay")
-        << project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(nestedDeeply(QStringLiteral("<Properties/>"), 20000)));
+        << QStringLiteral("<System><Patchbays>%1</Patchbays></System>").arg(JLFixtures::nested(20000, QString()));
+    QTest::newRow("20000 levels inside a patchbay") << project(
+        QStringLiteral("<Patchbay>%1</Patchbay>").arg(JLFixtures::nested(20000, QStringLiteral("<Properties/>"))));
 
     // The parser compares each attribute of an element with all earlier
     // ones; 256 are accepted.
     QTest::newRow("257 attributes on a patchbay") << project(smallBayWithAttributes(254));
     QTest::newRow("20000 attributes on the System element")
-        << QStringLiteral("<System %1><Patchbays/></System>").arg(attributes(20000));
+        << QStringLiteral("<System %1><Patchbays/></System>").arg(JLFixtures::attributes(20000));
     // Few bytes of file each, hundreds of bytes to kilobytes of DOM.
     QTest::newRow("100000 elements with an attribute") << project(QStringLiteral("<a b=\"\"/>").repeated(100000));
     QTest::newRow("500000 comments") << project(QStringLiteral("<!---->").repeated(500000));
@@ -381,18 +300,18 @@ void TestHostile::boundedDocuments_data()
     // the project itself still opens.
     QTest::newRow("entity expansion in the grid")
         << project(patchbay(4, 8, 1, QString(),
-                            entityBomb(QStringLiteral("grid"))
+                            JLFixtures::entityBomb(QStringLiteral("grid"))
                                 + QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">&e9;</cell></cells></grid>")))
         << QString(QLatin1String("")) << 0;
     QTest::newRow("20000 levels in the grid")
         << project(patchbay(4, 8, 1, QString(),
                             QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells>%1</grid>")
-                                .arg(nestedDeeply(QString(), 20000))))
+                                .arg(JLFixtures::nested(20000, QString()))))
         << QString(QLatin1String("")) << 0;
     QTest::newRow("20000 levels in the notes") << project(
         QStringLiteral("<Patchbay RowsCount=\"1\" HolesPerRow=\"2\" RowSplitInto=\"1\"><Properties/>"
                        "<Notes><notesTopRGF>%1</notesTopRGF></Notes>%2</Patchbay>")
-            .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(nestedDeeply(QString(), 20000))),
+            .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(JLFixtures::nested(20000, QString()))),
                  JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
                                                << x << 0;
     // Far more elements than a grid of 7 × 8 cells could use: the bulk that
@@ -401,7 +320,7 @@ void TestHostile::boundedDocuments_data()
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(2000)))
         << QString(QLatin1String("")) << 0;
     QTest::newRow("300 attributes on a grid cell")
-        << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\" %1>X</cell>").arg(attributes(300))))
+        << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\" %1>X</cell>").arg(JLFixtures::attributes(300))))
         << QString(QLatin1String("")) << 0;
     // Read, these columns would break the strip's own bound and refuse the
     // whole file; their DOM is refused first, and the strip keeps its
@@ -596,9 +515,9 @@ void TestHostile::damagedPictures_data()
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QSize>("naturalSize"); // invalid: not a picture this program reads
     // Held whole by its decoder, this would need 3.6 GB: left out.
-    QTest::newRow("header claiming 30000 x 30000") << pngClaiming(30000, 30000) << QSize(30000, 30000);
+    QTest::newRow("header claiming 30000 x 30000") << JLFixtures::pngClaiming(30000, 30000) << QSize(30000, 30000);
     // Beyond what the PNG decoder accepts in a header: no size, left out.
-    QTest::newRow("header claiming 2^31 x 2^31") << pngClaiming(0x7fffffffu, 0x7fffffffu) << QSize();
+    QTest::newRow("header claiming 2^31 x 2^31") << JLFixtures::pngClaiming(0x7fffffffu, 0x7fffffffu) << QSize();
     QTest::newRow("first half of a large picture") << m_hugePng.left(m_hugePng.size() / 2) << QSize(5000, 5000);
     QTest::newRow("not a picture") << QByteArray("GIF89a this is not what it claims to be") << QSize();
     // What drawing one costs no header tells.
@@ -633,14 +552,14 @@ void TestHostile::fortyLargePicturesOpenWithinLimits()
 #endif
     QImage image(5000, 5000, QImage::Format_ARGB32);
     image.fill(qRgba(200, 40, 40, 200));
-    const QByteArray png = encoded(image, "PNG");
-    const QByteArray jpeg = encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
+    const QByteArray png = JLFixtures::encoded(image, "PNG");
+    const QByteArray jpeg = JLFixtures::encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG");
     QString bays;
     for (int bay = 0; bay < 8; ++bay) {
         QString cells;
         for (int i = 0; i < 5; ++i) {
             const int n = bay * 5 + i;
-            cells += pictureCell(i, n % 2 ? withJpegComment(jpeg, n) : withPngComment(png, n));
+            cells += pictureCell(i, JLFixtures::withComment(n % 2 ? jpeg : png, n));
         }
         bays += pictureBay(cells);
     }

@@ -4,6 +4,7 @@
 // the sideways adjustment of texts in stereo-spaced rows, and automatic
 // fitting of the text.
 
+#include "JLHostileFixtures.h"
 #include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
@@ -19,9 +20,9 @@
 
 namespace {
 
+using JLFixtures::encoded;
 using JLTest::around;
 using JLTest::cover;
-using JLTest::encoded;
 using JLTest::reddish;
 using JLTest::Rendered;
 
