@@ -4,6 +4,8 @@
 
 #include "JLProcessTestSupport.h"
 
+#include "JLCommandLine.h"
+
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -60,6 +62,8 @@ private slots:
     void usageErrors();
     void optionsLeftToTheToolkit_data();
     void optionsLeftToTheToolkit();
+    void parsedInProcess_data();
+    void parsedInProcess();
 
 private:
     QString pack(const QString &name, const QString &xml);
@@ -375,6 +379,77 @@ void TestCommandLine::usageErrors()
     QCOMPARE(r.out, QByteArray());
     QVERIFY2(r.err.startsWith("jackloom-viewer: ") && r.err.contains("--help"), r.err.constData());
     QVERIFY(!QFile::exists(out));
+}
+
+// What the parser makes of the arguments, without a process: the mode, the
+// output, the project, the chosen patchbays and the resolution. Exit
+// statuses and standard error are the process tests' above.
+void TestCommandLine::parsedInProcess_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QList<int>>("patchbays");
+    QTest::addColumn<double>("dpi");
+    using C = JLCommandLine;
+    const QString out = m_dir.filePath(QStringLiteral("parsed.png"));
+    QTest::newRow("nothing: the window") << QStringList {} << int(C::StartWindow) << ""
+                                         << "" << QList<int> {} << 0.0;
+    // The window opens the first argument itself.
+    QTest::newRow("a project: the window") << QStringList {m_project} << int(C::StartWindow) << ""
+                                           << "" << QList<int> {} << 0.0;
+    QTest::newRow("help") << QStringList {QStringLiteral("--help")} << int(C::ShowHelp) << ""
+                          << "" << QList<int> {} << 0.0;
+    QTest::newRow("version") << QStringList {QStringLiteral("-v")} << int(C::ShowVersion) << ""
+                             << "" << QList<int> {} << 0.0;
+    QTest::newRow("dump") << QStringList {QStringLiteral("--dump-json"), QStringLiteral("-"), m_project}
+                          << int(C::DumpJson) << "-" << m_project << QList<int> {} << 0.0;
+    QTest::newRow("image with patchbays and resolution")
+        << QStringList {QStringLiteral("--export-image"),
+                        out,
+                        QStringLiteral("--patchbays"),
+                        QStringLiteral("3,1"),
+                        m_project,
+                        QStringLiteral("--dpi"),
+                        QStringLiteral("300")}
+        << int(C::ExportImage) << out << m_project << QList<int> {3, 1} << 300.0;
+    QTest::newRow("workbook, value after =")
+        << QStringList {QStringLiteral("--export-xlsx=") + out + QStringLiteral(".xlsx"), m_project}
+        << int(C::ExportXlsx) << out + QStringLiteral(".xlsx") << m_project << QList<int> {} << 0.0;
+    QTest::newRow("print") << QStringList {QStringLiteral("--print-pdf"), out + QStringLiteral(".pdf"),
+                                           QStringLiteral("--mode"), QStringLiteral("label"), m_project}
+                           << int(C::PrintPdf) << out + QStringLiteral(".pdf") << m_project << QList<int> {} << 0.0;
+    QTest::newRow("an option without its value")
+        << QStringList {QStringLiteral("--dump-json")} << int(C::UsageError) << ""
+        << "" << QList<int> {} << 0.0;
+    QTest::newRow("an image suffix no one reads")
+        << QStringList {QStringLiteral("--export-image"), m_dir.filePath(QStringLiteral("x.ico")), m_project}
+        << int(C::UsageError) << ""
+        << "" << QList<int> {} << 0.0;
+    QTest::newRow("an unknown option") << QStringList {QStringLiteral("--bogus"), m_project} << int(C::UsageError) << ""
+                                       << "" << QList<int> {} << 0.0;
+}
+
+void TestCommandLine::parsedInProcess()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, mode);
+    QFETCH(QString, output);
+    QFETCH(QString, project);
+    QFETCH(QList<int>, patchbays);
+    QFETCH(double, dpi);
+    const JLCommandLine line(QStringList {QStringLiteral("jackloom-viewer")} + arguments);
+    QCOMPARE(int(line.mode()), mode);
+    QCOMPARE(line.errorText().isEmpty(), mode != JLCommandLine::UsageError);
+    if (mode == JLCommandLine::UsageError)
+        return;
+    QCOMPARE(line.outputPath(), output);
+    QCOMPARE(line.projectPath(), project);
+    QCOMPARE(line.patchbayNumbers(), patchbays);
+    QCOMPARE(line.dotsPerInch(), dpi);
+    if (mode == JLCommandLine::PrintPdf)
+        QCOMPARE(line.printSettings().mode(), int(JLPrintSettings::LabelPrinter));
 }
 
 QTEST_MAIN(TestCommandLine)
