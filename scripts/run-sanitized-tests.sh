@@ -30,7 +30,7 @@ built=$(date +%s)
 rm -rf "$logs" "$build/sanitizer-options"
 mkdir -p "$logs" "$build/sanitizer-options"
 # LeakSanitizer checks every test program and jlxtool, but not the viewer:
-# it deliberately never destroys its application context (app/main.cpp), so
+# it deliberately never destroys its application context (program/main.cpp), so
 # every run would end in a report of that one object and everything it
 # holds, and the time LeakSanitizer takes to match them makes the
 # command-line tests, which run the viewer dozens of times, miss
