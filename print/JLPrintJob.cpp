@@ -91,8 +91,9 @@ JLPrintJob::Outcome JLPrintJob::writePdf(const QString &path, const QString &tit
         QPageLayout layout = *pageLayout;
         layout.setUnits(QPageLayout::Point);
         writer.setPageLayout(layout);
-    } else
+    } else {
         JLPageLayoutEngine::setUpPage(writer, m_settings);
+    }
     const Outcome outcome = print(writer, pageFrom, pageTo);
     if (outcome != Outcome::Done) {
         file.cancel();

@@ -390,7 +390,7 @@ void JLGraphicsItemPatchbay::paintBody(QPainter *painter, const QPointF &origin,
             paintMainGuides(painter, position);
     }
     if (m_options.showNormalling && p.rowsCount > 1)
-        paintNormalling(painter, origin);
+        paintNormalling(painter, origin, labels);
     if (m_options.showSocketGuides)
         paintSocketGuides(painter, origin);
     painter->restore();
@@ -483,7 +483,8 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
     painter->restore();
 }
 
-void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &origin) const
+void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &origin,
+                                             const JLLabelPainter &labels) const
 {
     const JLPatchbayProperties &p = properties();
     painter->save();
@@ -496,9 +497,9 @@ void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &o
         if (p.cellDetails.at(c).kind != JLCellDetails::Gap) {
             const JLGridCell *cell = p.labelGrid->cellAt(p.rowSplitInto, c);
             const QString text = cell ? JLLabelPainter::drawnText(cell->body.toString()) : QString();
-            if (!text.isEmpty())
-                painter->drawText(px(QRectF(x, y, width, p.mmFromLabelStripToHole + m_normallingGap)),
-                                  Qt::AlignCenter | Qt::TextDontClip, text);
+            const QRectF box(x, y, width, p.mmFromLabelStripToHole + m_normallingGap);
+            if (!text.isEmpty() && labels.mayShow(box, JLLabelPainter::textReachMm(text, m_normallingFont)))
+                painter->drawText(px(box), Qt::AlignCenter | Qt::TextDontClip, text);
         }
         x += width;
     }

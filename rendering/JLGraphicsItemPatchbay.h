@@ -9,6 +9,7 @@
 #include <QVector>
 
 class JLApplicationContext;
+class JLLabelPainter;
 class JLPatchbay;
 struct JLPatchbayProperties;
 
@@ -91,7 +92,7 @@ private:
     void paintStripFrame(QPainter *painter, const QPointF &position) const;
     void paintSocket(QPainter *painter, int row, double columnWidth, const QPointF &at, int socket, int total,
                      const QPen &initialPen) const;
-    void paintNormalling(QPainter *painter, const QPointF &origin) const;
+    void paintNormalling(QPainter *painter, const QPointF &origin, const JLLabelPainter &labels) const;
     void paintMainGuides(QPainter *painter, const QPointF &position) const;
     void paintSocketGuides(QPainter *painter, const QPointF &origin) const;
     QPen makePen(const QColor &color, double widthMm, Qt::PenStyle style) const;

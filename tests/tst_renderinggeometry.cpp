@@ -476,7 +476,8 @@ private slots:
         const QString runningText = QStringLiteral(
             "<grid><cells><cell row=\"0\" col=\"3\">WIDE TEXT THAT RUNS OVER MANY COLUMNS<style "
             "font-size=\"14\"/></cell>"
-            "<cell row=\"1\" col=\"0\">LEFT</cell><cell row=\"3\" col=\"7\">FITTED TEXT<style autoFitText=\"true\"/>"
+            "<cell row=\"1\" col=\"0\">LEFT</cell><cell row=\"2\" col=\"4\">NORMALLED ACROSS THE ROW</cell><cell "
+            "row=\"3\" col=\"7\">FITTED TEXT<style autoFitText=\"true\"/>"
             "</cell><cell row=\"4\" col=\"2\">WRAPPED WORDS OF A LONG NOTE<style text-wrap=\"word-break\"/></cell>"
             "</cells></grid>");
         QTest::newRow("texts running past their cells")
