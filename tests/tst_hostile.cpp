@@ -13,6 +13,7 @@
 #include "JLProjectFile.h"
 #include "JLProjectTestSupport.h"
 #include "JLReaderLimits.h"
+#include "JLSceneComposer.h"
 #include "JLTestSupport.h"
 
 #include <QBuffer>
@@ -166,8 +167,8 @@ private slots:
     void hostileLengths();
     void hostileGeometryPrintsWithinLimits_data();
     void hostileGeometryPrintsWithinLimits();
-    void drawingOfAQuarterMillionStripsIsRefused_data();
-    void drawingOfAQuarterMillionStripsIsRefused();
+    void drawingPastTheStripBoundIsRefused_data();
+    void drawingPastTheStripBoundIsRefused();
     void printJobPastThePageBound_data();
     void printJobPastThePageBound();
     void longCellTextDrawsWithinLimits_data();
@@ -669,9 +670,11 @@ void TestHostile::hostileGeometryPrintsWithinLimits()
     QVERIFY2(run.err.count('\n') <= 1, run.err.constData());
 }
 
-// 900 patchbays of 256 empty strips are inside every reader bound; their
-// drawing is refused by its size before any of it is built.
-void TestHostile::drawingOfAQuarterMillionStripsIsRefused_data()
+// Patchbays of 256 empty strips, just enough of them to pass the bound on the
+// strips of an export, are inside every reader bound; their drawing is
+// refused by its size before any of it is built. (The benchmark measures 900
+// of them; reading so many takes most of the time budget by itself.)
+void TestHostile::drawingPastTheStripBoundIsRefused_data()
 {
     QTest::addColumn<QString>("mode");
     QTest::addColumn<QString>("output");
@@ -681,12 +684,13 @@ void TestHostile::drawingOfAQuarterMillionStripsIsRefused_data()
                            << "strips.png";
 }
 
-void TestHostile::drawingOfAQuarterMillionStripsIsRefused()
+void TestHostile::drawingPastTheStripBoundIsRefused()
 {
+    constexpr int kPatchbays = int(JLSceneComposer::kMaxExportStrips / 256) + 1;
     QFETCH(QString, mode);
     QFETCH(QString, output);
     const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("strips.jlx"),
-                                                  project(patchbay(256, 0, 1).repeated(900)).toUtf8());
+                                                  project(patchbay(256, 0, 1).repeated(kPatchbays)).toUtf8());
     const JLTest::ProgramRun run = JLTest::runLimitedProgram(
         QStringLiteral(JL_VIEWER_EXECUTABLE), {mode, m_dir.filePath(output), path}, 2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 1, run.err.constData());
