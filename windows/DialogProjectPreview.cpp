@@ -56,14 +56,6 @@ QToolButton { background: transparent; border: none; color: @text; font-size: 12
 QToolButton:hover { background-color: @list; color: #1b1b1c; border-radius: 5px; }
 QToolButton:pressed { background-color: #1b1b1c; color: @text; }
 QToolButton:checked { background-color: @hover; }
-QCheckBox::indicator, QRadioButton::indicator {
-    width: 12px; height: 12px; background-color: @field; border: 1px solid @border;
-}
-QCheckBox::indicator { border-radius: 3px; }
-QRadioButton::indicator { border-radius: 7px; }
-QCheckBox::indicator:checked { background-color: @accent; image: url(:/icons/general/checkmarkWhite); }
-QRadioButton::indicator:checked { background-color: @accent; image: url(:/icons/general/radioWhite); }
-QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
 QFrame#frame, QFrame#frame_2, QFrame#frame_3, QFrame#frame_4 { color: @dialog; }
 QMenuBar { background-color: @field; color: @text; }
 QMenuBar::item:selected { background-color: @accent; }
@@ -193,7 +185,7 @@ void DialogProjectPreview::buildForm()
     QFont windowFont = font();
     windowFont.setPointSize(12);
     setFont(windowFont);
-    setStyleSheet(JLStyleSheet::themed(QLatin1String(kWindowStyleSheet)));
+    setStyleSheet(JLStyleSheet::themed(QLatin1String(kWindowStyleSheet) + JLStyleSheet::indicators()));
 
     auto *mainLayout = new QVBoxLayout(this);
     mainLayout->setContentsMargins(0, 0, 0, 0);

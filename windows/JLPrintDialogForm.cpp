@@ -62,14 +62,6 @@ QListWidget {
     border-bottom: 1px solid @fieldEdge; border-radius: 5px;
 }
 QListWidget::item:selected { background-color: @hover; color: @text; }
-QCheckBox::indicator, QRadioButton::indicator {
-    width: 12px; height: 12px; background-color: @field; border: 1px solid @border;
-}
-QCheckBox::indicator { border-radius: 3px; }
-QRadioButton::indicator { border-radius: 7px; }
-QCheckBox::indicator:checked { background-color: @accent; image: url(:/icons/general/checkmarkWhite); }
-QRadioButton::indicator:checked { background-color: @accent; image: url(:/icons/general/radioWhite); }
-QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
 QFrame#toolbarSeparator { color: @dialog; }
 QWidget#widgetPreviewContainer { background-color: #232323; }
 QWidget#widgetPreviewContainer QGraphicsView { border: none; }
@@ -176,7 +168,7 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
     dialog->setWindowTitle(tr("Jackloom - Print"));
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->resize(1307, 758);
-    dialog->setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
+    dialog->setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet) + JLStyleSheet::indicators()));
 
     auto *mainLayout = new QVBoxLayout(dialog);
     mainLayout->setContentsMargins(0, 0, 0, 0);

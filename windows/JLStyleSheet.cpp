@@ -32,6 +32,20 @@ QString JLStyleSheet::colour(const QString &name)
     return QString();
 }
 
+QString JLStyleSheet::indicators()
+{
+    return QStringLiteral(R"(
+QCheckBox::indicator, QRadioButton::indicator {
+    width: 12px; height: 12px; background-color: @field; border: 1px solid @border;
+}
+QCheckBox::indicator { border-radius: 3px; }
+QRadioButton::indicator { border-radius: 7px; }
+QCheckBox::indicator:checked { background-color: @accent; image: url(:/icons/general/checkmarkWhite); }
+QRadioButton::indicator:checked { background-color: @accent; image: url(:/icons/general/radioWhite); }
+QCheckBox::indicator:disabled, QRadioButton::indicator:disabled { background-color: #939393; }
+)");
+}
+
 QString JLStyleSheet::themed(const QString &text)
 {
     static const QRegularExpression token(QStringLiteral("@([A-Za-z]+)"));

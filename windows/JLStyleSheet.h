@@ -14,6 +14,9 @@ public:
     // names: "@field" becomes the colour of fields. A name the palette does
     // not hold is left as it is.
     static QString themed(const QString &sheet);
+    // The check boxes and radio buttons of the windows that have them: dark
+    // squares and circles, blue when checked; palette names, for themed().
+    static QString indicators();
     // The palette: each colour by its name, as "#rrggbb".
     static QString colour(const QString &name);
 };
