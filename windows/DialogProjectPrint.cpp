@@ -8,6 +8,7 @@
 #include "JLPaperSizes.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
+#include "JLPrintTarget.h"
 #include "JLStyleSheet.h"
 
 #include <QAbstractSpinBox>
@@ -48,24 +49,6 @@ constexpr int kPercentPerOverlapStep = 10;
 
 // What names a PDF file.
 const QLatin1String kPdfSuffix(".pdf");
-
-// Margin boxes show two decimals; a value within half a hundredth of the
-// printer's is the same value.
-constexpr double kMarginTolerance = 0.005;
-
-bool sameMargins(const QMarginsF &a, const QMarginsF &b)
-{
-    return qAbs(a.left() - b.left()) < kMarginTolerance && qAbs(a.top() - b.top()) < kMarginTolerance
-        && qAbs(a.right() - b.right()) < kMarginTolerance && qAbs(a.bottom() - b.bottom()) < kMarginTolerance;
-}
-
-// A page layout's margins in millimetres, whatever units the driver keeps.
-QPageLayout inMillimetres(const QPageLayout &layout)
-{
-    QPageLayout converted = layout;
-    converted.setUnits(QPageLayout::Millimeter);
-    return converted;
-}
 
 // The system's print dialog inherits this dialog's white option texts but
 // would draw its tab pages light: its panels are made dark to match.
@@ -144,11 +127,6 @@ DialogProjectPrint::~DialogProjectPrint()
     qDeleteAll(m_ui.widgetPreviewContainer->findChildren<QPrintPreviewWidget *>(Qt::FindDirectChildrenOnly));
 }
 
-QString DialogProjectPrint::pdfTargetName()
-{
-    return tr("Jackloom PDF Printer");
-}
-
 JLDrawOptions DialogProjectPrint::options() const
 {
     JLDrawOptions options = m_settings.drawOptions();
@@ -221,7 +199,7 @@ void DialogProjectPrint::modeChosen(int mode)
     // A label printer's pages have no margins, and the driver's margins come
     // back with any other mode: the printer's page layout changes with the
     // mode, not only at the next change of paper.
-    if ((mode == JLPrintSettings::LabelPrinter) != wasLabelPrinter && m_printer)
+    if ((mode == JLPrintSettings::LabelPrinter) != wasLabelPrinter && m_target.printer())
         rebuildPrinter();
     else
         refreshPreview();
@@ -361,8 +339,8 @@ void DialogProjectPrint::on_radioButtonOrientationLandscape_toggled(bool checked
     if (!checked)
         return;
     m_settings.setOrientation(QPageLayout::Landscape);
-    if (m_printer) {
-        m_printer->setPageOrientation(QPageLayout::Landscape);
+    if (m_target.printer()) {
+        m_target.setOrientation(QPageLayout::Landscape);
         updatePageImage();
         updatePageInfo();
         refreshPreview();
@@ -374,8 +352,8 @@ void DialogProjectPrint::on_radioButtonOrientationPortrait_toggled(bool checked)
     if (!checked)
         return;
     m_settings.setOrientation(QPageLayout::Portrait);
-    if (m_printer) {
-        m_printer->setPageOrientation(QPageLayout::Portrait);
+    if (m_target.printer()) {
+        m_target.setOrientation(QPageLayout::Portrait);
         updatePageImage();
         updatePageInfo();
         refreshPreview();
@@ -419,14 +397,10 @@ void DialogProjectPrint::fillTargets()
     QComboBox *targets = m_ui.comboBoxPrinters;
     const QSignalBlocker blocker(targets);
     targets->clear();
-    targets->addItem(pdfTargetName());
-    targets->addItems(QPrinterInfo::availablePrinterNames());
+    const QStringList names = JLPrintTarget::targetNames();
+    targets->addItems(names);
     sizeEntries(targets);
-    if (targets->count() > 1) {
-        const int index = targets->findText(QPrinterInfo::defaultPrinterName());
-        if (index >= 0)
-            targets->setCurrentIndex(index);
-    }
+    targets->setCurrentIndex(JLPrintTarget::defaultTargetIndex(names));
     // The built-in target writes files; only a real printer prints.
     m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
     populatePageSizes(targets->currentText());
@@ -444,20 +418,12 @@ void DialogProjectPrint::populatePageSizes(const QString &printerName)
     // selector's own change would build them a second time.
     const QSignalBlocker blocker(papers);
     papers->clear();
-    m_pageSizes.clear();
-    QString preferred;
-    if (isPdfTarget()) {
-        m_pageSizes = JLPaperSizes::standardPageSizes();
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(printerName);
-        if (info.isNull())
-            return;
-        m_pageSizes = info.supportedPageSizes();
-        preferred = info.defaultPageSize().name();
-    }
-    papers->addItems(JLPaperSizes::offeredNames(m_pageSizes));
+    if (!m_target.choose(printerName, isPdfTarget()))
+        return;
+    papers->addItems(m_target.pageSizeNames());
     // Without a match (a default the printer does not list) the first size
     // stays selected.
+    const QString &preferred = m_target.preferredPageSizeName();
     const int index = papers->findText(preferred);
     if (!preferred.isEmpty() && index >= 0)
         papers->setCurrentIndex(index);
@@ -486,56 +452,22 @@ void DialogProjectPrint::rebuildPrinter()
 
 void DialogProjectPrint::recreatePrinter()
 {
-    const QString target = m_ui.comboBoxPrinters->currentText();
-    if (target.isEmpty())
+    if (m_ui.comboBoxPrinters->currentText().isEmpty())
         return;
     discardPreview();
-
-    std::unique_ptr<QPrinter> printer;
-    if (isPdfTarget()) {
-        // Never the system's default printer: this target only writes files.
-        // Drawings for every target are built at the output's resolution,
-        // so the preview shows, scaled, exactly the pages that are written.
-        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setResolution(JLPrintJob::kPdfDotsPerInch);
-    } else {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(target);
-        // A printer removed since the list was made: the previous printer
-        // stays current.
-        if (info.isNull())
-            return;
-        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-    }
-    // Printers are only released together: a preview scheduled for deletion
-    // may still point at the previous one.
-    m_printer = printer.get();
-    m_printers.push_back(std::move(printer));
-
-    m_printer->setPageOrientation(m_ui.radioButtonOrientationLandscape->isChecked() ? QPageLayout::Landscape
-                                                                                    : QPageLayout::Portrait);
+    // A printer removed since the list was made: the previous printer stays
+    // current.
+    if (!m_target.createPrinter(m_settings))
+        return;
     updatePageImage();
     applyMargins(false);
 }
 
 void DialogProjectPrint::applyPageSize(const QString &name)
 {
-    if (!m_printer)
+    if (!m_target.setPageSize(name, m_settings))
         return;
-    const int index = JLPaperSizes::indexOfName(m_pageSizes, name);
-    if (index < 0)
-        return;
-    const QPageSize &size = m_pageSizes.at(index);
-    m_printer->setPageSize(size);
-    m_printer->setPageOrientation(m_ui.radioButtonOrientationLandscape->isChecked() ? QPageLayout::Landscape
-                                                                                    : QPageLayout::Portrait);
-    m_settings.setPageSize(size);
-    // A label printer's tape is printed edge to edge, whatever margins its
-    // driver claims.
-    if (m_settings.mode() == JLPrintSettings::LabelPrinter)
-        JLPageLayoutEngine::prepareDevice(*m_printer, m_settings);
-
-    const QMarginsF maximum = inMillimetres(m_printer->pageLayout()).maximumMargins();
+    const QMarginsF maximum = m_target.maximumMargins();
     m_ui.doubleSpinBoxPageMarginLeft->setMaximum(maximum.left());
     m_ui.doubleSpinBoxPageMarginTop->setMaximum(maximum.top());
     m_ui.doubleSpinBoxPageMarginRight->setMaximum(maximum.right());
@@ -547,9 +479,10 @@ void DialogProjectPrint::applyPageSize(const QString &name)
 
 void DialogProjectPrint::createPreview()
 {
-    if (!m_printer || m_ui.comboBoxPrinters->currentText().isEmpty())
+    QPrinter *printer = m_target.printer();
+    if (!printer || m_ui.comboBoxPrinters->currentText().isEmpty())
         return;
-    auto *preview = new QPrintPreviewWidget(m_printer, m_ui.widgetPreviewContainer);
+    auto *preview = new QPrintPreviewWidget(printer, m_ui.widgetPreviewContainer);
     preview->setObjectName(QStringLiteral("printPreview"));
     preview->setViewMode(QPrintPreviewWidget::SinglePageView);
     if (m_ui.radioButtonZoomActualSize->isChecked())
@@ -604,29 +537,26 @@ void DialogProjectPrint::on_spinBoxPageTo_valueChanged(int value)
 
 void DialogProjectPrint::updateDuplexModes()
 {
-    if (isPdfTarget())
+    if (isPdfTarget() || !m_target.isAvailable())
         return;
-    const QPrinterInfo info = QPrinterInfo::printerInfo(m_ui.comboBoxPrinters->currentText());
-    if (info.isNull())
-        return;
-    const QList<QPrinter::DuplexMode> supported = info.supportedDuplexModes();
+    const QList<QPrinter::DuplexMode> supported = m_target.duplexModes();
     auto *model = qobject_cast<QStandardItemModel *>(m_ui.comboBoxDuplexMode->model());
     for (int i = 0; model && i < model->rowCount(); ++i)
         model->item(i)->setEnabled(supported.contains(QPrinter::DuplexMode(i)));
-    m_ui.comboBoxDuplexMode->setCurrentIndex(int(info.defaultDuplexMode()));
+    m_ui.comboBoxDuplexMode->setCurrentIndex(int(m_target.defaultDuplexMode()));
 }
 
 void DialogProjectPrint::on_comboBoxDuplexMode_currentIndexChanged(int index)
 {
-    if (m_printer && index >= 0)
-        m_printer->setDuplex(QPrinter::DuplexMode(index));
+    if (index >= 0)
+        m_target.setDuplex(QPrinter::DuplexMode(index));
 }
 
 void DialogProjectPrint::updatePageImage()
 {
-    if (!m_printer)
+    if (!m_target.printer())
         return;
-    const bool landscape = m_printer->pageLayout().orientation() == QPageLayout::Landscape;
+    const bool landscape = m_target.printer()->pageLayout().orientation() == QPageLayout::Landscape;
     const QPixmap picture(landscape ? QStringLiteral(":/icons/toolbar/pageLandscape")
                                     : QStringLiteral(":/icons/toolbar/page"));
     const int side = JLPrintDialogForm::kPageImageSize;
@@ -636,13 +566,12 @@ void DialogProjectPrint::updatePageImage()
 
 void DialogProjectPrint::updatePageInfo()
 {
-    if (!m_printer)
+    if (!m_target.printer())
         return;
     const int unit = m_ui.comboBoxPageInfoUnits->currentIndex();
-    const QPageLayout layout = m_printer->pageLayout();
+    const QPageLayout layout = m_target.printer()->pageLayout();
     m_ui.labelPageSize->setText(JLPaperSizes::pageSizeText(layout, unit));
-    m_ui.labelPagePrintable->setText(
-        JLPaperSizes::printableAreaText(layout, unit, m_ui.checkBoxOverridePageMargins->isChecked(), boxMargins()));
+    m_ui.labelPagePrintable->setText(JLPaperSizes::printableAreaText(layout, unit, overridingMargins(), boxMargins()));
 }
 
 void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
@@ -652,58 +581,56 @@ void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
 
 // --- margins ---
 
+QList<QDoubleSpinBox *> DialogProjectPrint::marginBoxes() const
+{
+    return {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop, m_ui.doubleSpinBoxPageMarginRight,
+            m_ui.doubleSpinBoxPageMarginBottom};
+}
+
 QMarginsF DialogProjectPrint::boxMargins() const
 {
     return QMarginsF(m_ui.doubleSpinBoxPageMarginLeft->value(), m_ui.doubleSpinBoxPageMarginTop->value(),
                      m_ui.doubleSpinBoxPageMarginRight->value(), m_ui.doubleSpinBoxPageMarginBottom->value());
 }
 
+void DialogProjectPrint::showMargins(const QMarginsF &margins)
+{
+    const QList<QDoubleSpinBox *> boxes = marginBoxes();
+    const double values[] = {margins.left(), margins.top(), margins.right(), margins.bottom()};
+    for (int i = 0; i < boxes.size(); ++i) {
+        const QSignalBlocker blocker(boxes.at(i));
+        boxes.at(i)->setValue(values[i]);
+    }
+}
+
+bool DialogProjectPrint::overridingMargins() const
+{
+    return m_ui.checkBoxOverridePageMargins->isChecked();
+}
+
 void DialogProjectPrint::resetMarginLimits()
 {
-    if (!m_printer)
+    if (!m_target.printer())
         return;
-    const QMarginsF minimum = inMillimetres(m_printer->pageLayout()).minimumMargins();
-    if (m_ui.checkBoxOverridePageMargins->isChecked()) {
-        // The driver's minimum is what the override distrusts.
-        for (QDoubleSpinBox *box : {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
-                                    m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom})
-            box->setMinimum(0.0);
-        m_printer->setPageMargins(QMarginsF(), QPageLayout::Millimeter);
-    } else {
-        m_ui.doubleSpinBoxPageMarginLeft->setMinimum(minimum.left());
-        m_ui.doubleSpinBoxPageMarginTop->setMinimum(minimum.top());
-        m_ui.doubleSpinBoxPageMarginRight->setMinimum(minimum.right());
-        m_ui.doubleSpinBoxPageMarginBottom->setMinimum(minimum.bottom());
-        m_printer->setPageMargins(minimum, QPageLayout::Millimeter);
-    }
+    const QMarginsF minimum = m_target.minimumMargins(overridingMargins());
+    m_ui.doubleSpinBoxPageMarginLeft->setMinimum(minimum.left());
+    m_ui.doubleSpinBoxPageMarginTop->setMinimum(minimum.top());
+    m_ui.doubleSpinBoxPageMarginRight->setMinimum(minimum.right());
+    m_ui.doubleSpinBoxPageMarginBottom->setMinimum(minimum.bottom());
+    m_target.resetMargins(overridingMargins());
 }
 
 void DialogProjectPrint::readMargins()
 {
-    if (!m_printer)
-        return;
-    const QMarginsF margins = m_printer->pageLayout().margins(QPageLayout::Millimeter);
-    m_ui.doubleSpinBoxPageMarginLeft->setValue(margins.left());
-    m_ui.doubleSpinBoxPageMarginTop->setValue(margins.top());
-    m_ui.doubleSpinBoxPageMarginRight->setValue(margins.right());
-    m_ui.doubleSpinBoxPageMarginBottom->setValue(margins.bottom());
+    if (m_target.printer())
+        showMargins(m_target.printerMargins());
 }
 
 void DialogProjectPrint::applyMargins(bool regenerating)
 {
-    const bool overriding = m_ui.checkBoxOverridePageMargins->isChecked();
-    m_settings.setOverrideMargins(overriding, boxMargins());
-    if (!m_printer)
+    m_target.applyMargins(m_settings, overridingMargins(), boxMargins());
+    if (!m_target.printer())
         return;
-    if (!overriding) {
-        if (m_printer->fullPage())
-            m_printer->setFullPage(false);
-        m_printer->setPageMargins(boxMargins(), QPageLayout::Millimeter);
-    } else if (!m_printer->fullPage()) {
-        // The page layout engine keeps overridden margins itself, on the
-        // whole sheet.
-        m_printer->setFullPage(true);
-    }
     updatePageInfo();
     if (regenerating)
         regenerate();
@@ -711,40 +638,22 @@ void DialogProjectPrint::applyMargins(bool regenerating)
 
 void DialogProjectPrint::marginEdited()
 {
-    if (!m_printer)
+    if (!m_target.printer())
         return;
-    // Overridden margins live in the settings (the printer then has none);
-    // otherwise the printer holds them.
-    const QMarginsF current = m_settings.overridesMargins() ? m_settings.overrideMarginsMm()
-                                                            : m_printer->pageLayout().margins(QPageLayout::Millimeter);
-    if (sameMargins(boxMargins(), current))
+    const QMarginsF current = m_target.marginsInForce(m_settings);
+    if (JLPrintTarget::sameMargins(boxMargins(), current))
         return;
-    const QString problem = marginsProblem();
+    const QString problem = m_project
+        ? m_target.marginsProblem(m_context, *m_project, m_settings, overridingMargins(), boxMargins())
+        : QString();
     if (!problem.isNull()) {
         // The boxes go back to the margins in force, and the user is told
         // why the new ones cannot be used.
-        const QList<QDoubleSpinBox *> boxes = {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
-                                               m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom};
-        const double values[] = {current.left(), current.top(), current.right(), current.bottom()};
-        for (int i = 0; i < boxes.size(); ++i) {
-            const QSignalBlocker blocker(boxes.at(i));
-            boxes.at(i)->setValue(values[i]);
-        }
+        showMargins(current);
         reportError(problem);
         return;
     }
     applyMargins(true);
-}
-
-QString DialogProjectPrint::marginsProblem() const
-{
-    if (!m_printer || !m_project)
-        return QString();
-    QRectF area = m_printer->pageLayout().fullRect(QPageLayout::Millimeter);
-    // A label printer's pages have no margins unless the program keeps them.
-    if (m_settings.mode() != JLPrintSettings::LabelPrinter || m_ui.checkBoxOverridePageMargins->isChecked())
-        area = area.marginsRemoved(boxMargins());
-    return JLPageLayoutEngine::pageAreaProblem(m_context, *m_project, m_settings, area.size());
 }
 
 void DialogProjectPrint::on_doubleSpinBoxPageMarginTop_editingFinished()
@@ -769,12 +678,11 @@ void DialogProjectPrint::on_doubleSpinBoxPageMarginBottom_editingFinished()
 
 void DialogProjectPrint::on_checkBoxOverridePageMargins_toggled(bool checked)
 {
-    if (!m_printer) {
+    if (!m_target.printer()) {
         m_settings.setOverrideMargins(checked, boxMargins());
         return;
     }
-    if (m_printer->fullPage() != checked)
-        m_printer->setFullPage(checked);
+    m_target.setOverriding(checked);
     resetMarginLimits();
     readMargins();
     applyMargins(true);
@@ -782,8 +690,7 @@ void DialogProjectPrint::on_checkBoxOverridePageMargins_toggled(bool checked)
 
 void DialogProjectPrint::on_pushButtonResetMargins_clicked()
 {
-    for (QDoubleSpinBox *box : {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop,
-                                m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom})
+    for (QDoubleSpinBox *box : marginBoxes())
         box->setValue(box->minimum());
     applyMargins(true);
 }
@@ -795,7 +702,7 @@ void DialogProjectPrint::generatePreview(QPrinter *printer)
     if (!printer || !m_project)
         return;
     // A printer that went away since the preview was made.
-    if (m_preview && m_printer && !printer->isValid())
+    if (m_preview && m_target.printer() && !printer->isValid())
         return;
     // The preview always shows every page; a range applies to the output.
     JLPrintJob job(m_context, *m_project, m_settings);
@@ -816,18 +723,19 @@ bool DialogProjectPrint::reportJob(const JLPrintJob &job, JLPrintJob::Outcome ou
 
 void DialogProjectPrint::on_pushButtonPrint_clicked()
 {
-    if (!m_preview || !m_printer)
+    QPrinter *printer = m_target.printer();
+    if (!m_preview || !printer)
         return;
     int pageFrom = m_ui.spinBoxPageFrom->value();
     int pageTo = m_ui.spinBoxPageTo->value();
-    m_printer->setDuplex(QPrinter::DuplexMode(std::max(0, m_ui.comboBoxDuplexMode->currentIndex())));
-    m_printer->setPrintRange(QPrinter::PageRange);
-    m_printer->setFromTo(pageFrom, pageTo);
-    if (!m_runPrintDialog(this, m_printer, m_preview->pageCount()))
+    m_target.setDuplex(QPrinter::DuplexMode(std::max(0, m_ui.comboBoxDuplexMode->currentIndex())));
+    printer->setPrintRange(QPrinter::PageRange);
+    printer->setFromTo(pageFrom, pageTo);
+    if (!m_runPrintDialog(this, printer, m_preview->pageCount()))
         return;
-    if (m_printer->printRange() == QPrinter::PageRange) {
-        pageFrom = m_printer->fromPage();
-        pageTo = m_printer->toPage();
+    if (printer->printRange() == QPrinter::PageRange) {
+        pageFrom = printer->fromPage();
+        pageTo = printer->toPage();
     } else {
         pageFrom = 0;
         pageTo = 0;
@@ -835,7 +743,7 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
     if (!m_project)
         return;
     JLPrintJob job(m_context, *m_project, m_settings);
-    if (!reportJob(job, job.print(*m_printer, pageFrom, pageTo), tr("Could not print.")))
+    if (!reportJob(job, job.print(*printer, pageFrom, pageTo), tr("Could not print.")))
         return;
     releasePrintResources();
     accept();
@@ -843,7 +751,7 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
 
 void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 {
-    if (!m_preview || !m_printer)
+    if (!m_preview || !m_target.printer())
         return;
     QString fileName = m_askSaveFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
                                      tr("PDF File (*.pdf)"));
@@ -867,7 +775,7 @@ bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pag
     // The same pages the preview shows: the printer's paper and margins, on
     // a PDF file instead of the printer.
     JLPrintJob job(m_context, *m_project, m_settings);
-    const QPageLayout layout = m_printer->pageLayout();
+    const QPageLayout layout = m_target.printer()->pageLayout();
     const JLPrintJob::Outcome outcome =
         job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo);
     return reportJob(job, outcome, tr("Could not write %1:").arg(fileName));
@@ -879,8 +787,7 @@ void DialogProjectPrint::releasePrintResources()
     // Every preview, current or discarded, goes before the printers it
     // draws on.
     qDeleteAll(m_ui.widgetPreviewContainer->findChildren<QPrintPreviewWidget *>(Qt::FindDirectChildrenOnly));
-    m_printer = nullptr;
-    m_printers.clear();
+    m_target.release();
 }
 
 void DialogProjectPrint::on_pushButtonClose_clicked()

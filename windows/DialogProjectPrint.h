@@ -4,6 +4,7 @@
 #include "JLPrintDialogForm.h"
 #include "JLPrintJob.h"
 #include "JLPrintSettings.h"
+#include "JLPrintTarget.h"
 #include "JLPrompts.h"
 
 #include <QDialog>
@@ -21,6 +22,7 @@
 class JLApplicationContext;
 class JLJackloomProject;
 class QCheckBox;
+class QDoubleSpinBox;
 class QListWidgetItem;
 class QPagedPaintDevice;
 class QPrinter;
@@ -32,11 +34,11 @@ class QRadioButton;
 // dialog or saves a PDF file.
 //
 // The dialog is a layer of widgets over JLPrintSettings, which holds the
-// rules that tie the boxes together, and JLPageLayoutEngine, which composes
-// the pages: every user change is forwarded to the settings and the widgets
-// then show the settings again. It owns its printer objects, which pile up
-// as the target or paper changes and are all released together once the
-// output is done, or with the dialog.
+// rules that tie the boxes together, JLPrintTarget, which holds the printer
+// with its paper, margins and duplex, and JLPrintJob, which composes the
+// pages: every user change is forwarded to them and the widgets then show
+// them again. The printers are released once the output is done, or with
+// the dialog.
 //
 // Run modally by the main window on a copy of its drawing options, which it
 // takes back afterwards whatever the result (see options()).
@@ -63,18 +65,15 @@ public:
     JLDrawOptions options() const;
     const JLPrintSettings &settings() const { return m_settings; }
 
-    QPrinter *currentPrinter() const { return m_printer; }
+    QPrinter *currentPrinter() const { return m_target.printer(); }
     QPrintPreviewWidget *preview() const { return m_preview; }
     // The page sizes offered for the current target, in offer order.
-    const QList<QPageSize> &currentPageSizes() const { return m_pageSizes; }
+    const QList<QPageSize> &currentPageSizes() const { return m_target.pageSizes(); }
 
     void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_runPrintDialog = std::move(dialog); }
     void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
     // Shows an error to the user.
     void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
-
-    // The name of the built-in PDF target, always the first entry.
-    static QString pdfTargetName();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -144,14 +143,19 @@ private:
     void updatePageInfo();
 
     // --- margins ---
+    QList<QDoubleSpinBox *> marginBoxes() const;
     QMarginsF boxMargins() const;
+    // Shows margins in the boxes, without their signals.
+    void showMargins(const QMarginsF &margins);
+    bool overridingMargins() const;
+    // The boxes' range follows the printer's; the printer's margins go to
+    // the floor of that range.
     void resetMarginLimits();
     void readMargins();
     void applyMargins(bool regenerate);
+    // A margin box was left: new margins are used when they leave room for
+    // the job, and refused with the reason otherwise.
     void marginEdited();
-    // Why the margins in the boxes leave too little page for the job, or a
-    // null text.
-    QString marginsProblem() const;
 
     // --- output ---
     // One composition of the chosen pages (both 0: all) on the real output;
@@ -170,9 +174,7 @@ private:
     int m_row = -1;
 
     JLPrintDialogForm m_ui;
-    QList<QPageSize> m_pageSizes;
-    std::vector<std::unique_ptr<QPrinter>> m_printers;
-    QPrinter *m_printer = nullptr;
+    JLPrintTarget m_target;
     QPointer<QPrintPreviewWidget> m_preview;
 
     PlatformPrintDialog m_runPrintDialog;

@@ -1,0 +1,219 @@
+#include "JLPrintTarget.h"
+
+#include "JLPageLayoutEngine.h"
+#include "JLPaperSizes.h"
+#include "JLPrintJob.h"
+#include "JLPrintSettings.h"
+
+#include <QCoreApplication>
+#include <QPrinterInfo>
+
+#include <cmath>
+
+namespace {
+
+// Margins are shown to two decimals.
+constexpr double kMarginTolerance = 0.005;
+
+// A page layout in millimetres, whatever units the driver keeps.
+QPageLayout inMillimetres(const QPageLayout &layout)
+{
+    QPageLayout converted = layout;
+    converted.setUnits(QPageLayout::Millimeter);
+    return converted;
+}
+
+} // namespace
+
+JLPrintTarget::JLPrintTarget() = default;
+JLPrintTarget::~JLPrintTarget() = default;
+
+QString JLPrintTarget::pdfTargetName()
+{
+    // The print dialog has always named it; its translation stays there.
+    return QCoreApplication::translate("DialogProjectPrint", "Jackloom PDF Printer");
+}
+
+QStringList JLPrintTarget::targetNames()
+{
+    return QStringList(pdfTargetName()) + QPrinterInfo::availablePrinterNames();
+}
+
+int JLPrintTarget::defaultTargetIndex(const QStringList &names)
+{
+    if (names.size() <= 1)
+        return 0;
+    const int index = int(names.indexOf(QPrinterInfo::defaultPrinterName(), 1));
+    return index > 0 ? index : 0;
+}
+
+bool JLPrintTarget::choose(const QString &name, bool pdf)
+{
+    m_name = name;
+    m_pdf = pdf;
+    m_available = false;
+    m_pageSizes.clear();
+    m_preferredPageSize.clear();
+    m_duplexModes = {QPrinter::DuplexNone};
+    m_defaultDuplex = QPrinter::DuplexNone;
+    if (pdf) {
+        m_pageSizes = JLPaperSizes::standardPageSizes();
+        m_available = true;
+        return true;
+    }
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull())
+        return false;
+    m_pageSizes = info.supportedPageSizes();
+    m_preferredPageSize = info.defaultPageSize().name();
+    m_duplexModes = info.supportedDuplexModes();
+    m_defaultDuplex = info.defaultDuplexMode();
+    m_available = true;
+    return true;
+}
+
+QStringList JLPrintTarget::pageSizeNames() const
+{
+    return JLPaperSizes::offeredNames(m_pageSizes);
+}
+
+QList<QPrinter::DuplexMode> JLPrintTarget::duplexModes() const
+{
+    return m_duplexModes;
+}
+
+QPrinter::DuplexMode JLPrintTarget::defaultDuplexMode() const
+{
+    return m_defaultDuplex;
+}
+
+QPrinter *JLPrintTarget::createPrinter(const JLPrintSettings &settings)
+{
+    std::unique_ptr<QPrinter> printer;
+    if (m_pdf) {
+        // Never the system's default printer: this target only writes files.
+        // Drawings for every target are built at the output's resolution,
+        // so the preview shows, scaled, exactly the pages that are written.
+        printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setResolution(JLPrintJob::kPdfDotsPerInch);
+    } else {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(m_name);
+        if (info.isNull())
+            return nullptr;
+        printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
+    }
+    m_printer = printer.get();
+    m_printers.push_back(std::move(printer));
+    m_printer->setPageOrientation(settings.orientation());
+    return m_printer;
+}
+
+bool JLPrintTarget::setPageSize(const QString &name, JLPrintSettings &settings)
+{
+    if (!m_printer)
+        return false;
+    const int index = JLPaperSizes::indexOfName(m_pageSizes, name);
+    if (index < 0)
+        return false;
+    const QPageSize &size = m_pageSizes.at(index);
+    m_printer->setPageSize(size);
+    m_printer->setPageOrientation(settings.orientation());
+    settings.setPageSize(size);
+    // A label printer's tape is printed edge to edge, whatever margins its
+    // driver claims.
+    if (settings.mode() == JLPrintSettings::LabelPrinter)
+        JLPageLayoutEngine::prepareDevice(*m_printer, settings);
+    return true;
+}
+
+void JLPrintTarget::setOrientation(QPageLayout::Orientation orientation)
+{
+    if (m_printer)
+        m_printer->setPageOrientation(orientation);
+}
+
+void JLPrintTarget::setDuplex(QPrinter::DuplexMode mode)
+{
+    if (m_printer)
+        m_printer->setDuplex(mode);
+}
+
+QMarginsF JLPrintTarget::minimumMargins(bool overriding) const
+{
+    // The driver's minimum is what the override distrusts.
+    if (!m_printer || overriding)
+        return QMarginsF();
+    return inMillimetres(m_printer->pageLayout()).minimumMargins();
+}
+
+QMarginsF JLPrintTarget::maximumMargins() const
+{
+    return m_printer ? inMillimetres(m_printer->pageLayout()).maximumMargins() : QMarginsF();
+}
+
+void JLPrintTarget::resetMargins(bool overriding)
+{
+    if (m_printer)
+        m_printer->setPageMargins(minimumMargins(overriding), QPageLayout::Millimeter);
+}
+
+void JLPrintTarget::setOverriding(bool overriding)
+{
+    // Only in full-page mode may the margins go below the driver's minimum.
+    if (m_printer && m_printer->fullPage() != overriding)
+        m_printer->setFullPage(overriding);
+}
+
+QMarginsF JLPrintTarget::printerMargins() const
+{
+    return m_printer ? m_printer->pageLayout().margins(QPageLayout::Millimeter) : QMarginsF();
+}
+
+void JLPrintTarget::applyMargins(JLPrintSettings &settings, bool overriding, const QMarginsF &margins)
+{
+    settings.setOverrideMargins(overriding, margins);
+    if (!m_printer)
+        return;
+    if (!overriding) {
+        if (m_printer->fullPage())
+            m_printer->setFullPage(false);
+        m_printer->setPageMargins(margins, QPageLayout::Millimeter);
+    } else if (!m_printer->fullPage()) {
+        // The page layout engine keeps overridden margins itself, on the
+        // whole sheet.
+        m_printer->setFullPage(true);
+    }
+}
+
+QMarginsF JLPrintTarget::marginsInForce(const JLPrintSettings &settings) const
+{
+    // Overridden margins live in the settings (the printer then has none);
+    // otherwise the printer holds them.
+    return settings.overridesMargins() ? settings.overrideMarginsMm() : printerMargins();
+}
+
+QString JLPrintTarget::marginsProblem(const JLApplicationContext *context, const JLJackloomProject &project,
+                                      const JLPrintSettings &settings, bool overriding,
+                                      const QMarginsF &margins) const
+{
+    if (!m_printer)
+        return QString();
+    QRectF area = m_printer->pageLayout().fullRect(QPageLayout::Millimeter);
+    // A label printer's pages have no margins unless the program keeps them.
+    if (settings.mode() != JLPrintSettings::LabelPrinter || overriding)
+        area = area.marginsRemoved(margins);
+    return JLPageLayoutEngine::pageAreaProblem(context, project, settings, area.size());
+}
+
+bool JLPrintTarget::sameMargins(const QMarginsF &a, const QMarginsF &b)
+{
+    return std::abs(a.left() - b.left()) < kMarginTolerance && std::abs(a.top() - b.top()) < kMarginTolerance
+        && std::abs(a.right() - b.right()) < kMarginTolerance && std::abs(a.bottom() - b.bottom()) < kMarginTolerance;
+}
+
+void JLPrintTarget::release()
+{
+    m_printer = nullptr;
+    m_printers.clear();
+}
