@@ -194,8 +194,7 @@ QMarginsF JLPrintTarget::marginsInForce(const JLPrintSettings &settings) const
 }
 
 QString JLPrintTarget::marginsProblem(const JLApplicationContext *context, const JLJackloomProject &project,
-                                      const JLPrintSettings &settings, bool overriding,
-                                      const QMarginsF &margins) const
+                                      const JLPrintSettings &settings, bool overriding, const QMarginsF &margins) const
 {
     if (!m_printer)
         return QString();

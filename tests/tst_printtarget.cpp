@@ -52,7 +52,7 @@ private slots:
         QVERIFY(target.isAvailable());
         QCOMPARE(target.pageSizeNames().size(), 118);
         QVERIFY(target.preferredPageSizeName().isEmpty());
-        QCOMPARE(target.duplexModes(), QList<QPrinter::DuplexMode>{QPrinter::DuplexNone});
+        QCOMPARE(target.duplexModes(), QList<QPrinter::DuplexMode> {QPrinter::DuplexNone});
 
         JLPrintSettings settings;
         settings.setOrientation(QPageLayout::Portrait);

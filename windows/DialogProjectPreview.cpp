@@ -9,9 +9,9 @@
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
 #include "JLPatchbay.h"
+#include "JLPatchbayList.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
-#include "JLStyleSheet.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,94 +20,14 @@
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QFileOpenEvent>
-#include <QFrame>
 #include <QGraphicsScene>
-#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
-#include <QToolButton>
 #include <QVBoxLayout>
-
-namespace {
-
-// The window's own look on top of the application style sheet: a toolbar
-// strip with a grey gradient, dark fields, flat tool buttons and blue checked
-// indicators.
-const char kWindowStyleSheet[] = R"(
-QDialog#DialogProjectPreview { background-color: @dialog; }
-QWidget#widgetToolbar {
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d8d8d, stop:1 #666666);
-    border-top: 1px solid #515151; border-bottom: 1px solid #3e3e3e;
-}
-QWidget#widgetToolbar QLabel { color: @label; }
-QWidget#widgetToolbar QCheckBox, QWidget#widgetToolbar QRadioButton { color: @text; }
-QWidget#widgetToolbar QCheckBox:disabled, QWidget#widgetToolbar QRadioButton:disabled { color: @disabled; }
-QListWidget {
-    background-color: @field; color: @text; border: 1px solid @border;
-    border-bottom: 1px solid @fieldEdge; border-radius: 5px;
-}
-QListWidget::item:selected { background-color: @hover; color: @text; }
-QToolButton { background: transparent; border: none; color: @text; font-size: 12px; }
-QToolButton:hover { background-color: @list; color: #1b1b1c; border-radius: 5px; }
-QToolButton:pressed { background-color: #1b1b1c; color: @text; }
-QToolButton:checked { background-color: @hover; }
-QFrame#frame, QFrame#frame_2, QFrame#frame_3, QFrame#frame_4 { color: @dialog; }
-QMenuBar { background-color: @field; color: @text; }
-QMenuBar::item:selected { background-color: @accent; }
-QMenu { background-color: @field; color: @text; border: 1px solid @border; }
-QMenu::item:selected { background-color: @accent; }
-QMenu::item:disabled { color: @disabled; }
-)";
-
-constexpr int kToolbarHeight = 132;
-constexpr int kListWidth = 160;
-constexpr int kColumnSpacing = 8;
-
-QLabel *groupCaption(const QString &objectName, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(objectName);
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-QFrame *separator(const QString &objectName, QWidget *parent)
-{
-    auto *frame = new QFrame(parent);
-    frame->setObjectName(objectName);
-    frame->setFrameShape(QFrame::VLine);
-    frame->setFrameShadow(QFrame::Sunken);
-    return frame;
-}
-
-QCheckBox *checkBox(const QString &objectName, const QString &text, QWidget *parent)
-{
-    auto *box = new QCheckBox(text, parent);
-    box->setObjectName(objectName);
-    return box;
-}
-
-QToolButton *toolButton(const QString &objectName, const QString &text, const QString &toolTip, const QString &icon,
-                        QWidget *parent)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(text);
-    button->setToolTip(toolTip);
-    button->setIcon(QIcon(icon));
-    button->setIconSize(QSize(32, 32));
-    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setAutoRaise(false);
-    return button;
-}
-
-} // namespace
 
 DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc,
                                            char **argv, QWidget *parent)
@@ -123,7 +43,7 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_reportError = JLPrompts::errorBox();
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
-    buildForm();
+    m_ui.setupUi(this);
 
     const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint;
@@ -134,9 +54,10 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         setWindowTitle(context->windowTitle());
         setAcceptDrops(true);
         m_view->setAcceptDrops(false);
-        m_buttonBox->hide();
-        buildMenuBar();
-        layout()->setMenuBar(m_menuBar);
+        m_ui.buttonBox->hide();
+        m_ui.setupMenuBar(this, context->windowTitle());
+        connectMenuBar();
+        layout()->setMenuBar(m_ui.menuBar);
     }
 
     m_view->setScene(m_scene);
@@ -144,7 +65,7 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_view->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     m_view->setAttribute(Qt::WA_AcceptTouchEvents, false);
     m_view->viewport()->setAttribute(Qt::WA_AcceptTouchEvents, false);
-    m_verticalLayoutPreview->addWidget(m_view);
+    m_ui.verticalLayoutPreview->addWidget(m_view);
 
     QMetaObject::connectSlotsByName(this);
 
@@ -176,175 +97,21 @@ DialogProjectPreview::~DialogProjectPreview()
     clearScene();
 }
 
-void DialogProjectPreview::buildForm()
+void DialogProjectPreview::connectMenuBar()
 {
-    setObjectName(QStringLiteral("DialogProjectPreview"));
-    setWindowTitle(tr("Project Preview"));
-    setWindowModality(Qt::ApplicationModal);
-    resize(986, 390);
-    QFont windowFont = font();
-    windowFont.setPointSize(12);
-    setFont(windowFont);
-    setStyleSheet(JLStyleSheet::themed(QLatin1String(kWindowStyleSheet) + JLStyleSheet::indicators()));
-
-    auto *mainLayout = new QVBoxLayout(this);
-    mainLayout->setContentsMargins(0, 0, 0, 0);
-    mainLayout->setSpacing(0);
-
-    m_widgetToolbar = new QWidget(this);
-    m_widgetToolbar->setObjectName(QStringLiteral("widgetToolbar"));
-    m_widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
-    m_widgetToolbar->setFixedHeight(kToolbarHeight);
-    auto *toolbarLayout = new QHBoxLayout(m_widgetToolbar);
-    toolbarLayout->setSpacing(10);
-    toolbarLayout->setContentsMargins(10, 10, 10, 4);
-
-    auto *listGroup = new QWidget(m_widgetToolbar);
-    auto *listLayout = new QVBoxLayout(listGroup);
-    listLayout->setContentsMargins(0, 0, 0, 0);
-    m_listWidgetPatchbays = new QListWidget(listGroup);
-    m_listWidgetPatchbays->setObjectName(QStringLiteral("listWidgetPatchbays"));
-    m_listWidgetPatchbays->setFixedWidth(kListWidth);
-    listLayout->addWidget(m_listWidgetPatchbays);
-    listLayout->addWidget(groupCaption(QStringLiteral("label"), tr("Patchbays"), listGroup));
-
-    toolbarLayout->addWidget(listGroup);
-    toolbarLayout->addWidget(separator(QStringLiteral("frame"), m_widgetToolbar));
-    toolbarLayout->addWidget(buildOptionsGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_2"), m_widgetToolbar));
-    toolbarLayout->addWidget(buildExportGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_3"), m_widgetToolbar));
-    toolbarLayout->addWidget(buildZoomGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_4"), m_widgetToolbar));
-
-    m_buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Vertical, m_widgetToolbar);
-    m_buttonBox->setObjectName(QStringLiteral("buttonBox"));
-    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    toolbarLayout->addWidget(m_buttonBox);
-    toolbarLayout->addStretch(1);
-    mainLayout->addWidget(m_widgetToolbar);
-
-    auto *previewContainer = new QWidget(this);
-    previewContainer->setObjectName(QStringLiteral("widgetPreviewContainer"));
-    m_verticalLayoutPreview = new QVBoxLayout(previewContainer);
-    m_verticalLayoutPreview->setObjectName(QStringLiteral("verticalLayoutPreview"));
-    m_verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
-    m_verticalLayoutPreview->setSpacing(0);
-    mainLayout->addWidget(previewContainer, 1);
-}
-
-QWidget *DialogProjectPreview::buildOptionsGroup()
-{
-    auto *group = new QWidget(m_widgetToolbar);
-    auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *columns = new QHBoxLayout;
-    auto *first = new QVBoxLayout;
-    auto *second = new QVBoxLayout;
-    first->setSpacing(kColumnSpacing);
-    second->setSpacing(kColumnSpacing);
-
-    m_checkBoxShowTitles = checkBox(QStringLiteral("checkBoxShowTitles"), tr("Show Titles"), group);
-    m_checkBoxShowSockets = checkBox(QStringLiteral("checkBoxShowSockets"), tr("Show Sockets"), group);
-    m_checkBoxShowSocketsLabels =
-        checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
-    m_checkBoxShowNormalling = checkBox(QStringLiteral("checkBoxShowNormalling"), tr("Show Normalling"), group);
-    m_checkBoxShowNotes = checkBox(QStringLiteral("checkBoxShowNotes"), tr("Show Notes"), group);
-    m_checkBoxShowBorders = checkBox(QStringLiteral("checkBoxShowBorders"), tr("Show Borders"), group);
-    m_checkBoxShowEmptyFrame = checkBox(QStringLiteral("checkBoxShowEmptyFrame"), tr("Show Empty Frame"), group);
-    // The form's own starting states; the three boxes not kept in step with
-    // the options keep these.
-    m_checkBoxShowNormalling->setChecked(true);
-    m_checkBoxShowBorders->setChecked(true);
-    m_checkBoxShowEmptyFrame->setChecked(true);
-
-    for (QCheckBox *box :
-         {m_checkBoxShowTitles, m_checkBoxShowSockets, m_checkBoxShowSocketsLabels, m_checkBoxShowNormalling})
-        first->addWidget(box);
-    for (QCheckBox *box : {m_checkBoxShowNotes, m_checkBoxShowBorders, m_checkBoxShowEmptyFrame})
-        second->addWidget(box);
-    first->addStretch(1);
-    second->addStretch(1);
-    columns->addLayout(first);
-    columns->addLayout(second);
-    layout->addLayout(columns, 1);
-    layout->addWidget(groupCaption(QStringLiteral("label_2"), tr("Options"), group));
-    return group;
-}
-
-QWidget *DialogProjectPreview::buildExportGroup()
-{
-    auto *group = new QWidget(m_widgetToolbar);
-    auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportImage"), tr("Image"), tr("Export to Image..."),
-                                  QStringLiteral(":/icons/toolbar/filePNG"), group));
-    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportPDF"), tr("PDF"), tr("Export to PDF..."),
-                                  QStringLiteral(":/icons/toolbar/filePDF"), group));
-    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportExcel"), tr("Excel"), tr("Export to Excel File..."),
-                                  QStringLiteral(":/icons/toolbar/fileXLS"), group));
-    layout->addLayout(buttons, 1);
-    layout->addWidget(groupCaption(QStringLiteral("label_3"), tr("Export"), group));
-    return group;
-}
-
-QWidget *DialogProjectPreview::buildZoomGroup()
-{
-    auto *group = new QWidget(m_widgetToolbar);
-    auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(kColumnSpacing);
-    m_radioButtonZoomActualSize = new QRadioButton(tr("Actual Size"), group);
-    m_radioButtonZoomActualSize->setObjectName(QStringLiteral("radioButtonZoomActualSize"));
-    m_radioButtonZoomFitWidth = new QRadioButton(tr("Fit Width"), group);
-    m_radioButtonZoomFitWidth->setObjectName(QStringLiteral("radioButtonZoomFitWidth"));
-    m_radioButtonZoomFitAll = new QRadioButton(tr("Fit All"), group);
-    m_radioButtonZoomFitAll->setObjectName(QStringLiteral("radioButtonZoomFitAll"));
-    m_radioButtonZoomActualSize->setChecked(true);
-    layout->addWidget(m_radioButtonZoomActualSize);
-    layout->addWidget(m_radioButtonZoomFitWidth);
-    layout->addWidget(m_radioButtonZoomFitAll);
-    layout->addStretch(1);
-    layout->addWidget(groupCaption(QStringLiteral("label_4"), tr("Zoom"), group));
-    return group;
-}
-
-void DialogProjectPreview::buildMenuBar()
-{
-    m_menuBar = new QMenuBar(this);
-    QMenu *file = m_menuBar->addMenu(tr("&File"));
-    QAction *open = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/openProject")), tr("&Open..."));
-    open->setShortcut(QKeySequence::Open);
-    connect(open, &QAction::triggered, this, &DialogProjectPreview::actionOpen_clicked);
-    file->addSeparator();
-    m_actionExportImage = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePNG")), tr("Export to &Image..."));
-    connect(m_actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
-    m_actionExportExcel = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileXLS")), tr("Export to E&xcel..."));
-    connect(m_actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
-    m_actionExportPdf = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePDF")), tr("&Export to PDF..."));
-    connect(m_actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
-    file->addSeparator();
-    m_actionPrint = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/print")), tr("&Print..."));
-    m_actionPrint->setShortcut(QKeySequence::Print);
-    connect(m_actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
-    file->addSeparator();
-    QAction *quit = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/exit")), tr("&Quit"));
-    quit->setShortcut(QKeySequence::Quit);
-    connect(quit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
-
-    QMenu *help = m_menuBar->addMenu(tr("&Help"));
-    QAction *about = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")),
-                                     tr("&About %1...").arg(m_context->windowTitle()));
-    about->setShortcut(QKeySequence::HelpContents);
-    connect(about, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
+    connect(m_ui.actionOpen, &QAction::triggered, this, &DialogProjectPreview::actionOpen_clicked);
+    connect(m_ui.actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
+    connect(m_ui.actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
+    connect(m_ui.actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
+    connect(m_ui.actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
+    connect(m_ui.actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    connect(m_ui.actionAbout, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
 }
 
 void DialogProjectPreview::updateActions()
 {
     const bool open = !m_project.isNull();
-    for (QAction *action : {m_actionExportImage, m_actionExportExcel, m_actionExportPdf, m_actionPrint}) {
+    for (QAction *action : {m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionPrint}) {
         if (action)
             action->setEnabled(open);
     }
@@ -352,29 +119,16 @@ void DialogProjectPreview::updateActions()
 
 void DialogProjectPreview::syncCheckBoxes()
 {
-    m_checkBoxShowTitles->setChecked(m_options.showTitles);
-    m_checkBoxShowSockets->setChecked(m_options.showSockets);
-    m_checkBoxShowSocketsLabels->setChecked(m_options.showSocketLabels);
-    m_checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
-    m_checkBoxShowNotes->setChecked(m_options.showNotes);
+    m_ui.checkBoxShowTitles->setChecked(m_options.showTitles);
+    m_ui.checkBoxShowSockets->setChecked(m_options.showSockets);
+    m_ui.checkBoxShowSocketsLabels->setChecked(m_options.showSocketLabels);
+    m_ui.checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
+    m_ui.checkBoxShowNotes->setChecked(m_options.showNotes);
 }
 
 void DialogProjectPreview::fillPatchbayList()
 {
-    // Filling the list must not rebuild the drawing once per entry.
-    const QSignalBlocker blocker(m_listWidgetPatchbays);
-    m_listWidgetPatchbays->clear();
-    if (!m_project)
-        return;
-    const QList<JLPatchbay *> patchbays = m_project->patchbays();
-    for (int i = 0; i < patchbays.size(); ++i) {
-        auto *entry = new QListWidgetItem(
-            QStringLiteral("%1 - %2").arg(patchbays.at(i)->orderNumber()).arg(patchbays.at(i)->name()),
-            m_listWidgetPatchbays);
-        entry->setData(Qt::UserRole, i);
-        entry->setFlags(entry->flags() | Qt::ItemIsUserCheckable);
-        entry->setCheckState(Qt::Checked);
-    }
+    JLPatchbayList::fill(m_ui.listWidgetPatchbays, m_project);
 }
 
 QList<JLPatchbay *> DialogProjectPreview::checkedPatchbays() const
@@ -383,9 +137,9 @@ QList<JLPatchbay *> DialogProjectPreview::checkedPatchbays() const
     if (!m_project)
         return checked;
     const QList<JLPatchbay *> patchbays = m_project->patchbays();
-    for (int row = 0; row < m_listWidgetPatchbays->count(); ++row) {
-        const QListWidgetItem *entry = m_listWidgetPatchbays->item(row);
-        const int index = entry->data(Qt::UserRole).toInt();
+    for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+        const QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+        const int index = JLPatchbayList::projectIndex(entry);
         if (entry->checkState() == Qt::Checked && index >= 0 && index < patchbays.size())
             checked.append(patchbays.at(index));
     }
@@ -414,11 +168,11 @@ void DialogProjectPreview::rebuildScene()
 
 void DialogProjectPreview::applyZoom()
 {
-    if (m_radioButtonZoomActualSize->isChecked())
+    if (m_ui.radioButtonZoomActualSize->isChecked())
         m_view->zoomActualSize();
-    else if (m_radioButtonZoomFitAll->isChecked())
+    else if (m_ui.radioButtonZoomFitAll->isChecked())
         m_view->zoomFitAll();
-    else if (m_radioButtonZoomFitWidth->isChecked())
+    else if (m_ui.radioButtonZoomFitWidth->isChecked())
         m_view->zoomFitWidth();
 }
 
@@ -515,44 +269,44 @@ void DialogProjectPreview::handleUpdatesAvailable(bool isUpdateAvailable,
 
 void DialogProjectPreview::on_checkBoxShowSockets_clicked()
 {
-    m_options.showSockets = m_checkBoxShowSockets->isChecked();
-    m_checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
+    m_options.showSockets = m_ui.checkBoxShowSockets->isChecked();
+    m_ui.checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowSocketsLabels_clicked()
 {
-    m_options.showSocketLabels = m_checkBoxShowSocketsLabels->isChecked();
+    m_options.showSocketLabels = m_ui.checkBoxShowSocketsLabels->isChecked();
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowNormalling_clicked()
 {
-    m_options.showNormalling = m_checkBoxShowNormalling->isChecked();
+    m_options.showNormalling = m_ui.checkBoxShowNormalling->isChecked();
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowNotes_clicked()
 {
-    m_options.showNotes = m_checkBoxShowNotes->isChecked();
+    m_options.showNotes = m_ui.checkBoxShowNotes->isChecked();
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowBorders_clicked()
 {
-    m_options.showBorders = m_checkBoxShowBorders->isChecked();
+    m_options.showBorders = m_ui.checkBoxShowBorders->isChecked();
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowEmptyFrame_clicked()
 {
-    m_options.showEmptyFrame = m_checkBoxShowEmptyFrame->isChecked();
+    m_options.showEmptyFrame = m_ui.checkBoxShowEmptyFrame->isChecked();
     rebuildScene();
 }
 
 void DialogProjectPreview::on_checkBoxShowTitles_clicked()
 {
-    m_options.showTitles = m_checkBoxShowTitles->isChecked();
+    m_options.showTitles = m_ui.checkBoxShowTitles->isChecked();
     rebuildScene();
 }
 

@@ -2,6 +2,7 @@
 
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
+#include "JLMainWindowForm.h"
 #include "JLPrompts.h"
 #include "JLUpdateReaction.h"
 
@@ -105,13 +106,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void buildForm();
-    QWidget *buildOptionsGroup();
-    QWidget *buildExportGroup();
     // Tells the user when a project is open but no patchbay is checked.
     bool hasSomethingToExport();
-    QWidget *buildZoomGroup();
-    void buildMenuBar();
+    void connectMenuBar();
     void syncCheckBoxes();
     void fillPatchbayList();
     void applyZoom();
@@ -129,25 +126,7 @@ private:
     JLDrawOptions m_options;
     double m_sceneDotsPerInch = 96.0;
 
-    QWidget *m_widgetToolbar = nullptr;
-    QListWidget *m_listWidgetPatchbays = nullptr;
-    QCheckBox *m_checkBoxShowTitles = nullptr;
-    QCheckBox *m_checkBoxShowSockets = nullptr;
-    QCheckBox *m_checkBoxShowSocketsLabels = nullptr;
-    QCheckBox *m_checkBoxShowNormalling = nullptr;
-    QCheckBox *m_checkBoxShowNotes = nullptr;
-    QCheckBox *m_checkBoxShowBorders = nullptr;
-    QCheckBox *m_checkBoxShowEmptyFrame = nullptr;
-    QRadioButton *m_radioButtonZoomActualSize = nullptr;
-    QRadioButton *m_radioButtonZoomFitWidth = nullptr;
-    QRadioButton *m_radioButtonZoomFitAll = nullptr;
-    QDialogButtonBox *m_buttonBox = nullptr;
-    QVBoxLayout *m_verticalLayoutPreview = nullptr;
-    QMenuBar *m_menuBar = nullptr;
-    QAction *m_actionExportImage = nullptr;
-    QAction *m_actionExportExcel = nullptr;
-    QAction *m_actionExportPdf = nullptr;
-    QAction *m_actionPrint = nullptr;
+    JLMainWindowForm m_ui;
 
     JLPrompts::FileChooser m_chooseFile;
     JLPrompts::Reporter m_reportError;

@@ -7,6 +7,7 @@
 #include "JLPageLayoutEngine.h"
 #include "JLPaperSizes.h"
 #include "JLPatchbay.h"
+#include "JLPatchbayList.h"
 #include "JLPrintJob.h"
 #include "JLPrintTarget.h"
 #include "JLStyleSheet.h"
@@ -240,26 +241,14 @@ void DialogProjectPrint::showSettings()
     const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
     for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
         QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
-        const bool checked = m_settings.isPatchbayChecked(entry->data(Qt::UserRole).toInt());
+        const bool checked = m_settings.isPatchbayChecked(JLPatchbayList::projectIndex(entry));
         entry->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
     }
 }
 
 void DialogProjectPrint::fillPatchbayList()
 {
-    const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
-    m_ui.listWidgetPatchbays->clear();
-    if (!m_project)
-        return;
-    const QList<JLPatchbay *> patchbays = m_project->patchbays();
-    for (int i = 0; i < patchbays.size(); ++i) {
-        auto *entry = new QListWidgetItem(
-            QStringLiteral("%1 - %2").arg(patchbays.at(i)->orderNumber()).arg(patchbays.at(i)->name()),
-            m_ui.listWidgetPatchbays);
-        entry->setData(Qt::UserRole, i);
-        entry->setFlags((entry->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-        entry->setCheckState(Qt::Checked);
-    }
+    JLPatchbayList::fill(m_ui.listWidgetPatchbays, m_project);
 }
 
 void DialogProjectPrint::refreshPreview()
@@ -311,7 +300,7 @@ void DialogProjectPrint::on_horizontalSliderPageOverlap_sliderReleased()
 
 void DialogProjectPrint::on_listWidgetPatchbays_itemChanged(QListWidgetItem *item)
 {
-    m_settings.setPatchbayChecked(item->data(Qt::UserRole).toInt(), item->checkState() == Qt::Checked);
+    m_settings.setPatchbayChecked(JLPatchbayList::projectIndex(item), item->checkState() == Qt::Checked);
     showSettings();
     refreshPreview();
 }

@@ -1,0 +1,252 @@
+#include "JLMainWindowForm.h"
+
+#include "JLStyleSheet.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+
+// The window's own look on top of the application style sheet: a toolbar
+// strip with a grey gradient, dark fields, flat tool buttons and blue checked
+// indicators.
+const char kWindowStyleSheet[] = R"(
+QDialog#DialogProjectPreview { background-color: @dialog; }
+QWidget#widgetToolbar {
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #8d8d8d, stop:1 #666666);
+    border-top: 1px solid #515151; border-bottom: 1px solid #3e3e3e;
+}
+QWidget#widgetToolbar QLabel { color: @label; }
+QWidget#widgetToolbar QCheckBox, QWidget#widgetToolbar QRadioButton { color: @text; }
+QWidget#widgetToolbar QCheckBox:disabled, QWidget#widgetToolbar QRadioButton:disabled { color: @disabled; }
+QListWidget {
+    background-color: @field; color: @text; border: 1px solid @border;
+    border-bottom: 1px solid @fieldEdge; border-radius: 5px;
+}
+QListWidget::item:selected { background-color: @hover; color: @text; }
+QToolButton { background: transparent; border: none; color: @text; font-size: 12px; }
+QToolButton:hover { background-color: @list; color: #1b1b1c; border-radius: 5px; }
+QToolButton:pressed { background-color: #1b1b1c; color: @text; }
+QToolButton:checked { background-color: @hover; }
+QFrame#frame, QFrame#frame_2, QFrame#frame_3, QFrame#frame_4 { color: @dialog; }
+QMenuBar { background-color: @field; color: @text; }
+QMenuBar::item:selected { background-color: @accent; }
+QMenu { background-color: @field; color: @text; border: 1px solid @border; }
+QMenu::item:selected { background-color: @accent; }
+QMenu::item:disabled { color: @disabled; }
+)";
+
+constexpr int kToolbarHeight = 132;
+constexpr int kListWidth = 160;
+constexpr int kColumnSpacing = 8;
+
+QLabel *groupCaption(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(objectName);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+QFrame *separator(const QString &objectName, QWidget *parent)
+{
+    auto *frame = new QFrame(parent);
+    frame->setObjectName(objectName);
+    frame->setFrameShape(QFrame::VLine);
+    frame->setFrameShadow(QFrame::Sunken);
+    return frame;
+}
+
+QCheckBox *checkBox(const QString &objectName, const QString &text, QWidget *parent)
+{
+    auto *box = new QCheckBox(text, parent);
+    box->setObjectName(objectName);
+    return box;
+}
+
+QToolButton *toolButton(const QString &objectName, const QString &text, const QString &toolTip, const QString &icon,
+                        QWidget *parent)
+{
+    auto *button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(text);
+    button->setToolTip(toolTip);
+    button->setIcon(QIcon(icon));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setAutoRaise(false);
+    return button;
+}
+
+} // namespace
+
+void JLMainWindowForm::setupUi(QDialog *window)
+{
+    window->setObjectName(QStringLiteral("DialogProjectPreview"));
+    window->setWindowTitle(tr("Project Preview"));
+    window->setWindowModality(Qt::ApplicationModal);
+    window->resize(986, 390);
+    QFont windowFont = window->font();
+    windowFont.setPointSize(12);
+    window->setFont(windowFont);
+    window->setStyleSheet(JLStyleSheet::themed(QLatin1String(kWindowStyleSheet) + JLStyleSheet::indicators()));
+
+    auto *mainLayout = new QVBoxLayout(window);
+    mainLayout->setContentsMargins(0, 0, 0, 0);
+    mainLayout->setSpacing(0);
+
+    widgetToolbar = new QWidget(window);
+    widgetToolbar->setObjectName(QStringLiteral("widgetToolbar"));
+    widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
+    widgetToolbar->setFixedHeight(kToolbarHeight);
+    auto *toolbarLayout = new QHBoxLayout(widgetToolbar);
+    toolbarLayout->setSpacing(10);
+    toolbarLayout->setContentsMargins(10, 10, 10, 4);
+
+    auto *listGroup = new QWidget(widgetToolbar);
+    auto *listLayout = new QVBoxLayout(listGroup);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listWidgetPatchbays = new QListWidget(listGroup);
+    listWidgetPatchbays->setObjectName(QStringLiteral("listWidgetPatchbays"));
+    listWidgetPatchbays->setFixedWidth(kListWidth);
+    listLayout->addWidget(listWidgetPatchbays);
+    listLayout->addWidget(groupCaption(QStringLiteral("label"), tr("Patchbays"), listGroup));
+
+    toolbarLayout->addWidget(listGroup);
+    toolbarLayout->addWidget(separator(QStringLiteral("frame"), widgetToolbar));
+    toolbarLayout->addWidget(buildOptionsGroup());
+    toolbarLayout->addWidget(separator(QStringLiteral("frame_2"), widgetToolbar));
+    toolbarLayout->addWidget(buildExportGroup());
+    toolbarLayout->addWidget(separator(QStringLiteral("frame_3"), widgetToolbar));
+    toolbarLayout->addWidget(buildZoomGroup());
+    toolbarLayout->addWidget(separator(QStringLiteral("frame_4"), widgetToolbar));
+
+    buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Vertical, widgetToolbar);
+    buttonBox->setObjectName(QStringLiteral("buttonBox"));
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, window, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, window, &QDialog::reject);
+    toolbarLayout->addWidget(buttonBox);
+    toolbarLayout->addStretch(1);
+    mainLayout->addWidget(widgetToolbar);
+
+    auto *previewContainer = new QWidget(window);
+    previewContainer->setObjectName(QStringLiteral("widgetPreviewContainer"));
+    verticalLayoutPreview = new QVBoxLayout(previewContainer);
+    verticalLayoutPreview->setObjectName(QStringLiteral("verticalLayoutPreview"));
+    verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
+    verticalLayoutPreview->setSpacing(0);
+    mainLayout->addWidget(previewContainer, 1);
+}
+
+QWidget *JLMainWindowForm::buildOptionsGroup()
+{
+    auto *group = new QWidget(widgetToolbar);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *columns = new QHBoxLayout;
+    auto *first = new QVBoxLayout;
+    auto *second = new QVBoxLayout;
+    first->setSpacing(kColumnSpacing);
+    second->setSpacing(kColumnSpacing);
+
+    checkBoxShowTitles = checkBox(QStringLiteral("checkBoxShowTitles"), tr("Show Titles"), group);
+    checkBoxShowSockets = checkBox(QStringLiteral("checkBoxShowSockets"), tr("Show Sockets"), group);
+    checkBoxShowSocketsLabels =
+        checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
+    checkBoxShowNormalling = checkBox(QStringLiteral("checkBoxShowNormalling"), tr("Show Normalling"), group);
+    checkBoxShowNotes = checkBox(QStringLiteral("checkBoxShowNotes"), tr("Show Notes"), group);
+    checkBoxShowBorders = checkBox(QStringLiteral("checkBoxShowBorders"), tr("Show Borders"), group);
+    checkBoxShowEmptyFrame = checkBox(QStringLiteral("checkBoxShowEmptyFrame"), tr("Show Empty Frame"), group);
+    // The form's own starting states; the three boxes not kept in step with
+    // the options keep these.
+    checkBoxShowNormalling->setChecked(true);
+    checkBoxShowBorders->setChecked(true);
+    checkBoxShowEmptyFrame->setChecked(true);
+
+    for (QCheckBox *box :
+         {checkBoxShowTitles, checkBoxShowSockets, checkBoxShowSocketsLabels, checkBoxShowNormalling})
+        first->addWidget(box);
+    for (QCheckBox *box : {checkBoxShowNotes, checkBoxShowBorders, checkBoxShowEmptyFrame})
+        second->addWidget(box);
+    first->addStretch(1);
+    second->addStretch(1);
+    columns->addLayout(first);
+    columns->addLayout(second);
+    layout->addLayout(columns, 1);
+    layout->addWidget(groupCaption(QStringLiteral("label_2"), tr("Options"), group));
+    return group;
+}
+
+QWidget *JLMainWindowForm::buildExportGroup()
+{
+    auto *group = new QWidget(widgetToolbar);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportImage"), tr("Image"), tr("Export to Image..."),
+                                  QStringLiteral(":/icons/toolbar/filePNG"), group));
+    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportPDF"), tr("PDF"), tr("Export to PDF..."),
+                                  QStringLiteral(":/icons/toolbar/filePDF"), group));
+    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportExcel"), tr("Excel"), tr("Export to Excel File..."),
+                                  QStringLiteral(":/icons/toolbar/fileXLS"), group));
+    layout->addLayout(buttons, 1);
+    layout->addWidget(groupCaption(QStringLiteral("label_3"), tr("Export"), group));
+    return group;
+}
+
+QWidget *JLMainWindowForm::buildZoomGroup()
+{
+    auto *group = new QWidget(widgetToolbar);
+    auto *layout = new QVBoxLayout(group);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
+    radioButtonZoomActualSize = new QRadioButton(tr("Actual Size"), group);
+    radioButtonZoomActualSize->setObjectName(QStringLiteral("radioButtonZoomActualSize"));
+    radioButtonZoomFitWidth = new QRadioButton(tr("Fit Width"), group);
+    radioButtonZoomFitWidth->setObjectName(QStringLiteral("radioButtonZoomFitWidth"));
+    radioButtonZoomFitAll = new QRadioButton(tr("Fit All"), group);
+    radioButtonZoomFitAll->setObjectName(QStringLiteral("radioButtonZoomFitAll"));
+    radioButtonZoomActualSize->setChecked(true);
+    layout->addWidget(radioButtonZoomActualSize);
+    layout->addWidget(radioButtonZoomFitWidth);
+    layout->addWidget(radioButtonZoomFitAll);
+    layout->addStretch(1);
+    layout->addWidget(groupCaption(QStringLiteral("label_4"), tr("Zoom"), group));
+    return group;
+}
+
+void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle)
+{
+    menuBar = new QMenuBar(window);
+    QMenu *file = menuBar->addMenu(tr("&File"));
+    actionOpen = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/openProject")), tr("&Open..."));
+    actionOpen->setShortcut(QKeySequence::Open);
+    file->addSeparator();
+    actionExportImage = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePNG")), tr("Export to &Image..."));
+    actionExportExcel = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileXLS")), tr("Export to E&xcel..."));
+    actionExportPdf = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePDF")), tr("&Export to PDF..."));
+    file->addSeparator();
+    actionPrint = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/print")), tr("&Print..."));
+    actionPrint->setShortcut(QKeySequence::Print);
+    file->addSeparator();
+    actionQuit = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/exit")), tr("&Quit"));
+    actionQuit->setShortcut(QKeySequence::Quit);
+
+    QMenu *help = menuBar->addMenu(tr("&Help"));
+    actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")),
+                                     tr("&About %1...").arg(programTitle));
+    actionAbout->setShortcut(QKeySequence::HelpContents);
+}
+
