@@ -4,34 +4,47 @@
 
 namespace {
 
-// The field of the drawing record behind each box; Same Page has none (the
-// record knows nothing of copies on one page).
+// The field of the drawing record behind each box; Diagonally and Same Page
+// have none (the drawing knows nothing of how it is put on pages).
 bool JLDrawOptions::*const kFields[JLPrintSettings::kOptionCount] = {
-    &JLDrawOptions::showTitles,       &JLDrawOptions::showSockets, &JLDrawOptions::showSocketLabels,
-    &JLDrawOptions::showNormalling,   &JLDrawOptions::showNotes,   &JLDrawOptions::showMainGuides,
-    &JLDrawOptions::showSocketGuides, &JLDrawOptions::showBorders, &JLDrawOptions::showEmptyFrame,
-    &JLDrawOptions::noGaps,           &JLDrawOptions::diagonal,    nullptr,
+    &JLDrawOptions::showTitles,
+    &JLDrawOptions::showSockets,
+    &JLDrawOptions::showSocketLabels,
+    &JLDrawOptions::showNormalling,
+    &JLDrawOptions::showNotes,
+    &JLDrawOptions::showMainGuides,
+    &JLDrawOptions::showSocketGuides,
+    &JLDrawOptions::showBorders,
+    &JLDrawOptions::showEmptyFrame,
+    &JLDrawOptions::noGaps,
+    nullptr,
+    nullptr,
 };
 
 } // namespace
 
 JLPrintSettings::JLPrintSettings(const JLDrawOptions &options, int patchbayCount)
+    : JLPrintSettings(options, patchbayCount, Choices())
+{
+}
+
+JLPrintSettings::JLPrintSettings(const JLDrawOptions &options, int patchbayCount, const Choices &choices)
     : m_options(options)
+    , m_mode(isKnownMode(choices.mode) ? choices.mode : AllPatchbays)
+    , m_orientation(choices.orientation)
 {
     std::fill(std::begin(m_enabled), std::end(m_enabled), true);
     // Same Page is offered only once Single Patchbay is chosen.
     m_enabled[SamePage] = false;
-    m_options.printing = true;
-    m_options.row = m_options.mode == LabelPrinter ? 0 : -1;
+    m_options.row = m_mode == LabelPrinter ? 0 : -1;
 
     // The boxes take the record's values in the order the dialog sets them:
     // No Gaps with its rule first, then Diagonally (its rule runs only when it
     // turns on, as the box starts unchecked), then every other box straight
     // from its field, so that the fields win over what the rules just set.
     applyNoGapsRule(options.noGaps);
-    m_options.diagonal = false;
-    if (options.diagonal) {
-        m_options.diagonal = true;
+    if (choices.diagonal) {
+        m_diagonal = true;
         applyDiagonalRule(true);
     }
     for (const Option option : {ShowTitles, ShowSockets, ShowSocketLabels, ShowNormalling, ShowNotes, ShowMainGuides,
@@ -48,12 +61,16 @@ bool JLPrintSettings::isKnownMode(int mode)
 
 bool JLPrintSettings::printsOnePatchbay() const
 {
-    return m_options.mode == SinglePatchbay || m_options.mode == LabelPrinter;
+    return m_mode == SinglePatchbay || m_mode == LabelPrinter;
 }
 
 bool JLPrintSettings::isChecked(Option option) const
 {
-    return option == SamePage ? m_samePage : m_options.*kFields[option];
+    switch (option) {
+    case Diagonal: return m_diagonal;
+    case SamePage: return m_samePage;
+    default: return m_options.*kFields[option];
+    }
 }
 
 bool JLPrintSettings::isEnabled(Option option) const
@@ -63,10 +80,11 @@ bool JLPrintSettings::isEnabled(Option option) const
 
 void JLPrintSettings::setBoxChecked(Option option, bool checked)
 {
-    if (option == SamePage)
-        m_samePage = checked;
-    else
-        m_options.*kFields[option] = checked;
+    switch (option) {
+    case Diagonal: m_diagonal = checked; break;
+    case SamePage: m_samePage = checked; break;
+    default: m_options.*kFields[option] = checked; break;
+    }
 }
 
 void JLPrintSettings::setBox(Option option, bool checked, bool enabled)
@@ -106,8 +124,8 @@ bool JLPrintSettings::setChecked(Option option, bool checked)
     switch (option) {
     case Diagonal:
         // The rule follows a change of state, not a repeated click.
-        if (m_options.diagonal != checked) {
-            m_options.diagonal = checked;
+        if (m_diagonal != checked) {
+            m_diagonal = checked;
             applyDiagonalRule(checked);
         }
         break;
@@ -139,18 +157,16 @@ void JLPrintSettings::applyReducedPreset()
     m_options.noGaps = false;
 }
 
-bool JLPrintSettings::setMode(int mode)
+void JLPrintSettings::setMode(Mode mode)
 {
-    if (!isKnownMode(mode))
-        return false;
-    m_options.mode = mode;
+    m_mode = mode;
     m_options.row = mode == LabelPrinter ? 0 : -1;
     if (mode == LabelPrinter)
         applyReducedPreset();
     else
         applyFullPreset();
 
-    const bool wasDiagonal = m_options.diagonal;
+    const bool wasDiagonal = m_diagonal;
     switch (mode) {
     case SinglePatchbay:
         checkFirstPatchbayOnly();
@@ -182,17 +198,6 @@ bool JLPrintSettings::setMode(int mode)
     // Same Page aside where it does not apply (Label Printer, Overview).
     if (wasDiagonal)
         applyDiagonalRule(false);
-    return true;
-}
-
-QPageLayout::Orientation JLPrintSettings::orientation() const
-{
-    return m_options.orientation == 1 ? QPageLayout::Landscape : QPageLayout::Portrait;
-}
-
-void JLPrintSettings::setOrientation(QPageLayout::Orientation orientation)
-{
-    m_options.orientation = orientation == QPageLayout::Landscape ? 1 : 0;
 }
 
 void JLPrintSettings::setOverrideMargins(bool enabled, const QMarginsF &marginsMm)
@@ -305,7 +310,11 @@ QList<int> JLPrintSettings::checkedPatchbays() const
 JLDrawOptions JLPrintSettings::itemOptions(int row) const
 {
     JLDrawOptions options = m_options;
-    options.printing = true;
     options.row = row;
     return options;
+}
+
+JLPrintSettings::Choices JLPrintSettings::choices() const
+{
+    return {m_mode, m_orientation, m_diagonal};
 }

@@ -17,11 +17,26 @@
 class JLPrintSettings
 {
 public:
+    // How patchbays are laid out on pages.
     enum Mode {
-        SinglePatchbay = JLDrawOptions::SinglePatchbay,
-        AllPatchbays = JLDrawOptions::AllPatchbays,
-        LabelPrinter = JLDrawOptions::SingleRow,
-        Overview = JLDrawOptions::Overview,
+        // One patchbay, tiled across pages or sliced onto one (Same Page).
+        SinglePatchbay = 0,
+        // As many patchbays on a page as fit.
+        AllPatchbays = 1,
+        // One label strip per page, edge to edge, for label printers.
+        LabelPrinter = 2,
+        // The whole project scaled onto one page.
+        Overview = 10,
+    };
+
+    // What the print dialog remembers from one run to the next besides the
+    // drawing options: the main window keeps it and opens the next dialog on
+    // it.
+    struct Choices
+    {
+        Mode mode = AllPatchbays;
+        QPageLayout::Orientation orientation = QPageLayout::Landscape;
+        bool diagonal = false;
     };
 
     // The check boxes of the dialog's Layout, Mode and Options sections.
@@ -46,21 +61,23 @@ public:
     static constexpr int kOverlapStepPercent = 10;
 
     // The dialog's state when it opens on a copy of the main window's options
-    // and a project of patchbayCount patchbays: every box follows its field,
-    // No Gaps and Diagonally run their rules, every patchbay is checked (only
-    // the first in the modes that print one), A4, 20 % overlap, all pages,
-    // the printer's own margins.
+    // and choices and a project of patchbayCount patchbays: every box follows
+    // its field, No Gaps and Diagonally run their rules, every patchbay is
+    // checked (only the first in the modes that print one), A4, 20 % overlap,
+    // all pages, the printer's own margins.
+    JLPrintSettings(const JLDrawOptions &options, int patchbayCount, const Choices &choices);
+    // The same with the choices of a first run.
     explicit JLPrintSettings(const JLDrawOptions &options = JLDrawOptions(), int patchbayCount = 0);
 
     // --- mode ---
-    int mode() const { return m_options.mode; }
+    Mode mode() const { return m_mode; }
+    // Whether a number names one of the modes.
     static bool isKnownMode(int mode);
     // The change that choosing a mode makes: its preset of what to draw (the
     // full one, or the reduced one for Label Printer), the patchbay selection
     // and the states of Same Page and Diagonally. Runs even when the mode is
     // already the current one, so that a caller gets the preset either way.
-    // An unknown mode changes nothing and returns false.
-    bool setMode(int mode);
+    void setMode(Mode mode);
     // Whether the patchbay list keeps exactly one patchbay checked.
     bool printsOnePatchbay() const;
 
@@ -73,8 +90,8 @@ public:
     bool setChecked(Option option, bool checked);
 
     // --- page ---
-    QPageLayout::Orientation orientation() const;
-    void setOrientation(QPageLayout::Orientation orientation);
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    void setOrientation(QPageLayout::Orientation orientation) { m_orientation = orientation; }
     const QPageSize &pageSize() const { return m_pageSize; }
     void setPageSize(const QPageSize &pageSize) { m_pageSize = pageSize; }
 
@@ -128,9 +145,11 @@ public:
     QList<int> checkedPatchbays() const;
 
     // --- the drawing record ---
-    // The options a drawing item is built from: the boxes' states, the mode
-    // and orientation, printing set, and the one row to draw (-1 for all).
+    // The options a drawing item is built from: the boxes' states and the
+    // one row to draw (-1 for all).
     JLDrawOptions itemOptions(int row) const;
+    // The mode, orientation and Diagonally, as the main window keeps them.
+    Choices choices() const;
     // The record as the main window takes it back. Its row is the one the
     // mode sets: -1, or 0 for Label Printer; the page layout engine reports
     // the last row it laid out.
@@ -148,6 +167,9 @@ private:
     void applyReducedPreset();
 
     JLDrawOptions m_options;
+    Mode m_mode = AllPatchbays;
+    QPageLayout::Orientation m_orientation = QPageLayout::Landscape;
+    bool m_diagonal = false;
     bool m_samePage = false;
     bool m_enabled[kOptionCount];
     QPageSize m_pageSize {QPageSize::A4};

@@ -134,7 +134,7 @@ const char *const kPrintOnlyOptions[] = {"mode",  "paper",    "portrait",  "land
 struct ModeName
 {
     const char *name;
-    int mode;
+    JLPrintSettings::Mode mode;
 };
 
 const ModeName kModeNames[] = {
@@ -166,7 +166,7 @@ QString readPrintSettings(const QCommandLineParser &parser, JLPrintSettings *set
     auto isSet = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
     auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)).trimmed(); };
 
-    int mode = JLPrintSettings::AllPatchbays;
+    JLPrintSettings::Mode mode = JLPrintSettings::AllPatchbays;
     if (isSet("mode")) {
         const QString text = value("mode");
         const auto found = std::find_if(std::begin(kModeNames), std::end(kModeNames),

@@ -91,7 +91,7 @@ private:
     QString m_pdftoppm;
     int m_jobs = 0;
 
-    S settingsFor(int mode, const QList<int> &patchbays) const
+    S settingsFor(S::Mode mode, const QList<int> &patchbays) const
     {
         S settings(JLDrawOptions::mainWindowDefaults(), int(m_project->patchbays().size()));
         settings.setMode(mode);
@@ -241,7 +241,7 @@ private slots:
         QFETCH(QString, layout);
         QFETCH(int, pages);
 
-        S settings = settingsFor(mode, patchbays);
+        S settings = settingsFor(S::Mode(mode), patchbays);
         if (layout == QLatin1String("portrait"))
             settings.setOrientation(QPageLayout::Portrait);
         if (layout == QLatin1String("letter"))

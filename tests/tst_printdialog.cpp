@@ -109,13 +109,8 @@ QStringList comboTexts(const QComboBox &combo)
 // names the field.
 QString describe(const JLDrawOptions &o)
 {
-    return QStringLiteral("mode %1 orientation %2 printing %3 diagonal %4 sockets %5 labels %6 normalling %7 "
-                          "socketGuides %8 mainGuides %9 titles %10 font %11 frame %12 notes %13 borders %14 "
-                          "noGaps %15")
-        .arg(o.mode)
-        .arg(o.orientation)
-        .arg(o.printing)
-        .arg(o.diagonal)
+    return QStringLiteral("sockets %1 labels %2 normalling %3 socketGuides %4 mainGuides %5 titles %6 font %7 "
+                          "frame %8 notes %9 borders %10 noGaps %11")
         .arg(o.showSockets)
         .arg(o.showSocketLabels)
         .arg(o.showNormalling)
@@ -450,7 +445,7 @@ private slots:
         QCOMPARE(checkedStates(*dialog), checked);
         QCOMPARE(enabledStates(*dialog), enabled);
         QCOMPARE(listChecks(*dialog), patchbays);
-        QCOMPARE(dialog->options().mode, mode);
+        QCOMPARE(int(dialog->choices().mode), mode);
         QCOMPARE(dialog->options().row, row);
         if (pages >= 0) {
             QCOMPARE(pageCount(*dialog), pages);
@@ -1032,17 +1027,22 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), save);
 
         // The dialog opened on the window's options...
-        QCOMPARE(describe(given),
-                 describe(JLDrawOptions::mainWindowDefaults())
-                     .replace(QStringLiteral("printing 0"), QStringLiteral("printing 1")));
+        QCOMPARE(describe(given), describe(JLDrawOptions::mainWindowDefaults()));
         // ...ended on the last label strip of the first patchbay (2 rows)...
-        QCOMPARE(handed.mode, 2);
         QCOMPARE(handed.row, 1);
         QVERIFY(!handed.showSockets);
         QVERIFY(!handed.showBorders);
         // ...and the window took every other field.
         QCOMPARE(describe(window.options()), describe(handed));
         QCOMPARE(window.options().row, -1);
+        // ...and the next run opens in the mode the last one ended in.
+        JLPrintSettings::Mode reopened = JLPrintSettings::AllPatchbays;
+        window.setPrintDialogRunner([&](DialogProjectPrint &dialog) {
+            reopened = dialog.choices().mode;
+            return int(QDialog::Rejected);
+        });
+        print->trigger();
+        QCOMPARE(reopened, JLPrintSettings::LabelPrinter);
     }
 
     // --- a system printer (the test print server's PDF queue) ---

@@ -51,57 +51,68 @@ class TestPrintSettings : public QObject
     Q_OBJECT
 
 private slots:
-    // The dialog opening on a copy of the main window's options: the boxes
-    // follow the fields, No Gaps and Diagonally run their rules on the way.
+    // The dialog opening on a copy of the main window's options and print
+    // choices: the boxes follow the fields, No Gaps and Diagonally run their
+    // rules on the way.
     void openedFromOptions_data()
     {
         QTest::addColumn<JLDrawOptions>("options");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("diagonal");
         QTest::addColumn<QString>("checked");
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QList<bool>>("patchbays");
 
         const QList<bool> all {true, true, true};
         const QList<bool> first {true, false, false};
+        const int all_ = S::AllPatchbays;
         JLDrawOptions o;
-        QTest::newRow("defaults") << o << "011101011000"
+        QTest::newRow("defaults") << o << all_ << false << "011101011000"
                                   << "111111111110" << all;
         o = JLDrawOptions();
         o.noGaps = true;
         // Packed rows disable six boxes; the labels box follows Sockets.
-        QTest::newRow("no gaps") << o << "011101011100"
+        QTest::newRow("no gaps") << o << all_ << false << "011101011100"
                                  << "001001011110" << all;
         o = JLDrawOptions();
-        o.diagonal = true;
         o.showTitles = true;
         // Diagonally unchecks Titles, then the field checks it again.
-        QTest::newRow("diagonally with titles") << o << "111101011010"
+        QTest::newRow("diagonally with titles") << o << all_ << true << "111101011010"
                                                 << "111111111110" << all;
         o = JLDrawOptions();
         o.showSockets = false;
-        QTest::newRow("no sockets") << o << "001101011000"
+        QTest::newRow("no sockets") << o << all_ << false << "001101011000"
                                     << "110111111110" << all;
         o = JLDrawOptions();
-        o.mode = JLDrawOptions::SinglePatchbay;
-        QTest::newRow("single patchbay: no preset, first only") << o << "011101011000"
-                                                                << "111111111110" << first;
-        o.mode = JLDrawOptions::SingleRow;
-        QTest::newRow("label printer: no preset, first only") << o << "011101011000"
+        QTest::newRow("single patchbay: no preset, first only")
+            << o << int(S::SinglePatchbay) << false << "011101011000"
+            << "111111111110" << first;
+        QTest::newRow("label printer: no preset, first only") << o << int(S::LabelPrinter) << false << "011101011000"
                                                               << "111111111110" << first;
+        // A number that names no mode (a damaged record) opens on All
+        // Patchbays.
+        QTest::newRow("unknown mode: all patchbays") << o << 5 << false << "011101011000"
+                                                     << "111111111110" << all;
     }
 
     void openedFromOptions()
     {
         QFETCH(JLDrawOptions, options);
+        QFETCH(int, mode);
+        QFETCH(bool, diagonal);
         QFETCH(QString, checked);
         QFETCH(QString, enabled);
         QFETCH(QList<bool>, patchbays);
 
-        const S settings(options, 3);
+        S::Choices choices;
+        choices.mode = S::Mode(mode);
+        choices.diagonal = diagonal;
+        const S settings(options, 3, choices);
         QCOMPARE(checkedStates(settings), checked);
         QCOMPARE(enabledStates(settings), enabled);
         QCOMPARE(checkedList(settings), patchbays);
-        QCOMPARE(settings.drawOptions().row, options.mode == JLDrawOptions::SingleRow ? 0 : -1);
-        QVERIFY(settings.drawOptions().printing);
+        QCOMPARE(int(settings.mode()), S::isKnownMode(mode) ? mode : int(S::AllPatchbays));
+        QCOMPARE(settings.drawOptions().row, mode == S::LabelPrinter ? 0 : -1);
         QCOMPARE(settings.pageSize().id(), QPageSize::A4);
         QCOMPARE(settings.orientation(), QPageLayout::Landscape);
         QCOMPARE(settings.pageAdvance(), 0.8);
@@ -145,8 +156,8 @@ private slots:
         // Whatever the previous mode left, the preset sets every box.
         settings.setMode(S::LabelPrinter);
         settings.setPatchbayChecked(2, true);
-        QVERIFY(settings.setMode(mode));
-        QCOMPARE(settings.mode(), mode);
+        settings.setMode(S::Mode(mode));
+        QCOMPARE(int(settings.mode()), mode);
         QCOMPARE(checkedStates(settings), checked);
         QCOMPARE(enabledStates(settings), enabled);
         QCOMPARE(checkedList(settings), patchbays);
@@ -170,19 +181,10 @@ private slots:
         S settings(JLDrawOptions(), 2);
         QVERIFY(settings.setChecked(S::Diagonal, true));
         QVERIFY(!settings.isChecked(S::SamePage));
-        settings.setMode(mode);
+        settings.setMode(S::Mode(mode));
         QVERIFY(!settings.isChecked(S::Diagonal));
         QVERIFY(settings.isChecked(S::SamePage));
         QVERIFY(settings.isEnabled(S::SamePage));
-    }
-
-    void unknownModeChangesNothing()
-    {
-        S settings(JLDrawOptions(), 2);
-        const QString before = checkedStates(settings);
-        QVERIFY(!settings.setMode(5));
-        QCOMPARE(settings.mode(), int(S::AllPatchbays));
-        QCOMPARE(checkedStates(settings), before);
     }
 
     // --- the rules of single boxes ---
@@ -269,7 +271,7 @@ private slots:
         QFETCH(QList<bool>, checked);
 
         S settings(JLDrawOptions(), 3);
-        settings.setMode(mode);
+        settings.setMode(S::Mode(mode));
         for (const QString &action : std::as_const(actions)) {
             if (action == QLatin1String("all"))
                 settings.checkAllPatchbays();
@@ -301,7 +303,7 @@ private slots:
         QFETCH(QList<int>, checked);
 
         S settings(JLDrawOptions(), 3);
-        settings.setMode(mode);
+        settings.setMode(S::Mode(mode));
         settings.checkPatchbays(indices);
         QCOMPARE(settings.checkedPatchbays(), checked);
     }
@@ -373,8 +375,8 @@ private slots:
             QCOMPARE(settings.isPageInRange(page), (from == 0 && to == 0) || (page >= from && page <= to));
     }
 
-    // The record a drawing item is built from carries the boxes, the mode
-    // and the row it draws.
+    // The record a drawing item is built from carries the boxes and the row
+    // it draws.
     void itemOptions()
     {
         S settings(JLDrawOptions(), 2);
@@ -383,11 +385,13 @@ private slots:
         settings.setOrientation(QPageLayout::Portrait);
         const JLDrawOptions options = settings.itemOptions(1);
         QCOMPARE(options.row, 1);
-        QCOMPARE(options.mode, int(JLDrawOptions::SingleRow));
-        QCOMPARE(options.orientation, 0);
-        QVERIFY(options.printing);
         QVERIFY(!options.showBorders);
         QVERIFY(!options.showSockets);
+        // The page layout stays with the settings, for the next run.
+        const S::Choices choices = settings.choices();
+        QCOMPARE(choices.mode, S::LabelPrinter);
+        QCOMPARE(choices.orientation, QPageLayout::Portrait);
+        QVERIFY(!choices.diagonal);
     }
 };
 

@@ -240,7 +240,7 @@ void DialogProjectPreview::actionPrint_clicked()
 {
     if (!m_project)
         return;
-    DialogProjectPrint dialog(m_context, m_project, m_options, this);
+    DialogProjectPrint dialog(m_context, m_project, m_options, m_printChoices, this);
     m_runPrintDialog(dialog);
     // The print settings last until the program ends, however the dialog
     // was left. The window draws every row: the row the dialog ends on is
@@ -248,6 +248,7 @@ void DialogProjectPreview::actionPrint_clicked()
     const int row = m_options.row;
     m_options = dialog.options();
     m_options.row = row;
+    m_printChoices = dialog.choices();
 }
 
 void DialogProjectPreview::actionAbout_clicked()

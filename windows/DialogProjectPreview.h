@@ -3,6 +3,7 @@
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLMainWindowForm.h"
+#include "JLPrintSettings.h"
 #include "JLPrompts.h"
 #include "JLUpdateReaction.h"
 
@@ -124,6 +125,9 @@ private:
     QGraphicsScene *m_scene = nullptr;
     QList<JLGraphicsItemPatchbay *> m_items;
     JLDrawOptions m_options;
+    // The print dialog's mode, orientation and Diagonally, kept for its
+    // next run.
+    JLPrintSettings::Choices m_printChoices;
     double m_sceneDotsPerInch = 96.0;
 
     JLMainWindowForm m_ui;

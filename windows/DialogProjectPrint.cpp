@@ -70,11 +70,12 @@ void sizeEntries(QComboBox *combo)
 } // namespace
 
 DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project,
-                                       const JLDrawOptions &options, QWidget *parent)
+                                       const JLDrawOptions &options, const JLPrintSettings::Choices &choices,
+                                       QWidget *parent)
     : QDialog(parent)
     , m_context(context)
     , m_project(project)
-    , m_settings(options, project ? int(project->patchbays().size()) : 0)
+    , m_settings(options, project ? int(project->patchbays().size()) : 0, choices)
 {
     m_runPrintDialog = [](QWidget *parentWidget, QPrinter *printer, int pageCount) {
         QPrintDialog dialog(printer, parentWidget);
@@ -156,7 +157,7 @@ QList<QPair<JLPrintSettings::Option, QCheckBox *>> DialogProjectPrint::optionBox
     };
 }
 
-QList<QPair<int, QRadioButton *>> DialogProjectPrint::modeButtons() const
+QList<QPair<JLPrintSettings::Mode, QRadioButton *>> DialogProjectPrint::modeButtons() const
 {
     return {
         {JLPrintSettings::SinglePatchbay, m_ui.radioButtonModeSinglePatchbay},
@@ -176,7 +177,7 @@ void DialogProjectPrint::connectOptionBoxes()
         connect(box, &QCheckBox::toggled, this, [this, changed](bool checked) { optionBoxToggled(changed, checked); });
     }
     for (const auto &[mode, button] : modeButtons()) {
-        const int chosen = mode;
+        const JLPrintSettings::Mode chosen = mode;
         connect(button, &QRadioButton::toggled, this, [this, chosen](bool checked) {
             if (checked)
                 modeChosen(chosen);
@@ -191,7 +192,7 @@ void DialogProjectPrint::optionBoxToggled(JLPrintSettings::Option option, bool c
     refreshPreview();
 }
 
-void DialogProjectPrint::modeChosen(int mode)
+void DialogProjectPrint::modeChosen(JLPrintSettings::Mode mode)
 {
     const bool wasLabelPrinter = m_settings.mode() == JLPrintSettings::LabelPrinter;
     m_settings.setMode(mode);
@@ -214,22 +215,11 @@ void DialogProjectPrint::showSettings()
         box->setEnabled(m_settings.isEnabled(option));
     }
 
-    bool known = false;
     for (const auto &[mode, button] : modeButtons()) {
         if (mode != m_settings.mode())
             continue;
         const QSignalBlocker blocker(button);
         button->setChecked(true);
-        known = true;
-    }
-    if (!known) {
-        // A mode this dialog does not offer: no button is checked.
-        for (const auto &[mode, button] : modeButtons()) {
-            const QSignalBlocker blocker(button);
-            button->setAutoExclusive(false);
-            button->setChecked(false);
-            button->setAutoExclusive(true);
-        }
     }
 
     const bool landscape = m_settings.orientation() == QPageLayout::Landscape;

@@ -56,13 +56,15 @@ public:
         std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
 
     DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project, const JLDrawOptions &options,
-                       QWidget *parent = nullptr);
+                       const JLPrintSettings::Choices &choices = JLPrintSettings::Choices(), QWidget *parent = nullptr);
     ~DialogProjectPrint() override;
 
     // The drawing options as edited here. Its row is that of the last label
     // strip laid out when the last composition was in Label Printer mode;
     // the main window takes back every other field.
     JLDrawOptions options() const;
+    // The mode, orientation and Diagonally as last chosen, for the next run.
+    JLPrintSettings::Choices choices() const { return m_settings.choices(); }
     const JLPrintSettings &settings() const { return m_settings; }
 
     QPrinter *currentPrinter() const { return m_target.printer(); }
@@ -115,9 +117,9 @@ private:
     // --- settings and widgets ---
     void connectOptionBoxes();
     void optionBoxToggled(JLPrintSettings::Option option, bool checked);
-    void modeChosen(int mode);
+    void modeChosen(JLPrintSettings::Mode mode);
     QList<QPair<JLPrintSettings::Option, QCheckBox *>> optionBoxes() const;
-    QList<QPair<int, QRadioButton *>> modeButtons() const;
+    QList<QPair<JLPrintSettings::Mode, QRadioButton *>> modeButtons() const;
     // Shows the settings in the boxes, the mode and orientation buttons and
     // the list, with every widget's signals blocked.
     void showSettings();

@@ -17,7 +17,6 @@
 
 namespace {
 
-
 // The window's own look on top of the application style sheet: a toolbar
 // strip with a grey gradient, dark fields, flat tool buttons and blue checked
 // indicators.
@@ -163,8 +162,7 @@ QWidget *JLMainWindowForm::buildOptionsGroup()
 
     checkBoxShowTitles = checkBox(QStringLiteral("checkBoxShowTitles"), tr("Show Titles"), group);
     checkBoxShowSockets = checkBox(QStringLiteral("checkBoxShowSockets"), tr("Show Sockets"), group);
-    checkBoxShowSocketsLabels =
-        checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
+    checkBoxShowSocketsLabels = checkBox(QStringLiteral("checkBoxShowSocketsLabels"), tr("Show Sockets Labels"), group);
     checkBoxShowNormalling = checkBox(QStringLiteral("checkBoxShowNormalling"), tr("Show Normalling"), group);
     checkBoxShowNotes = checkBox(QStringLiteral("checkBoxShowNotes"), tr("Show Notes"), group);
     checkBoxShowBorders = checkBox(QStringLiteral("checkBoxShowBorders"), tr("Show Borders"), group);
@@ -175,8 +173,7 @@ QWidget *JLMainWindowForm::buildOptionsGroup()
     checkBoxShowBorders->setChecked(true);
     checkBoxShowEmptyFrame->setChecked(true);
 
-    for (QCheckBox *box :
-         {checkBoxShowTitles, checkBoxShowSockets, checkBoxShowSocketsLabels, checkBoxShowNormalling})
+    for (QCheckBox *box : {checkBoxShowTitles, checkBoxShowSockets, checkBoxShowSocketsLabels, checkBoxShowNormalling})
         first->addWidget(box);
     for (QCheckBox *box : {checkBoxShowNotes, checkBoxShowBorders, checkBoxShowEmptyFrame})
         second->addWidget(box);
@@ -245,8 +242,6 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     actionQuit->setShortcut(QKeySequence::Quit);
 
     QMenu *help = menuBar->addMenu(tr("&Help"));
-    actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")),
-                                     tr("&About %1...").arg(programTitle));
+    actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")), tr("&About %1...").arg(programTitle));
     actionAbout->setShortcut(QKeySequence::HelpContents);
 }
-
