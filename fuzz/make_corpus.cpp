@@ -1,11 +1,13 @@
 // Writes the fuzzers' seed corpora:
 //   fuzz_make_corpus SAMPLES_DIR READER_CORPUS CONTAINER_CORPUS
-// The reader corpus gets every SAMPLES_DIR/*.xml and a set of small
-// documents written here, each aimed at one part of the readers; the
+// The reader corpus gets every SAMPLES_DIR/*.xml, a set of small documents
+// written here, each aimed at one part of the readers, and small versions of
+// the hostile inputs the tests and benchmarks use; the
 // container corpus gets all of them encrypted with the fuzzers' key, plus a
 // few broken containers.
 
 #include "JLConfiguration.h"
+#include "JLHostileFixtures.h"
 #include "JLProjectFile.h"
 
 #include <QBuffer>
@@ -221,6 +223,33 @@ QList<Seed> handWrittenDocuments()
     return seeds;
 }
 
+// The attacks of the tests and benchmarks, at sizes a fuzzer can mutate
+// quickly: the fuzzer then explores around the bounds that stop them.
+QList<Seed> hostileDocuments()
+{
+    QList<Seed> seeds;
+    auto add = [&seeds](const char *name, const QString &text) {
+        seeds.append({QString::fromLatin1(name), text.toUtf8()});
+    };
+    add("hostile-entity-bomb.xml", JLFixtures::entityBomb(QStringLiteral("System")));
+    add("hostile-deep.xml",
+        project(QStringLiteral("3.0"), patchbay(1, 2, 0, QString(), cdata(grid(JLFixtures::nested(300))))));
+    add("hostile-attributes.xml",
+        project(QStringLiteral("3.0"), patchbay(1, 2, 0, QString(), QString(), JLFixtures::attributes(400))));
+    const QString claiming = QString::fromLatin1(JLFixtures::pngClaiming(100000, 100000).toBase64());
+    add("hostile-picture-claim.xml",
+        project(QStringLiteral("3.0"),
+                patchbay(1, 2, 0, QStringLiteral("<Picture>%1</Picture>").arg(claiming),
+                         cdata(grid(QStringLiteral("<cells><cell row=\"0\" col=\"0\" body-type=\"ImageCell\">"
+                                                   "data:image/png;base64,%1</cell></cells>")
+                                        .arg(claiming))))));
+    const QString blank = QString::fromLatin1(JLFixtures::blankPng(4000, 3000).toBase64());
+    add("hostile-picture-large.xml",
+        project(QStringLiteral("3.0"),
+                patchbay(1, 2, 0, QStringLiteral("<Picture>%1</Picture>").arg(blank), QString())));
+    return seeds;
+}
+
 bool writeFile(const QString &path, const QByteArray &data)
 {
     QFile file(path);
@@ -260,6 +289,7 @@ int main(int argc, char **argv)
         seeds.append({name, file.readAll()});
     }
     seeds += handWrittenDocuments();
+    seeds += hostileDocuments();
 
     bool ok = true;
     for (const Seed &seed : seeds) {

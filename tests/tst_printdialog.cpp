@@ -202,7 +202,8 @@ private:
         dialog.setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
             m_errors.append({title, text});
         });
-        dialog.setSaveFileAsker([](QWidget *, const QString &, const QString &, const QString &) { return QString(); });
+        dialog.setFileChooser(
+            [](QWidget *, const QString &, const QString &, const QString &, bool) { return QString(); });
         dialog.setPlatformPrintDialog([](QWidget *, QPrinter *, int) { return false; });
     }
 
@@ -807,8 +808,8 @@ private slots:
         QString askedCaption;
         QString askedFolder;
         QString askedFilter;
-        dialog->setSaveFileAsker(
-            [&](QWidget *, const QString &caption, const QString &startFolder, const QString &filter) {
+        dialog->setFileChooser(
+            [&](QWidget *, const QString &caption, const QString &startFolder, const QString &filter, bool) {
                 askedCaption = caption;
                 askedFolder = startFolder;
                 askedFilter = filter;
@@ -852,7 +853,8 @@ private slots:
         auto dialog = openDialog();
         QTemporaryDir folder;
         const QString path = fileName.isEmpty() ? QString() : folder.filePath(fileName);
-        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        dialog->setFileChooser(
+            [&](QWidget *, const QString &, const QString &, const QString &, bool) { return path; });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
 
         // The dialog stays open as it was, ready for another try.
@@ -896,7 +898,8 @@ private slots:
         const int pages = pageCount(*dialog);
         QTemporaryDir folder;
         const QString path = folder.filePath(chosen);
-        dialog->setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+        dialog->setFileChooser(
+            [&](QWidget *, const QString &, const QString &, const QString &, bool) { return path; });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -947,8 +950,8 @@ private slots:
             child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
         QTemporaryDir folder;
         const QString fromDialog = folder.filePath(QStringLiteral("dialog.pdf"));
-        dialog->setSaveFileAsker(
-            [&](QWidget *, const QString &, const QString &, const QString &) { return fromDialog; });
+        dialog->setFileChooser(
+            [&](QWidget *, const QString &, const QString &, const QString &, bool) { return fromDialog; });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QVERIFY(m_errors.isEmpty());
 
@@ -1006,7 +1009,8 @@ private slots:
             ++runs;
             given = dialog.options();
             takeHooks(dialog);
-            dialog.setSaveFileAsker([&](QWidget *, const QString &, const QString &, const QString &) { return file; });
+            dialog.setFileChooser(
+                [&](QWidget *, const QString &, const QString &, const QString &, bool) { return file; });
             child<QRadioButton>(dialog, "radioButtonModeSingleRow")->click();
             child<QCheckBox>(dialog, "checkBoxShowBorders")->click();
             child<QPushButton>(dialog, save ? "pushButtonPrintToPDF" : "pushButtonClose")->click();

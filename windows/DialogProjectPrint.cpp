@@ -16,7 +16,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -84,17 +83,10 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
         dialog.setMinMax(1, std::max(1, pageCount));
         return dialog.exec() == QDialog::Accepted;
     };
-    m_askSaveFile = [](QWidget *parentWidget, const QString &caption, const QString &folder, const QString &filter) {
-        // The dialog adds the extension itself to a name typed without one,
-        // before it asks about replacing a file: the file confirmed is then
-        // the file written.
-        QFileDialog dialog(parentWidget, caption, folder, filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(kPdfSuffix.mid(1));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return QString();
-        return dialog.selectedFiles().constFirst();
-    };
+    // The dialog adds the extension itself to a name typed without one,
+    // before it asks about replacing a file: the file confirmed is then the
+    // file written.
+    m_chooseFile = JLPrompts::fileDialog(kPdfSuffix.mid(1));
     m_reportError = JLPrompts::errorBox();
 
     m_ui.setupUi(this);
@@ -732,8 +724,8 @@ void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 {
     if (!m_preview || !m_target.printer())
         return;
-    QString fileName = m_askSaveFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
-                                     tr("PDF File (*.pdf)"));
+    QString fileName = m_chooseFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
+                                    tr("PDF File (*.pdf)"), true);
     if (fileName.isEmpty())
         return;
     // Only PDF files are offered, so a name typed without the extension

@@ -51,9 +51,6 @@ public:
     // dialog has set to the page boxes; true when the user chose to print.
     // The chosen range is read back from the printer. Tests replace it.
     using PlatformPrintDialog = std::function<bool(QWidget *parent, QPrinter *printer, int pageCount)>;
-    // Asks for the name of the PDF file to write; empty when cancelled.
-    using SaveFileAsker =
-        std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
 
     DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project, const JLDrawOptions &options,
                        const JLPrintSettings::Choices &choices = JLPrintSettings::Choices(), QWidget *parent = nullptr);
@@ -73,7 +70,8 @@ public:
     const QList<QPageSize> &currentPageSizes() const { return m_target.pageSizes(); }
 
     void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_runPrintDialog = std::move(dialog); }
-    void setSaveFileAsker(SaveFileAsker asker) { m_askSaveFile = std::move(asker); }
+    // Asks for the name of the PDF file to write.
+    void setFileChooser(JLPrompts::FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // Shows an error to the user.
     void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
 
@@ -180,6 +178,6 @@ private:
     QPointer<QPrintPreviewWidget> m_preview;
 
     PlatformPrintDialog m_runPrintDialog;
-    SaveFileAsker m_askSaveFile;
+    JLPrompts::FileChooser m_chooseFile;
     JLPrompts::Reporter m_reportError;
 };

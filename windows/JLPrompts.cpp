@@ -26,11 +26,20 @@ Asker questionBox()
     };
 }
 
-FileChooser fileDialog()
+FileChooser fileDialog(const QString &defaultSuffix)
 {
-    return [](QWidget *parent, const QString &caption, const QString &folder, const QString &filter, bool forSaving) {
-        return forSaving ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                         : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    return [defaultSuffix](QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                           bool forSaving) {
+        if (!forSaving)
+            return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+        if (defaultSuffix.isEmpty())
+            return QFileDialog::getSaveFileName(parent, caption, folder, filter);
+        QFileDialog dialog(parent, caption, folder, filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(defaultSuffix);
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return QString();
+        return dialog.selectedFiles().constFirst();
     };
 }
 

@@ -24,7 +24,8 @@ using FileChooser = std::function<QString(QWidget *parent, const QString &captio
 Reporter errorBox();
 Reporter informationBox();
 Asker questionBox();
-// The standard open and save dialogs.
-FileChooser fileDialog();
+// The standard open and save dialogs. With a default suffix, a name typed
+// without one gets it before the save dialog asks about replacing a file.
+FileChooser fileDialog(const QString &defaultSuffix = QString());
 
 } // namespace JLPrompts
