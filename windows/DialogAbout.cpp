@@ -1,7 +1,6 @@
 #include "DialogAbout.h"
 
 #include "JLApplicationContext.h"
-#include "JLStyleSheet.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
@@ -10,13 +9,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-const char kStyleSheet[] = R"(
-QDialog#DialogAbout { background-color: @dialog; }
-QLabel { color: @label; }
-QPushButton { background-color: @field; color: @text; }
-QPushButton:default { background-color: @accent; }
-)";
 
 QLabel *centredLabel(const QString &objectName, const QString &text, QWidget *parent)
 {
@@ -36,7 +28,7 @@ DialogAbout::DialogAbout(const JLApplicationContext *context, QWidget *parent)
     setFixedSize(440, 310);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
+    // The application's style sheet gives the box its whole look.
 
     auto *layout = new QVBoxLayout(this);
     auto *logo = new QLabel(this);

@@ -19,12 +19,9 @@
 
 namespace {
 
+// What the dialog adds to the application's style sheet: wider buttons.
 const char kStyleSheet[] = R"(
-QDialog#DialogJackloomDownload { background-color: @dialog; }
-QLabel { color: @label; }
 QPushButton { background-color: @field; color: @text; border: 1px solid @border; border-radius: 5px; padding: 4px 16px; }
-QProgressBar { background-color: @field; border: 1px solid @border; border-radius: 5px; }
-QProgressBar::chunk { background-color: @accent; border-radius: 5px; }
 )";
 
 QLabel *newLabel(const QString &objectName, const QString &text, QWidget *parent)
