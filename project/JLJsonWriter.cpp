@@ -18,7 +18,8 @@ void JLJsonWriter::flushIfFull()
         return;
     if (!m_writeFailed && m_device->write(m_data) != m_data.size())
         m_writeFailed = true;
-    m_data.clear();
+    // Emptied, not freed: the next piece fills the same buffer.
+    m_data.resize(0);
 }
 
 bool JLJsonWriter::finish()
@@ -41,8 +42,10 @@ void JLJsonWriter::separate()
     }
     if (!m_first)
         m_data += ',';
-    if (!m_indent.isEmpty())
-        m_data += '\n' + m_indent;
+    if (!m_indent.isEmpty()) {
+        m_data += '\n';
+        m_data += m_indent;
+    }
     m_first = false;
 }
 
@@ -57,8 +60,10 @@ void JLJsonWriter::beginObject()
 void JLJsonWriter::endObject()
 {
     m_indent.chop(2);
-    if (!m_first)
-        m_data += '\n' + m_indent;
+    if (!m_first) {
+        m_data += '\n';
+        m_data += m_indent;
+    }
     m_data += '}';
     m_first = false;
 }
@@ -74,8 +79,10 @@ void JLJsonWriter::beginArray()
 void JLJsonWriter::endArray()
 {
     m_indent.chop(2);
-    if (!m_first)
-        m_data += '\n' + m_indent;
+    if (!m_first) {
+        m_data += '\n';
+        m_data += m_indent;
+    }
     m_data += ']';
     m_first = false;
 }
@@ -136,8 +143,24 @@ void JLJsonWriter::null()
 void JLJsonWriter::appendString(QByteArray &out, const QString &text)
 {
     out += '"';
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t u = text.at(i).unicode();
+    // Runs of plain characters are converted to UTF-8 in one go; only the
+    // characters JSON escapes break a run.
+    const QStringView view(text);
+    qsizetype run = 0;
+    auto endRun = [&](qsizetype end) {
+        if (end > run)
+            out += view.mid(run, end - run).toUtf8();
+        run = end + 1;
+    };
+    for (qsizetype i = 0; i < view.size(); ++i) {
+        const char16_t u = view.at(i).unicode();
+        if (u >= 0x20 && u != '"' && u != '\\' && !QChar::isSurrogate(u))
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < view.size() && view.at(i + 1).isLowSurrogate()) {
+            ++i; // a whole pair is plain text
+            continue;
+        }
+        endRun(i);
         switch (u) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;
@@ -147,18 +170,13 @@ void JLJsonWriter::appendString(QByteArray &out, const QString &text)
         case '\b': out += "\\b"; break;
         case '\f': out += "\\f"; break;
         default:
-            if (u < 0x20) {
-                out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
-            } else if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
-                out += text.mid(i, 2).toUtf8();
-                ++i;
-            } else if (QChar::isSurrogate(u)) {
-                // A lone half of a pair has no UTF-8 form; JSON can still carry it.
-                out += "\\u" + QByteArray::number(u, 16).rightJustified(4, '0');
-            } else {
-                out += QString(QChar(u)).toUtf8();
-            }
+            // Other control characters, and a lone half of a surrogate pair,
+            // which has no UTF-8 form but which JSON can still carry.
+            out += "\\u";
+            out += QByteArray::number(u, 16).rightJustified(4, '0');
+            break;
         }
     }
+    endRun(view.size());
     out += '"';
 }
