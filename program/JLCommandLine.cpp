@@ -1,49 +1,24 @@
 #include "JLCommandLine.h"
 
 #include "JLApplicationContext.h"
-#include "JLApplicationFonts.h"
-#include "JLExcelExporter.h"
-#include "JLJackloomProject.h"
-#include "JLOutputFile.h"
+#include "JLCommandLineJobs.h"
 #include "JLPaperSizes.h"
-#include "JLPatchbay.h"
-#include "JLPrintJob.h"
-#include "JLProjectJson.h"
-#include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
-constexpr double kHeadlessDotsPerInch = 96.0;
 constexpr double kMaxDotsPerInch = 2400.0;
 
 QString tr(const char *text)
 {
     return QCoreApplication::translate("JLCommandLine", text);
-}
-
-void printError(const QString &text)
-{
-    // One line on standard error: the sentence, then the detail.
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "jackloom-viewer: %s\n", qPrintable(line));
 }
 
 // The switches that change what the export modes draw, with the option each
@@ -293,7 +268,7 @@ bool JLCommandLine::namesOwnOption(const QString &argument)
 
 void JLCommandLine::usageError(const QString &message)
 {
-    m_mode = UsageError;
+    m_request.mode = UsageError;
     m_errorText = message;
 }
 
@@ -427,11 +402,11 @@ void JLCommandLine::parse(const QStringList &arguments)
     if (!parser.parse(ours))
         return usageError(parser.errorText());
     if (parser.isSet(help)) {
-        m_mode = ShowHelp;
+        m_request.mode = ShowHelp;
         return;
     }
     if (parser.isSet(version)) {
-        m_mode = ShowVersion;
+        m_request.mode = ShowVersion;
         return;
     }
 
@@ -444,8 +419,8 @@ void JLCommandLine::parse(const QStringList &arguments)
     for (const auto &[option, mode] : outputs) {
         if (parser.isSet(*option)) {
             ++outputCount;
-            m_mode = mode;
-            m_outputPath = parser.value(*option);
+            m_request.mode = mode;
+            m_request.outputPath = parser.value(*option);
         }
     }
     if (outputCount == 0)
@@ -454,22 +429,22 @@ void JLCommandLine::parse(const QStringList &arguments)
     if (outputCount > 1)
         return usageError(
             tr("Give only one of --dump-json, --export-image, --export-pdf, --export-xlsx and --print-pdf."));
-    if (m_outputPath.isEmpty())
+    if (m_request.outputPath.isEmpty())
         return usageError(tr("The output file name is empty."));
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
         return usageError(positional.isEmpty() ? tr("A PROJECT file is needed.")
                                                : tr("Give exactly one PROJECT file."));
-    m_projectPath = positional.first();
-    if (m_mode == ExportImage && JLSceneExporter::imageFormat(m_outputPath).isEmpty())
+    m_request.projectPath = positional.first();
+    if (m_request.mode == ExportImage && JLSceneExporter::imageFormat(m_request.outputPath).isEmpty())
         return usageError(
-            tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_outputPath));
+            tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_request.outputPath));
 
-    const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
-    const bool workbook = m_mode == ExportXlsx;
-    const bool printing = m_mode == PrintPdf;
-    m_drawOptions = JLDrawOptions();
+    const bool drawing = m_request.mode == ExportImage || m_request.mode == ExportPdf;
+    const bool workbook = m_request.mode == ExportXlsx;
+    const bool printing = m_request.mode == PrintPdf;
+    m_request.drawOptions = JLDrawOptions();
     for (int i = 0; i < switches.size(); ++i) {
         if (!parser.isSet(switches.at(i)))
             continue;
@@ -479,7 +454,7 @@ void JLCommandLine::parse(const QStringList &arguments)
         if (!drawing && !printing && !(workbook && notes))
             return usageError(tr("--%1 goes with --export-image, --export-pdf or --print-pdf.")
                                   .arg(QLatin1String(kDrawSwitches[i].name)));
-        m_drawOptions.*(kDrawSwitches[i].field) = kDrawSwitches[i].value;
+        m_request.drawOptions.*(kDrawSwitches[i].field) = kDrawSwitches[i].value;
     }
     for (const char *option : kPrintOnlyOptions) {
         if (!printing && parser.isSet(QLatin1String(option)))
@@ -488,8 +463,8 @@ void JLCommandLine::parse(const QStringList &arguments)
     if (printing) {
         // The print dialog's state, built now so that every mistake in the
         // options is reported before the project is read.
-        m_printSettings = JLPrintSettings();
-        const QString error = readPrintSettings(parser, &m_printSettings);
+        m_request.printSettings = JLPrintSettings();
+        const QString error = readPrintSettings(parser, &m_request.printSettings);
         if (!error.isEmpty())
             return usageError(error);
     }
@@ -502,249 +477,22 @@ void JLCommandLine::parse(const QStringList &arguments)
             const int number = text.trimmed().toInt(&ok);
             if (!ok || number < 1)
                 return usageError(tr("--patchbays takes patchbay numbers separated by commas, e.g. 1,3."));
-            if (!m_patchbayNumbers.contains(number))
-                m_patchbayNumbers.append(number);
+            if (!m_request.patchbayNumbers.contains(number))
+                m_request.patchbayNumbers.append(number);
         }
     }
     if (parser.isSet(dpi)) {
         if (!drawing)
             return usageError(tr("--dpi goes with --export-image or --export-pdf."));
         bool ok = false;
-        m_dotsPerInch = parser.value(dpi).toDouble(&ok);
+        m_request.dotsPerInch = parser.value(dpi).toDouble(&ok);
         // Written so that "nan" fails too: every comparison with it is false.
-        if (!ok || !(m_dotsPerInch >= 1 && m_dotsPerInch <= kMaxDotsPerInch))
+        if (!ok || !(m_request.dotsPerInch >= 1 && m_request.dotsPerInch <= kMaxDotsPerInch))
             return usageError(tr("--dpi takes a resolution from 1 to %1.").arg(kMaxDotsPerInch));
     }
 }
 
-QString JLCommandLine::outputRefusal(const QString &output, const QString &project, const QString &settingsFile)
+int JLCommandLine::runHeadless(JLApplicationContext &context) const
 {
-    // A name the file system cannot be given as typed would be written
-    // under another one.
-    if (QFile::decodeName(QFile::encodeName(output)) != output)
-        return tr("The output name %1 cannot be represented in this system's file names.").arg(output);
-    if (output == QLatin1String("-"))
-        return QString();
-#ifdef Q_OS_UNIX
-    // The same file under any name, through hard or symbolic links.
-    auto sameFile = [&output](const QString &other) {
-        struct stat a, b;
-        return !other.isEmpty() && ::stat(QFile::encodeName(output).constData(), &a) == 0
-            && ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    };
-#else
-    auto sameFile = [&output](const QString &other) {
-        return !other.isEmpty() && QFileInfo::exists(output)
-            && QFileInfo(output).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
-    };
-#endif
-    if (sameFile(project))
-        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
-    if (sameFile(settingsFile))
-        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
-    // The viewer never writes project files, whatever their name.
-    const QFileInfo info(output);
-    if (info.exists() && info.suffix().compare(QLatin1String("jlx"), Qt::CaseInsensitive) == 0)
-        return tr("The output %1 is a project file; the viewer never overwrites one.").arg(output);
-    return QString();
-}
-
-int JLCommandLine::runHeadless(JLApplicationContext &context)
-{
-    const QString refusal = outputRefusal(m_outputPath, m_projectPath, context.settingsFilePath());
-    if (!refusal.isEmpty()) {
-        printError(refusal);
-        return BadUsage;
-    }
-    JLApplicationFonts::registerEmbeddedFonts();
-    context.setFontFamilies(JLApplicationFonts::installedFamilies());
-    switch (m_mode) {
-    case DumpJson: return dumpJson(context);
-    case ExportImage:
-    case ExportPdf: return exportDrawing(context);
-    case ExportXlsx: return exportWorkbook(context);
-    case PrintPdf: return printPdf(context);
-    default: return BadUsage;
-    }
-}
-
-std::unique_ptr<JLJackloomProject> JLCommandLine::loadProject(JLApplicationContext &context, int *status)
-{
-    QString error;
-    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(&context, m_projectPath, &error);
-    if (!project) {
-        printError(error);
-        *status = Failure;
-    }
-    return project;
-}
-
-int JLCommandLine::dumpJson(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    // Written as the model is walked: a dump of any size needs little memory.
-    JLOutputFile out(m_outputPath);
-    QString error;
-    const bool written = out.open(&error) && JLProjectJson::write(*project, &out) && out.commit(&error);
-    if (!written) {
-        if (error.isEmpty())
-            out.commit(&error);
-        printError(out.writesToStandardOutput()
-                       ? tr("Could not write the JSON to standard output.")
-                       : tr("Could not write %1: %2").arg(m_outputPath, error.isEmpty() ? out.errorString() : error));
-        return Failure;
-    }
-    return Success;
-}
-
-QList<JLPatchbay *> JLCommandLine::chosenPatchbays(const JLJackloomProject &project, QString *error) const
-{
-    const QList<JLPatchbay *> all = project.patchbays();
-    if (m_patchbayNumbers.isEmpty())
-        return all;
-    // Drawings and workbooks keep the project's order, whatever order the
-    // numbers were given in.
-    QList<int> indices = chosenPatchbayIndices(project, error);
-    std::sort(indices.begin(), indices.end());
-    QList<JLPatchbay *> chosen;
-    for (int index : std::as_const(indices))
-        chosen.append(all.at(index));
-    return chosen;
-}
-
-int JLCommandLine::exportWorkbook(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    QString error;
-    const QList<JLPatchbay *> chosen = chosenPatchbays(*project, &error);
-    if (!error.isEmpty()) {
-        printError(error);
-        return BadUsage;
-    }
-    const QList<const JLPatchbay *> patchbays(chosen.cbegin(), chosen.cend());
-    // A grid that cannot be written makes the run fail, so the workbook is
-    // not written either: a failed run leaves an older file whole.
-    const JLExcelExportResult result =
-        JLExcelExporter::exportPatchbays(patchbays, m_drawOptions.showNotes, m_outputPath, true);
-    for (const QString &warning : result.warnings)
-        printError(warning);
-    if (!result.written) {
-        printError(result.error);
-        return Failure;
-    }
-    return result.warnings.isEmpty() ? Success : Failure;
-}
-
-int JLCommandLine::exportDrawing(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    QString error;
-    const QList<JLPatchbay *> patchbays = chosenPatchbays(*project, &error);
-    if (!error.isEmpty()) {
-        printError(error);
-        return BadUsage;
-    }
-
-    double dotsPerInch = m_dotsPerInch;
-    if (dotsPerInch <= 0) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        dotsPerInch = screen ? screen->logicalDotsPerInch() : kHeadlessDotsPerInch;
-    }
-    // Refused before anything is built: the drawing of every strip is held
-    // while it is exported.
-    const qint64 strips = JLSceneComposer::stripCount(patchbays);
-    if (strips > JLSceneComposer::kMaxExportStrips) {
-        printError(tr("The drawing would hold %1 label strips, more than the %2 an export may have. Choose fewer "
-                      "patchbays with --patchbays.")
-                       .arg(strips)
-                       .arg(JLSceneComposer::kMaxExportStrips));
-        return Failure;
-    }
-    JLDrawOptions options = m_drawOptions;
-    options.titleFont = JLDrawOptions::mainWindowDefaults().titleFont;
-
-    QGraphicsScene scene;
-    JLSceneComposer::compose(&scene, &context, *project, patchbays, options, dotsPerInch);
-    const bool written = m_mode == ExportImage
-        ? JLSceneExporter::exportImage(scene, m_outputPath, dotsPerInch, 1.0, &error)
-        : JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_outputPath, dotsPerInch, &error);
-    if (!written) {
-        printError(error);
-        return Failure;
-    }
-    return Success;
-}
-
-QList<int> JLCommandLine::chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const
-{
-    const QList<JLPatchbay *> all = project.patchbays();
-    QList<int> indices;
-    for (int number : m_patchbayNumbers) {
-        bool found = false;
-        for (int i = 0; i < all.size(); ++i) {
-            if (all.at(i)->orderNumber() == number) {
-                found = true;
-                if (!indices.contains(i))
-                    indices.append(i);
-            }
-        }
-        if (!found) {
-            *error =
-                QCoreApplication::translate("JLCommandLine", "The project has %n patchbay(s); there is no patchbay %1.",
-                                            nullptr, int(all.size()))
-                    .arg(number);
-            return {};
-        }
-    }
-    return indices;
-}
-
-int JLCommandLine::printPdf(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-
-    // The print dialog starts from the main window's options, which bring the
-    // title font; the rest was settled when the options were read.
-    JLPrintSettings settings = m_printSettings;
-    settings.setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
-    settings.setPatchbayCount(int(project->patchbays().size()));
-    if (!m_patchbayNumbers.isEmpty()) {
-        QString error;
-        const QList<int> indices = chosenPatchbayIndices(*project, &error);
-        if (!error.isEmpty()) {
-            printError(error);
-            return BadUsage;
-        }
-        settings.checkPatchbays(indices);
-    }
-
-    // A job that fails half-way leaves no truncated PDF behind, keeps an
-    // older file whole and never passes for a success.
-    JLPrintJob job(&context, *project, settings);
-    switch (job.writePdf(m_outputPath, QFileInfo(m_projectPath).completeBaseName(), nullptr, settings.pageFrom(),
-                         settings.pageTo())) {
-    case JLPrintJob::Outcome::Done: return Success;
-    case JLPrintJob::Outcome::RangeOutside:
-        printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).", nullptr,
-                                               job.pageCount())
-                       .arg(settings.pageFrom())
-                       .arg(settings.pageTo()));
-        return BadUsage;
-    case JLPrintJob::Outcome::Refused: printError(job.errorString()); return Failure;
-    case JLPrintJob::Outcome::Failed: break;
-    }
-    printError(tr("Could not write %1: %2").arg(m_outputPath, job.errorString()));
-    return Failure;
+    return JLCommandLineJobs(m_request, context).run();
 }
