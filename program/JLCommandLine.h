@@ -11,8 +11,12 @@ class JLApplicationContext;
 
 // The program's command line. Without any of its options the program starts
 // its window and opens the first argument when it names an existing file; the
-// options work without a display and end the process when done. This class
-// only reads the arguments into a request; the runs are JLCommandLineJobs'.
+// options work without a display and end the process when done. Every
+// option is one row of the table in JLCommandLine.cpp: the parser, the help
+// text, the recognition of our own options (and so the choice between the
+// window and a headless run) and the usage errors are all made from it, so
+// they cannot disagree. This class only reads the arguments into a request;
+// the runs are JLCommandLineJobs'.
 class JLCommandLine
 {
 public:
