@@ -1,36 +1,20 @@
 #include "JLCommandLine.h"
 
 #include "JLApplicationContext.h"
-#include "JLApplicationFonts.h"
-#include "JLExcelExporter.h"
-#include "JLJackloomProject.h"
-#include "JLOutputFile.h"
+#include "JLCommandLineJobs.h"
 #include "JLPaperSizes.h"
-#include "JLPatchbay.h"
-#include "JLPrintJob.h"
-#include "JLProjectJson.h"
-#include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QGraphicsScene>
-#include <QGuiApplication>
 #include <QRegularExpression>
-#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
+#include <initializer_list>
 
 namespace {
 
-constexpr double kHeadlessDotsPerInch = 96.0;
 constexpr double kMaxDotsPerInch = 2400.0;
 
 QString tr(const char *text)
@@ -38,52 +22,251 @@ QString tr(const char *text)
     return QCoreApplication::translate("JLCommandLine", text);
 }
 
-void printError(const QString &text)
+// What an option does, which decides where the parser reads it.
+enum class OptionKind {
+    // Shows a text and ends: help and version.
+    Information,
+    // Chooses the headless mode and names the file it writes.
+    Output,
+    // Sets one of the drawing boxes the main window and the print dialog
+    // share.
+    DrawSwitch,
+    // Lays out the pages of --print-pdf as the print dialog would; read by
+    // readPrintSettings in the dialog's order.
+    PrintLayout,
+    // Anything else an output takes; read by the row's own function.
+    General,
+};
+
+// Output modes, one bit each.
+using ModeSet = unsigned;
+
+constexpr ModeSet modeBit(JLCommandLine::Mode mode)
 {
-    // One line on standard error: the sentence, then the detail.
-    QString line = text;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "jackloom-viewer: %s\n", qPrintable(line));
+    return 1u << mode;
 }
 
-// The switches that change what the export modes draw, with the option each
-// one sets, the value it sets it to, and the print dialog's box for it.
-struct DrawSwitch
+constexpr ModeSet kDrawingModes = modeBit(JLCommandLine::ExportImage) | modeBit(JLCommandLine::ExportPdf);
+constexpr ModeSet kWorkbookMode = modeBit(JLCommandLine::ExportXlsx);
+constexpr ModeSet kPrintMode = modeBit(JLCommandLine::PrintPdf);
+
+// Reads the value of a general option into the request; returns the usage
+// error, or an empty text.
+using ValueReader = QString (*)(const QString &value, JLCommandLine::Request *request);
+
+// One option of the command line. Rows are made by the functions below,
+// one for each kind.
+struct OptionRow
 {
-    const char *name;
-    const char *description;
-    bool JLDrawOptions::*field;
-    bool value;
-    JLPrintSettings::Option box;
+    // A one-letter alias, or none.
+    const char *shortName = nullptr;
+    const char *name = nullptr;
+    // What the help calls the value; none for a switch.
+    const char *valueName = nullptr;
+    // The help text, translated when shown.
+    const char *description = nullptr;
+    OptionKind kind = OptionKind::General;
+    // The mode an information or output option chooses.
+    JLCommandLine::Mode mode = JLCommandLine::StartWindow;
+    // The output modes that take the option, as its usage error lists them.
+    ModeSet modes = 0;
+    // How a general option's value is read.
+    ValueReader read = nullptr;
+    // The drawing option a switch sets, the value it sets, and the print
+    // dialog's box for it.
+    bool JLDrawOptions::*field = nullptr;
+    bool value = false;
+    JLPrintSettings::Option box = JLPrintSettings::ShowTitles;
+    // Output modes that take the option besides, left out of its usage
+    // error: the error of a drawing switch points to the drawings even where
+    // the workbook reads the switch too.
+    ModeSet alsoModes = 0;
+
+    bool takes(JLCommandLine::Mode output) const { return ((modes | alsoModes) & modeBit(output)) != 0; }
+    constexpr OptionRow alsoWith(ModeSet more) const
+    {
+        OptionRow row = *this;
+        row.alsoModes |= more;
+        return row;
+    }
 };
 
-const DrawSwitch kDrawSwitches[] = {
-    {"show-titles", "Draw the title line of each patchbay.", &JLDrawOptions::showTitles, true,
-     JLPrintSettings::ShowTitles},
-    {"show-notes", "Draw the notes above and below each patchbay.", &JLDrawOptions::showNotes, true,
-     JLPrintSettings::ShowNotes},
-    {"socket-guides", "Draw the cutting ticks at every column boundary.", &JLDrawOptions::showSocketGuides, true,
-     JLPrintSettings::ShowSocketGuides},
-    {"no-sockets", "Leave out socket holes, numbers and pictures.", &JLDrawOptions::showSockets, false,
-     JLPrintSettings::ShowSockets},
-    {"no-socket-labels", "Leave out the socket labels of termination panels.", &JLDrawOptions::showSocketLabels, false,
-     JLPrintSettings::ShowSocketLabels},
-    {"no-normalling", "Leave out the normalling text between the first two rows.", &JLDrawOptions::showNormalling,
-     false, JLPrintSettings::ShowNormalling},
-    {"no-borders", "Leave out the border lines of the label grids.", &JLDrawOptions::showBorders, false,
-     JLPrintSettings::ShowBorders},
-    {"no-empty-frame", "Draw only the ends of each label strip.", &JLDrawOptions::showEmptyFrame, false,
-     JLPrintSettings::ShowEmptyFrame},
-    {"no-main-guides", "Leave out the cutting ticks beside every strip.", &JLDrawOptions::showMainGuides, false,
-     JLPrintSettings::ShowMainGuides},
-    {"no-gaps", "Pack the socket rows closer together.", &JLDrawOptions::noGaps, true, JLPrintSettings::NoGaps},
+constexpr OptionRow information(const char *shortName, const char *name, JLCommandLine::Mode mode,
+                                const char *description)
+{
+    return {shortName, name, nullptr, description, OptionKind::Information, mode};
+}
+
+constexpr OptionRow output(const char *name, JLCommandLine::Mode mode, const char *description)
+{
+    return {nullptr, name, "OUT", description, OptionKind::Output, mode};
+}
+
+constexpr OptionRow general(const char *name, const char *valueName, ModeSet modes, ValueReader read,
+                            const char *description)
+{
+    return {nullptr, name, valueName, description, OptionKind::General, JLCommandLine::StartWindow, modes, read};
+}
+
+// An option of --print-pdf alone; a switch has no valueName.
+constexpr OptionRow printLayout(const char *name, const char *valueName, const char *description)
+{
+    return {nullptr, name, valueName, description, OptionKind::PrintLayout, JLCommandLine::StartWindow, kPrintMode};
+}
+
+constexpr OptionRow drawSwitch(const char *name, bool JLDrawOptions::*field, bool value, JLPrintSettings::Option box,
+                               const char *description)
+{
+    OptionRow row = general(name, nullptr, kDrawingModes | kPrintMode, nullptr, description);
+    row.kind = OptionKind::DrawSwitch;
+    row.field = field;
+    row.value = value;
+    row.box = box;
+    return row;
+}
+
+QString readPatchbays(const QString &value, JLCommandLine::Request *request)
+{
+    for (const QString &text : value.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok);
+        if (!ok || number < 1)
+            return tr("--patchbays takes patchbay numbers separated by commas, e.g. 1,3.");
+        if (!request->patchbayNumbers.contains(number))
+            request->patchbayNumbers.append(number);
+    }
+    return QString();
+}
+
+QString readDotsPerInch(const QString &value, JLCommandLine::Request *request)
+{
+    bool ok = false;
+    const double dotsPerInch = value.toDouble(&ok);
+    // Written so that "nan" fails too: every comparison with it is false.
+    if (!ok || !(dotsPerInch >= 1 && dotsPerInch <= kMaxDotsPerInch))
+        return tr("--dpi takes a resolution from 1 to %1.").arg(kMaxDotsPerInch);
+    request->dotsPerInch = dotsPerInch;
+    return QString();
+}
+
+// Every option of the program, in the order the help lists them. The
+// parser, the help, the test for our own options and the usage errors are
+// made from this table alone.
+constexpr OptionRow kOptions[] = {
+    information("h", "help", JLCommandLine::ShowHelp, QT_TRANSLATE_NOOP("JLCommandLine", "Shows this help and exits.")),
+    information("v", "version", JLCommandLine::ShowVersion,
+                QT_TRANSLATE_NOOP("JLCommandLine", "Shows the program's version and exits.")),
+    output(
+        "dump-json", JLCommandLine::DumpJson,
+        QT_TRANSLATE_NOOP("JLCommandLine", "Writes the model of PROJECT as JSON to OUT (\"-\" for standard output).")),
+    output("export-image", JLCommandLine::ExportImage,
+           QT_TRANSLATE_NOOP("JLCommandLine",
+                             "Draws the patchbays of PROJECT as the window shows them into the image OUT; the suffix "
+                             "(png, jpg, gif, bmp) chooses the format.")),
+    output("export-pdf", JLCommandLine::ExportPdf,
+           QT_TRANSLATE_NOOP("JLCommandLine",
+                             "Draws the patchbays of PROJECT as the window shows them onto a one-page PDF file OUT.")),
+    output("export-xlsx", JLCommandLine::ExportXlsx,
+           QT_TRANSLATE_NOOP("JLCommandLine",
+                             "Writes the labels of PROJECT into the Excel workbook OUT, one sheet per patchbay (with "
+                             "--patchbays and --show-notes).")),
+    output("print-pdf", JLCommandLine::PrintPdf,
+           QT_TRANSLATE_NOOP("JLCommandLine",
+                             "Prints PROJECT onto the PDF file OUT as the print dialog does: on the chosen paper, true "
+                             "to scale, patchbays wider than the page tiled across pages.")),
+    general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
+            QT_TRANSLATE_NOOP("JLCommandLine",
+                              "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
+                              "single or label the first one given.")),
+    general("dpi", "N", kDrawingModes, readDotsPerInch,
+            QT_TRANSLATE_NOOP("JLCommandLine",
+                              "With an export: the resolution in dots per inch the drawing is built for (default: the "
+                              "screen's; 96 without a display).")),
+    printLayout("mode", "MODE",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: single (one patchbay), all (as many patchbays on a page as fit; "
+                                  "the default), label (each label strip on a page of its own, no margins, for label "
+                                  "printers) or overview (the whole project scaled onto one page). What is drawn "
+                                  "starts from the print dialog's choice for that mode.")),
+    printLayout("paper", "NAME",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: the paper, named as the print dialog lists it (default A4).")),
+    printLayout("portrait", nullptr, QT_TRANSLATE_NOOP("JLCommandLine", "With --print-pdf: portrait pages.")),
+    printLayout("landscape", nullptr,
+                QT_TRANSLATE_NOOP("JLCommandLine", "With --print-pdf: landscape pages (the default).")),
+    printLayout("overlap", "PERCENT",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: how much of a patchbay wider than the page each page repeats from "
+                                  "the one before, 0 to 70 percent in steps of 10 (default 20).")),
+    printLayout(
+        "pages", "FROM-TO",
+        QT_TRANSLATE_NOOP("JLCommandLine", "With --print-pdf: only pages FROM to TO of the layout (e.g. 2-3).")),
+    printLayout("diagonal", nullptr,
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf --mode single or all: each patchbay on a page of its own, along "
+                                  "the page's diagonal.")),
+    printLayout("same-page", nullptr,
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf --mode single: a patchbay wider than the page as slices, one below "
+                                  "the other, on the same page.")),
+    printLayout("margins", "LEFT,TOP,RIGHT,BOTTOM",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: page margins in millimetres in place of the printer's (a PDF page "
+                                  "has none), e.g. 5,5,5,5.")),
+    drawSwitch("show-titles", &JLDrawOptions::showTitles, true, JLPrintSettings::ShowTitles,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Draw the title line of each patchbay.")),
+    // The workbook holds the label grids only: of the drawing switches just
+    // the notes apply to it.
+    drawSwitch("show-notes", &JLDrawOptions::showNotes, true, JLPrintSettings::ShowNotes,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Draw the notes above and below each patchbay."))
+        .alsoWith(kWorkbookMode),
+    drawSwitch("socket-guides", &JLDrawOptions::showSocketGuides, true, JLPrintSettings::ShowSocketGuides,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Draw the cutting ticks at every column boundary.")),
+    drawSwitch("no-sockets", &JLDrawOptions::showSockets, false, JLPrintSettings::ShowSockets,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Leave out socket holes, numbers and pictures.")),
+    drawSwitch("no-socket-labels", &JLDrawOptions::showSocketLabels, false, JLPrintSettings::ShowSocketLabels,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Leave out the socket labels of termination panels.")),
+    drawSwitch("no-normalling", &JLDrawOptions::showNormalling, false, JLPrintSettings::ShowNormalling,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Leave out the normalling text between the first two rows.")),
+    drawSwitch("no-borders", &JLDrawOptions::showBorders, false, JLPrintSettings::ShowBorders,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Leave out the border lines of the label grids.")),
+    drawSwitch("no-empty-frame", &JLDrawOptions::showEmptyFrame, false, JLPrintSettings::ShowEmptyFrame,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Draw only the ends of each label strip.")),
+    drawSwitch("no-main-guides", &JLDrawOptions::showMainGuides, false, JLPrintSettings::ShowMainGuides,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Leave out the cutting ticks beside every strip.")),
+    drawSwitch("no-gaps", &JLDrawOptions::noGaps, true, JLPrintSettings::NoGaps,
+               QT_TRANSLATE_NOOP("JLCommandLine", "Pack the socket rows closer together.")),
 };
 
-const char *const kValueOptions[] = {"dump-json", "export-image", "export-pdf", "export-xlsx", "print-pdf", "patchbays",
-                                     "dpi",       "mode",         "paper",      "overlap",     "pages",     "margins"};
+QCommandLineOption parserOption(const OptionRow &row)
+{
+    QStringList names;
+    if (row.shortName)
+        names << QLatin1String(row.shortName);
+    names << QLatin1String(row.name);
+    return row.valueName ? QCommandLineOption(names, tr(row.description), QLatin1String(row.valueName))
+                         : QCommandLineOption(names, tr(row.description));
+}
 
-// The layout switches of --print-pdf.
-const char *const kPrintSwitches[] = {"portrait", "landscape", "diagonal", "same-page"};
+// The options of the given output modes, as usage errors list them:
+// "--a, --b or --c", or with "and" where all of them are meant.
+QString outputOptions(ModeSet modes, bool all)
+{
+    QStringList names;
+    for (const OptionRow &row : kOptions) {
+        if (row.kind == OptionKind::Output && (modes & modeBit(row.mode)))
+            names << QStringLiteral("--") + QLatin1String(row.name);
+    }
+    if (names.size() < 2)
+        return names.value(0);
+    const QString last = names.takeLast();
+    return (all ? tr("%1 and %2") : tr("%1 or %2")).arg(names.join(QStringLiteral(", ")), last);
+}
+
+QString goesWithError(const OptionRow &row)
+{
+    return tr("--%1 goes with %2.").arg(QLatin1String(row.name), outputOptions(row.modes, false));
+}
 
 // The options Qt's application objects take for themselves (with one dash or
 // two), and whether the next argument is their value. They are left to Qt.
@@ -126,10 +309,6 @@ const ToolkitOption *toolkitOption(const QString &name)
     }
     return nullptr;
 }
-
-// The options that only --print-pdf takes.
-const char *const kPrintOnlyOptions[] = {"mode",  "paper",    "portrait",  "landscape", "overlap",
-                                         "pages", "diagonal", "same-page", "margins"};
 
 struct ModeName
 {
@@ -194,8 +373,8 @@ QString readPrintSettings(const QCommandLineParser &parser, JLPrintSettings *set
     }
     // No Gaps first: its rule resets the boxes the other switches change.
     for (const bool noGapsPass : {true, false}) {
-        for (const DrawSwitch &s : kDrawSwitches) {
-            if (!isSet(s.name) || (s.box == JLPrintSettings::NoGaps) != noGapsPass)
+        for (const OptionRow &s : kOptions) {
+            if (s.kind != OptionKind::DrawSwitch || !isSet(s.name) || (s.box == JLPrintSettings::NoGaps) != noGapsPass)
                 continue;
             // Asking for what a disabled box already shows is harmless.
             if (settings->isChecked(s.box) == s.value)
@@ -276,24 +455,14 @@ bool JLCommandLine::namesOwnOption(const QString &argument)
     while (name.startsWith(QLatin1Char('-')))
         name.remove(0, 1);
     name = name.section(QLatin1Char('='), 0, 0);
-    if (name == QLatin1String("h") || name == QLatin1String("help") || name == QLatin1String("v")
-        || name == QLatin1String("version"))
-        return true;
-    for (const char *option : kValueOptions) {
-        if (name == QLatin1String(option))
-            return true;
-    }
-    for (const char *option : kPrintSwitches) {
-        if (name == QLatin1String(option))
-            return true;
-    }
-    return std::any_of(std::begin(kDrawSwitches), std::end(kDrawSwitches),
-                       [&name](const DrawSwitch &s) { return name == QLatin1String(s.name); });
+    return std::any_of(std::begin(kOptions), std::end(kOptions), [&name](const OptionRow &row) {
+        return name == QLatin1String(row.name) || (row.shortName && name == QLatin1String(row.shortName));
+    });
 }
 
 void JLCommandLine::usageError(const QString &message)
 {
-    m_mode = UsageError;
+    m_request.mode = UsageError;
     m_errorText = message;
 }
 
@@ -309,74 +478,8 @@ void JLCommandLine::parse(const QStringList &arguments)
         tr("Shows patchbay project files (.jlx) true to scale, prints their labels and exports them.\n"
            "Without options, opens PROJECT in the window. The options below work without a display."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, tr("Shows this help and exits."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     tr("Shows the program's version and exits."));
-    const QCommandLineOption dumpJson(QStringLiteral("dump-json"),
-                                      tr("Writes the model of PROJECT as JSON to OUT (\"-\" for standard output)."),
-                                      QStringLiteral("OUT"));
-    const QCommandLineOption exportImage(
-        QStringLiteral("export-image"),
-        tr("Draws the patchbays of PROJECT as the window shows them into the image OUT; the suffix "
-           "(png, jpg, gif, bmp) chooses the format."),
-        QStringLiteral("OUT"));
-    const QCommandLineOption exportPdf(QStringLiteral("export-pdf"),
-                                       tr("Draws the patchbays of PROJECT as the window shows them onto a "
-                                          "one-page PDF file OUT."),
-                                       QStringLiteral("OUT"));
-    const QCommandLineOption exportXlsx(QStringLiteral("export-xlsx"),
-                                        tr("Writes the labels of PROJECT into the Excel workbook OUT, one sheet per "
-                                           "patchbay (with --patchbays and --show-notes)."),
-                                        QStringLiteral("OUT"));
-    const QCommandLineOption printPdf(
-        QStringLiteral("print-pdf"),
-        tr("Prints PROJECT onto the PDF file OUT as the print dialog does: on the chosen paper, true to scale, "
-           "patchbays wider than the page tiled across pages."),
-        QStringLiteral("OUT"));
-    const QCommandLineOption patchbays(QStringLiteral("patchbays"),
-                                       tr("With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); "
-                                          "with --mode single or label the first one given."),
-                                       QStringLiteral("LIST"));
-    const QCommandLineOption dpi(QStringLiteral("dpi"),
-                                 tr("With an export: the resolution in dots per inch the drawing is built for "
-                                    "(default: the screen's; 96 without a display)."),
-                                 QStringLiteral("N"));
-    const QCommandLineOption printMode(
-        QStringLiteral("mode"),
-        tr("With --print-pdf: single (one patchbay), all (as many patchbays on a page as fit; the default), label "
-           "(each label strip on a page of its own, no margins, for label printers) or overview (the whole project "
-           "scaled onto one page). What is drawn starts from the print dialog's choice for that mode."),
-        QStringLiteral("MODE"));
-    const QCommandLineOption paper(QStringLiteral("paper"),
-                                   tr("With --print-pdf: the paper, named as the print dialog lists it (default A4)."),
-                                   QStringLiteral("NAME"));
-    const QCommandLineOption portrait(QStringLiteral("portrait"), tr("With --print-pdf: portrait pages."));
-    const QCommandLineOption landscape(QStringLiteral("landscape"),
-                                       tr("With --print-pdf: landscape pages (the default)."));
-    const QCommandLineOption overlap(QStringLiteral("overlap"),
-                                     tr("With --print-pdf: how much of a patchbay wider than the page each page "
-                                        "repeats from the one before, 0 to 70 percent in steps of 10 (default 20)."),
-                                     QStringLiteral("PERCENT"));
-    const QCommandLineOption pages(QStringLiteral("pages"),
-                                   tr("With --print-pdf: only pages FROM to TO of the layout (e.g. 2-3)."),
-                                   QStringLiteral("FROM-TO"));
-    const QCommandLineOption diagonal(QStringLiteral("diagonal"),
-                                      tr("With --print-pdf --mode single or all: each patchbay on a page of its own, "
-                                         "along the page's diagonal."));
-    const QCommandLineOption samePage(QStringLiteral("same-page"),
-                                      tr("With --print-pdf --mode single: a patchbay wider than the page as slices, "
-                                         "one below the other, on the same page."));
-    const QCommandLineOption margins(QStringLiteral("margins"),
-                                     tr("With --print-pdf: page margins in millimetres in place of the printer's "
-                                        "(a PDF page has none), e.g. 5,5,5,5."),
-                                     QStringLiteral("LEFT,TOP,RIGHT,BOTTOM"));
-    parser.addOptions({help, version, dumpJson, exportImage, exportPdf, exportXlsx, printPdf, patchbays, dpi, printMode,
-                       paper, portrait, landscape, overlap, pages, diagonal, samePage, margins});
-    QList<QCommandLineOption> switches;
-    for (const DrawSwitch &s : kDrawSwitches) {
-        switches.append(QCommandLineOption(QLatin1String(s.name), tr(s.description)));
-        parser.addOption(switches.last());
-    }
+    for (const OptionRow &row : kOptions)
+        parser.addOption(parserOption(row));
     parser.addPositionalArgument(QStringLiteral("PROJECT"), tr("The project file (.jlx) to open."));
     m_helpText = parser.helpText();
     m_helpText.replace(QStringLiteral("<executable_name>"), QStringLiteral("jackloom-viewer"));
@@ -426,325 +529,80 @@ void JLCommandLine::parse(const QStringList &arguments)
         return;
     if (!parser.parse(ours))
         return usageError(parser.errorText());
-    if (parser.isSet(help)) {
-        m_mode = ShowHelp;
-        return;
-    }
-    if (parser.isSet(version)) {
-        m_mode = ShowVersion;
-        return;
-    }
-
-    const QList<std::pair<const QCommandLineOption *, Mode>> outputs = {{&dumpJson, DumpJson},
-                                                                        {&exportImage, ExportImage},
-                                                                        {&exportPdf, ExportPdf},
-                                                                        {&exportXlsx, ExportXlsx},
-                                                                        {&printPdf, PrintPdf}};
-    int outputCount = 0;
-    for (const auto &[option, mode] : outputs) {
-        if (parser.isSet(*option)) {
-            ++outputCount;
-            m_mode = mode;
-            m_outputPath = parser.value(*option);
+    auto isSet = [&parser](const OptionRow &row) { return parser.isSet(QLatin1String(row.name)); };
+    for (const OptionRow &row : kOptions) {
+        if (row.kind == OptionKind::Information && isSet(row)) {
+            m_request.mode = row.mode;
+            return;
         }
     }
+
+    // Every output, and those some other option goes with: what the first
+    // two errors below offer.
+    ModeSet allOutputs = 0;
+    ModeSet optionOutputs = 0;
+    int outputCount = 0;
+    for (const OptionRow &row : kOptions) {
+        if (row.kind == OptionKind::Output) {
+            allOutputs |= modeBit(row.mode);
+            if (isSet(row)) {
+                ++outputCount;
+                m_request.mode = row.mode;
+                m_request.outputPath = parser.value(QLatin1String(row.name));
+            }
+        }
+        optionOutputs |= row.modes;
+    }
     if (outputCount == 0)
-        return usageError(
-            tr("Options that change the drawing go with --export-image, --export-pdf, --export-xlsx or --print-pdf."));
+        return usageError(tr("Options that change the drawing go with %1.").arg(outputOptions(optionOutputs, false)));
     if (outputCount > 1)
-        return usageError(
-            tr("Give only one of --dump-json, --export-image, --export-pdf, --export-xlsx and --print-pdf."));
-    if (m_outputPath.isEmpty())
+        return usageError(tr("Give only one of %1.").arg(outputOptions(allOutputs, true)));
+    if (m_request.outputPath.isEmpty())
         return usageError(tr("The output file name is empty."));
 
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != 1)
         return usageError(positional.isEmpty() ? tr("A PROJECT file is needed.")
                                                : tr("Give exactly one PROJECT file."));
-    m_projectPath = positional.first();
-    if (m_mode == ExportImage && JLSceneExporter::imageFormat(m_outputPath).isEmpty())
+    m_request.projectPath = positional.first();
+    if (m_request.mode == ExportImage && JLSceneExporter::imageFormat(m_request.outputPath).isEmpty())
         return usageError(
-            tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_outputPath));
+            tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_request.outputPath));
 
-    const bool drawing = m_mode == ExportImage || m_mode == ExportPdf;
-    const bool workbook = m_mode == ExportXlsx;
-    const bool printing = m_mode == PrintPdf;
-    m_drawOptions = JLDrawOptions();
-    for (int i = 0; i < switches.size(); ++i) {
-        if (!parser.isSet(switches.at(i)))
-            continue;
-        // The workbook holds the label grids only: of the drawing options
-        // just the notes apply to it.
-        const bool notes = kDrawSwitches[i].field == &JLDrawOptions::showNotes;
-        if (!drawing && !printing && !(workbook && notes))
-            return usageError(tr("--%1 goes with --export-image, --export-pdf or --print-pdf.")
-                                  .arg(QLatin1String(kDrawSwitches[i].name)));
-        m_drawOptions.*(kDrawSwitches[i].field) = kDrawSwitches[i].value;
+    // The drawing switches, then the print layout, then the other options
+    // each with its value: a line with several mistakes is always answered
+    // with the same one.
+    m_request.drawOptions = JLDrawOptions();
+    for (const OptionKind kind : {OptionKind::DrawSwitch, OptionKind::PrintLayout}) {
+        for (const OptionRow &row : kOptions) {
+            if (row.kind != kind || !isSet(row))
+                continue;
+            if (!row.takes(m_request.mode))
+                return usageError(goesWithError(row));
+            if (kind == OptionKind::DrawSwitch)
+                m_request.drawOptions.*(row.field) = row.value;
+        }
     }
-    for (const char *option : kPrintOnlyOptions) {
-        if (!printing && parser.isSet(QLatin1String(option)))
-            return usageError(tr("--%1 goes with --print-pdf.").arg(QLatin1String(option)));
-    }
-    if (printing) {
+    if (m_request.mode == PrintPdf) {
         // The print dialog's state, built now so that every mistake in the
         // options is reported before the project is read.
-        m_printSettings = JLPrintSettings();
-        const QString error = readPrintSettings(parser, &m_printSettings);
+        m_request.printSettings = JLPrintSettings();
+        const QString error = readPrintSettings(parser, &m_request.printSettings);
         if (!error.isEmpty())
             return usageError(error);
     }
-    if (parser.isSet(patchbays)) {
-        if (!drawing && !workbook && !printing)
-            return usageError(tr("--patchbays goes with --export-image, --export-pdf, --export-xlsx or --print-pdf."));
-        const QStringList numbers = parser.value(patchbays).split(QLatin1Char(','));
-        for (const QString &text : numbers) {
-            bool ok = false;
-            const int number = text.trimmed().toInt(&ok);
-            if (!ok || number < 1)
-                return usageError(tr("--patchbays takes patchbay numbers separated by commas, e.g. 1,3."));
-            if (!m_patchbayNumbers.contains(number))
-                m_patchbayNumbers.append(number);
-        }
-    }
-    if (parser.isSet(dpi)) {
-        if (!drawing)
-            return usageError(tr("--dpi goes with --export-image or --export-pdf."));
-        bool ok = false;
-        m_dotsPerInch = parser.value(dpi).toDouble(&ok);
-        // Written so that "nan" fails too: every comparison with it is false.
-        if (!ok || !(m_dotsPerInch >= 1 && m_dotsPerInch <= kMaxDotsPerInch))
-            return usageError(tr("--dpi takes a resolution from 1 to %1.").arg(kMaxDotsPerInch));
+    for (const OptionRow &row : kOptions) {
+        if (row.kind != OptionKind::General || !isSet(row))
+            continue;
+        if (!row.takes(m_request.mode))
+            return usageError(goesWithError(row));
+        const QString error = row.read(parser.value(QLatin1String(row.name)), &m_request);
+        if (!error.isEmpty())
+            return usageError(error);
     }
 }
 
-QString JLCommandLine::outputRefusal(const QString &output, const QString &project, const QString &settingsFile)
+int JLCommandLine::runHeadless(JLApplicationContext &context) const
 {
-    // A name the file system cannot be given as typed would be written
-    // under another one.
-    if (QFile::decodeName(QFile::encodeName(output)) != output)
-        return tr("The output name %1 cannot be represented in this system's file names.").arg(output);
-    if (output == QLatin1String("-"))
-        return QString();
-#ifdef Q_OS_UNIX
-    // The same file under any name, through hard or symbolic links.
-    auto sameFile = [&output](const QString &other) {
-        struct stat a, b;
-        return !other.isEmpty() && ::stat(QFile::encodeName(output).constData(), &a) == 0
-            && ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    };
-#else
-    auto sameFile = [&output](const QString &other) {
-        return !other.isEmpty() && QFileInfo::exists(output)
-            && QFileInfo(output).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
-    };
-#endif
-    if (sameFile(project))
-        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
-    if (sameFile(settingsFile))
-        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
-    // The viewer never writes project files, whatever their name.
-    const QFileInfo info(output);
-    if (info.exists() && info.suffix().compare(QLatin1String("jlx"), Qt::CaseInsensitive) == 0)
-        return tr("The output %1 is a project file; the viewer never overwrites one.").arg(output);
-    return QString();
-}
-
-int JLCommandLine::runHeadless(JLApplicationContext &context)
-{
-    const QString refusal = outputRefusal(m_outputPath, m_projectPath, context.settingsFilePath());
-    if (!refusal.isEmpty()) {
-        printError(refusal);
-        return BadUsage;
-    }
-    JLApplicationFonts::registerEmbeddedFonts();
-    context.setFontFamilies(JLApplicationFonts::installedFamilies());
-    switch (m_mode) {
-    case DumpJson: return dumpJson(context);
-    case ExportImage:
-    case ExportPdf: return exportDrawing(context);
-    case ExportXlsx: return exportWorkbook(context);
-    case PrintPdf: return printPdf(context);
-    default: return BadUsage;
-    }
-}
-
-std::unique_ptr<JLJackloomProject> JLCommandLine::loadProject(JLApplicationContext &context, int *status)
-{
-    QString error;
-    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(&context, m_projectPath, &error);
-    if (!project) {
-        printError(error);
-        *status = Failure;
-    }
-    return project;
-}
-
-int JLCommandLine::dumpJson(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    // Written as the model is walked: a dump of any size needs little memory.
-    JLOutputFile out(m_outputPath);
-    QString error;
-    const bool written = out.open(&error) && JLProjectJson::write(*project, &out) && out.commit(&error);
-    if (!written) {
-        if (error.isEmpty())
-            out.commit(&error);
-        printError(out.writesToStandardOutput()
-                       ? tr("Could not write the JSON to standard output.")
-                       : tr("Could not write %1: %2").arg(m_outputPath, error.isEmpty() ? out.errorString() : error));
-        return Failure;
-    }
-    return Success;
-}
-
-QList<JLPatchbay *> JLCommandLine::chosenPatchbays(const JLJackloomProject &project, QString *error) const
-{
-    const QList<JLPatchbay *> all = project.patchbays();
-    if (m_patchbayNumbers.isEmpty())
-        return all;
-    // Drawings and workbooks keep the project's order, whatever order the
-    // numbers were given in.
-    QList<int> indices = chosenPatchbayIndices(project, error);
-    std::sort(indices.begin(), indices.end());
-    QList<JLPatchbay *> chosen;
-    for (int index : std::as_const(indices))
-        chosen.append(all.at(index));
-    return chosen;
-}
-
-int JLCommandLine::exportWorkbook(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    QString error;
-    const QList<JLPatchbay *> chosen = chosenPatchbays(*project, &error);
-    if (!error.isEmpty()) {
-        printError(error);
-        return BadUsage;
-    }
-    const QList<const JLPatchbay *> patchbays(chosen.cbegin(), chosen.cend());
-    // A grid that cannot be written makes the run fail, so the workbook is
-    // not written either: a failed run leaves an older file whole.
-    const JLExcelExportResult result =
-        JLExcelExporter::exportPatchbays(patchbays, m_drawOptions.showNotes, m_outputPath, true);
-    for (const QString &warning : result.warnings)
-        printError(warning);
-    if (!result.written) {
-        printError(result.error);
-        return Failure;
-    }
-    return result.warnings.isEmpty() ? Success : Failure;
-}
-
-int JLCommandLine::exportDrawing(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-    QString error;
-    const QList<JLPatchbay *> patchbays = chosenPatchbays(*project, &error);
-    if (!error.isEmpty()) {
-        printError(error);
-        return BadUsage;
-    }
-
-    double dotsPerInch = m_dotsPerInch;
-    if (dotsPerInch <= 0) {
-        const QScreen *screen = QGuiApplication::primaryScreen();
-        dotsPerInch = screen ? screen->logicalDotsPerInch() : kHeadlessDotsPerInch;
-    }
-    // Refused before anything is built: the drawing of every strip is held
-    // while it is exported.
-    const qint64 strips = JLSceneComposer::stripCount(patchbays);
-    if (strips > JLSceneComposer::kMaxExportStrips) {
-        printError(tr("The drawing would hold %1 label strips, more than the %2 an export may have. Choose fewer "
-                      "patchbays with --patchbays.")
-                       .arg(strips)
-                       .arg(JLSceneComposer::kMaxExportStrips));
-        return Failure;
-    }
-    JLDrawOptions options = m_drawOptions;
-    options.titleFont = JLDrawOptions::mainWindowDefaults().titleFont;
-
-    QGraphicsScene scene;
-    JLSceneComposer::compose(&scene, &context, *project, patchbays, options, dotsPerInch);
-    const bool written = m_mode == ExportImage
-        ? JLSceneExporter::exportImage(scene, m_outputPath, dotsPerInch, 1.0, &error)
-        : JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_outputPath, dotsPerInch, &error);
-    if (!written) {
-        printError(error);
-        return Failure;
-    }
-    return Success;
-}
-
-QList<int> JLCommandLine::chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const
-{
-    const QList<JLPatchbay *> all = project.patchbays();
-    QList<int> indices;
-    for (int number : m_patchbayNumbers) {
-        bool found = false;
-        for (int i = 0; i < all.size(); ++i) {
-            if (all.at(i)->orderNumber() == number) {
-                found = true;
-                if (!indices.contains(i))
-                    indices.append(i);
-            }
-        }
-        if (!found) {
-            *error =
-                QCoreApplication::translate("JLCommandLine", "The project has %n patchbay(s); there is no patchbay %1.",
-                                            nullptr, int(all.size()))
-                    .arg(number);
-            return {};
-        }
-    }
-    return indices;
-}
-
-int JLCommandLine::printPdf(JLApplicationContext &context)
-{
-    int status = Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(context, &status);
-    if (!project)
-        return status;
-
-    // The print dialog starts from the main window's options, which bring the
-    // title font; the rest was settled when the options were read.
-    JLPrintSettings settings = m_printSettings;
-    settings.setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
-    settings.setPatchbayCount(int(project->patchbays().size()));
-    if (!m_patchbayNumbers.isEmpty()) {
-        QString error;
-        const QList<int> indices = chosenPatchbayIndices(*project, &error);
-        if (!error.isEmpty()) {
-            printError(error);
-            return BadUsage;
-        }
-        settings.checkPatchbays(indices);
-    }
-
-    // A job that fails half-way leaves no truncated PDF behind, keeps an
-    // older file whole and never passes for a success.
-    JLPrintJob job(&context, *project, settings);
-    switch (job.writePdf(m_outputPath, QFileInfo(m_projectPath).completeBaseName(), nullptr, settings.pageFrom(),
-                         settings.pageTo())) {
-    case JLPrintJob::Outcome::Done: return Success;
-    case JLPrintJob::Outcome::RangeOutside:
-        printError(QCoreApplication::translate("JLCommandLine", "--pages %1-%2: the layout has %n page(s).", nullptr,
-                                               job.pageCount())
-                       .arg(settings.pageFrom())
-                       .arg(settings.pageTo()));
-        return BadUsage;
-    case JLPrintJob::Outcome::Refused: printError(job.errorString()); return Failure;
-    case JLPrintJob::Outcome::Failed: break;
-    }
-    printError(tr("Could not write %1: %2").arg(m_outputPath, job.errorString()));
-    return Failure;
+    return JLCommandLineJobs(m_request, context).run();
 }

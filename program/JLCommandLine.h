@@ -7,15 +7,16 @@
 #include <QString>
 #include <QStringList>
 
-#include <memory>
-
 class JLApplicationContext;
-class JLJackloomProject;
-class JLPatchbay;
 
 // The program's command line. Without any of its options the program starts
 // its window and opens the first argument when it names an existing file; the
-// options below work without a display and end the process when done.
+// options work without a display and end the process when done. Every
+// option is one row of the table in JLCommandLine.cpp: the parser, the help
+// text, the recognition of our own options (and so the choice between the
+// window and a headless run) and the usage errors are all made from it, so
+// they cannot disagree. This class only reads the arguments into a request;
+// the runs are JLCommandLineJobs'.
 class JLCommandLine
 {
 public:
@@ -34,61 +35,52 @@ public:
     // Exit statuses of the headless modes.
     enum Status { Success = 0, Failure = 1, BadUsage = 2 };
 
+    // What the arguments ask a headless run to do.
+    struct Request
+    {
+        Mode mode = StartWindow;
+        QString outputPath;
+        QString projectPath;
+        // The display options the export modes draw with: the main window's
+        // defaults changed by the options given.
+        JLDrawOptions drawOptions;
+        // Order numbers of the patchbays to draw; empty for all.
+        QList<int> patchbayNumbers;
+        // The resolution drawings are built for; 0 for the screen's.
+        double dotsPerInch = 0;
+        // What --print-pdf prints: the print dialog's state after choosing the
+        // mode and the options given. The patchbays are checked once the
+        // project is read.
+        JLPrintSettings printSettings;
+    };
+
     // Reads the arguments, the program's own path first.
     explicit JLCommandLine(const QStringList &arguments);
 
-    Mode mode() const { return m_mode; }
+    const Request &request() const { return m_request; }
+    Mode mode() const { return m_request.mode; }
     QString errorText() const { return m_errorText; }
     QString helpText() const { return m_helpText; }
-    QString outputPath() const { return m_outputPath; }
-    QString projectPath() const { return m_projectPath; }
-    // The display options the export modes draw with: the main window's
-    // defaults changed by the options given.
-    const JLDrawOptions &drawOptions() const { return m_drawOptions; }
-    // Order numbers of the patchbays to draw; empty for all.
-    const QList<int> &patchbayNumbers() const { return m_patchbayNumbers; }
-    // The resolution drawings are built for; 0 for the screen's.
-    double dotsPerInch() const { return m_dotsPerInch; }
-    // What --print-pdf prints: the print dialog's state after choosing the
-    // mode and the options given. The patchbays are checked once the project
-    // is read.
-    const JLPrintSettings &printSettings() const { return m_printSettings; }
+    QString outputPath() const { return m_request.outputPath; }
+    QString projectPath() const { return m_request.projectPath; }
+    const JLDrawOptions &drawOptions() const { return m_request.drawOptions; }
+    const QList<int> &patchbayNumbers() const { return m_request.patchbayNumbers; }
+    double dotsPerInch() const { return m_request.dotsPerInch; }
+    const JLPrintSettings &printSettings() const { return m_request.printSettings; }
 
     // Runs a headless mode: needs the context and a Gui application. Returns
     // the exit status; errors go to standard error as one line.
-    int runHeadless(JLApplicationContext &context);
+    int runHeadless(JLApplicationContext &context) const;
 
     static QString versionText(const JLApplicationContext &context);
-    // Why output may not be written, or an empty text: it is the project
-    // (under any name), the settings file, an existing project file, or a
-    // name the system cannot hold.
-    static QString outputRefusal(const QString &output, const QString &project, const QString &settingsFile);
     // Whether an argument is one of the program's own options.
     static bool namesOwnOption(const QString &argument);
 
 private:
     void parse(const QStringList &arguments);
-    std::unique_ptr<JLJackloomProject> loadProject(JLApplicationContext &context, int *status);
-    int dumpJson(JLApplicationContext &context);
-    int exportDrawing(JLApplicationContext &context);
-    int exportWorkbook(JLApplicationContext &context);
-    int printPdf(JLApplicationContext &context);
-    // The one rule for --patchbays: the project indices of the patchbays
-    // whose order numbers it names, in the order given (print jobs of one
-    // patchbay take the first); sets an error when no patchbay of the
-    // project has one of the numbers.
-    QList<int> chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const;
-    // The same patchbays in the project's order, or all without --patchbays.
-    QList<JLPatchbay *> chosenPatchbays(const JLJackloomProject &project, QString *error) const;
     void usageError(const QString &message);
 
-    Mode m_mode = StartWindow;
+    Request m_request;
     QString m_errorText;
     QString m_helpText;
-    QString m_outputPath;
-    QString m_projectPath;
-    JLDrawOptions m_drawOptions;
-    QList<int> m_patchbayNumbers;
-    double m_dotsPerInch = 0;
-    JLPrintSettings m_printSettings;
 };

@@ -64,6 +64,10 @@ private slots:
     void optionsLeftToTheToolkit();
     void parsedInProcess_data();
     void parsedInProcess();
+    void everyListedOptionIsOurs_data();
+    void everyListedOptionIsOurs();
+    void whereOptionsGo_data();
+    void whereOptionsGo();
 
 private:
     QString pack(const QString &name, const QString &xml);
@@ -450,6 +454,96 @@ void TestCommandLine::parsedInProcess()
     QCOMPARE(line.dotsPerInch(), dpi);
     if (mode == JLCommandLine::PrintPdf)
         QCOMPARE(line.printSettings().mode(), int(JLPrintSettings::LabelPrinter));
+}
+
+// Every option the help lists, in each spelling the parser takes, is one of
+// ours: with a project beside it the program neither starts the window
+// (which without a display waits forever) nor calls the option unknown.
+void TestCommandLine::everyListedOptionIsOurs_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const JLCommandLine help(QStringList {QStringLiteral("jackloom-viewer"), QStringLiteral("--help")});
+    // "  -h, --help    Shows ..." and "  --dump-json <OUT>    Writes ...".
+    static const QRegularExpression optionLine(QStringLiteral("^  (-\\S+(?:, -\\S+)*)( <[^>]+>)?  "),
+                                               QRegularExpression::MultilineOption);
+    QRegularExpressionMatchIterator lines = optionLine.globalMatch(help.helpText());
+    if (!lines.hasNext())
+        QFAIL("The help lists no options.");
+    while (lines.hasNext()) {
+        const QRegularExpressionMatch line = lines.next();
+        const QStringList value = line.captured(2).isEmpty() ? QStringList() : QStringList {QStringLiteral("1")};
+        for (QString name : line.captured(1).split(QStringLiteral(", "))) {
+            while (name.startsWith(QLatin1Char('-')))
+                name.remove(0, 1);
+            for (const QString &dashes : {QStringLiteral("-"), QStringLiteral("--")})
+                QTest::addRow("%s", qPrintable(dashes + name))
+                    << QStringList {dashes + name} + value + QStringList {m_project};
+        }
+    }
+}
+
+void TestCommandLine::everyListedOptionIsOurs()
+{
+    QFETCH(QStringList, arguments);
+    const JLCommandLine line(QStringList {QStringLiteral("jackloom-viewer")} + arguments);
+    QVERIFY(line.mode() != JLCommandLine::StartWindow);
+    QVERIFY2(!line.errorText().startsWith(QStringLiteral("Unknown option")), qPrintable(line.errorText()));
+}
+
+// Which outputs an option goes with, word for word as scripts and users see
+// it, and which mistake is named when a line holds several: always the same
+// one, whatever order the options were typed in. An empty error: accepted.
+void TestCommandLine::whereOptionsGo_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error");
+    const QString pdf = m_dir.filePath(QStringLiteral("where.pdf"));
+    const QString xlsx = m_dir.filePath(QStringLiteral("where.xlsx"));
+    const QString drawingsOnly = QStringLiteral("goes with --export-image, --export-pdf or --print-pdf.");
+    using L = QStringList;
+
+    QTest::newRow("a drawing switch with the dump")
+        << L {"--dump-json", "-", "--no-borders", m_project} << "--no-borders " + drawingsOnly;
+    QTest::newRow("notes in the workbook") << L {"--export-xlsx", xlsx, "--show-notes", m_project} << QString();
+    // The workbook reads the notes alone; the error still points to the
+    // drawings the switch is made for.
+    QTest::newRow("notes with the dump") << L {"--dump-json", "-", "--show-notes", m_project}
+                                         << "--show-notes " + drawingsOnly;
+    QTest::newRow("titles in the workbook")
+        << L {"--export-xlsx", xlsx, "--show-titles", m_project} << "--show-titles " + drawingsOnly;
+    QTest::newRow("a page layout with an export")
+        << L {"--export-pdf", pdf, "--landscape", m_project} << QStringLiteral("--landscape goes with --print-pdf.");
+    QTest::newRow("patchbays with the dump")
+        << L {"--dump-json", "-", "--patchbays", "1", m_project}
+        << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-xlsx or --print-pdf.");
+    QTest::newRow("a resolution when printing") << L {"--print-pdf", pdf, "--dpi", "300", m_project}
+                                                << QStringLiteral("--dpi goes with --export-image or --export-pdf.");
+    QTest::newRow("no output") << L {"--no-gaps", m_project}
+                               << QStringLiteral("Options that change the drawing go with --export-image, "
+                                                 "--export-pdf, --export-xlsx or --print-pdf.");
+    QTest::newRow("two outputs") << L {"--export-pdf", pdf, "--dump-json", "-", m_project}
+                                 << QStringLiteral("Give only one of --dump-json, --export-image, --export-pdf, "
+                                                   "--export-xlsx and --print-pdf.");
+    QTest::newRow("a switch is named before the resolution")
+        << L {"--dump-json", "-", "--dpi", "3", "--show-titles", m_project} << "--show-titles " + drawingsOnly;
+    QTest::newRow("a page layout is named before the patchbays")
+        << L {"--dump-json", "-", "--patchbays", "1", "--pages", "1-2", m_project}
+        << QStringLiteral("--pages goes with --print-pdf.");
+    QTest::newRow("the print mode is read before the patchbays")
+        << L {"--print-pdf", pdf, "--patchbays", "x", "--mode", "bogus", m_project}
+        << QStringLiteral("--mode takes single, all, label or overview, not \"bogus\".");
+    QTest::newRow("the patchbays are read before the resolution is placed")
+        << L {"--print-pdf", pdf, "--dpi", "3", "--patchbays", "x", m_project}
+        << QStringLiteral("--patchbays takes patchbay numbers separated by commas, e.g. 1,3.");
+}
+
+void TestCommandLine::whereOptionsGo()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const JLCommandLine line(QStringList {QStringLiteral("jackloom-viewer")} + arguments);
+    QCOMPARE(line.errorText(), error);
+    QCOMPARE(line.mode() == JLCommandLine::UsageError, !error.isEmpty());
 }
 
 QTEST_MAIN(TestCommandLine)

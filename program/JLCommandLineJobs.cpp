@@ -1,0 +1,283 @@
+#include "JLCommandLineJobs.h"
+
+#include "JLApplicationContext.h"
+#include "JLApplicationFonts.h"
+#include "JLExcelExporter.h"
+#include "JLJackloomProject.h"
+#include "JLOutputFile.h"
+#include "JLPatchbay.h"
+#include "JLPrintJob.h"
+#include "JLProjectJson.h"
+#include "JLSceneComposer.h"
+#include "JLSceneExporter.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+namespace {
+
+constexpr double kHeadlessDotsPerInch = 96.0;
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("JLCommandLineJobs", text);
+}
+
+void printError(const QString &text)
+{
+    // One line on standard error: the sentence, then the detail.
+    QString line = text;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "jackloom-viewer: %s\n", qPrintable(line));
+}
+
+} // namespace
+
+JLCommandLineJobs::JLCommandLineJobs(const JLCommandLine::Request &request, JLApplicationContext &context)
+    : m_request(request)
+    , m_context(context)
+{
+}
+
+QString JLCommandLineJobs::outputRefusal(const QString &output, const QString &project, const QString &settingsFile)
+{
+    // A name the file system cannot be given as typed would be written
+    // under another one.
+    if (QFile::decodeName(QFile::encodeName(output)) != output)
+        return tr("The output name %1 cannot be represented in this system's file names.").arg(output);
+    if (output == QLatin1String("-"))
+        return QString();
+#ifdef Q_OS_UNIX
+    // The same file under any name, through hard or symbolic links.
+    auto sameFile = [&output](const QString &other) {
+        struct stat a, b;
+        return !other.isEmpty() && ::stat(QFile::encodeName(output).constData(), &a) == 0
+            && ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    };
+#else
+    auto sameFile = [&output](const QString &other) {
+        return !other.isEmpty() && QFileInfo::exists(output)
+            && QFileInfo(output).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
+    };
+#endif
+    if (sameFile(project))
+        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
+    if (sameFile(settingsFile))
+        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
+    // The viewer never writes project files, whatever their name.
+    const QFileInfo info(output);
+    if (info.exists() && info.suffix().compare(QLatin1String("jlx"), Qt::CaseInsensitive) == 0)
+        return tr("The output %1 is a project file; the viewer never overwrites one.").arg(output);
+    return QString();
+}
+
+int JLCommandLineJobs::run()
+{
+    const QString refusal = outputRefusal(m_request.outputPath, m_request.projectPath, m_context.settingsFilePath());
+    if (!refusal.isEmpty()) {
+        printError(refusal);
+        return JLCommandLine::BadUsage;
+    }
+    JLApplicationFonts::registerEmbeddedFonts();
+    m_context.setFontFamilies(JLApplicationFonts::installedFamilies());
+    switch (m_request.mode) {
+    case JLCommandLine::DumpJson: return dumpJson();
+    case JLCommandLine::ExportImage:
+    case JLCommandLine::ExportPdf: return exportDrawing();
+    case JLCommandLine::ExportXlsx: return exportWorkbook();
+    case JLCommandLine::PrintPdf: return printPdf();
+    default: return JLCommandLine::BadUsage;
+    }
+}
+
+std::unique_ptr<JLJackloomProject> JLCommandLineJobs::loadProject(int *status) const
+{
+    QString error;
+    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(&m_context, m_request.projectPath, &error);
+    if (!project) {
+        printError(error);
+        *status = JLCommandLine::Failure;
+    }
+    return project;
+}
+
+int JLCommandLineJobs::dumpJson() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    // Written as the model is walked: a dump of any size needs little memory.
+    JLOutputFile out(m_request.outputPath);
+    QString error;
+    const bool written = out.open(&error) && JLProjectJson::write(*project, &out) && out.commit(&error);
+    if (!written) {
+        if (error.isEmpty())
+            out.commit(&error);
+        printError(
+            out.writesToStandardOutput()
+                ? tr("Could not write the JSON to standard output.")
+                : tr("Could not write %1: %2").arg(m_request.outputPath, error.isEmpty() ? out.errorString() : error));
+        return JLCommandLine::Failure;
+    }
+    return JLCommandLine::Success;
+}
+
+QList<JLPatchbay *> JLCommandLineJobs::chosenPatchbays(const JLJackloomProject &project, QString *error) const
+{
+    const QList<JLPatchbay *> all = project.patchbays();
+    if (m_request.patchbayNumbers.isEmpty())
+        return all;
+    // Drawings and workbooks keep the project's order, whatever order the
+    // numbers were given in.
+    QList<int> indices = chosenPatchbayIndices(project, error);
+    std::sort(indices.begin(), indices.end());
+    QList<JLPatchbay *> chosen;
+    for (int index : std::as_const(indices))
+        chosen.append(all.at(index));
+    return chosen;
+}
+
+int JLCommandLineJobs::exportWorkbook() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    QString error;
+    const QList<JLPatchbay *> chosen = chosenPatchbays(*project, &error);
+    if (!error.isEmpty()) {
+        printError(error);
+        return JLCommandLine::BadUsage;
+    }
+    const QList<const JLPatchbay *> patchbays(chosen.cbegin(), chosen.cend());
+    // A grid that cannot be written makes the run fail, so the workbook is
+    // not written either: a failed run leaves an older file whole.
+    const JLExcelExportResult result =
+        JLExcelExporter::exportPatchbays(patchbays, m_request.drawOptions.showNotes, m_request.outputPath, true);
+    for (const QString &warning : result.warnings)
+        printError(warning);
+    if (!result.written) {
+        printError(result.error);
+        return JLCommandLine::Failure;
+    }
+    return result.warnings.isEmpty() ? JLCommandLine::Success : JLCommandLine::Failure;
+}
+
+int JLCommandLineJobs::exportDrawing() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    QString error;
+    const QList<JLPatchbay *> patchbays = chosenPatchbays(*project, &error);
+    if (!error.isEmpty()) {
+        printError(error);
+        return JLCommandLine::BadUsage;
+    }
+
+    double dotsPerInch = m_request.dotsPerInch;
+    if (dotsPerInch <= 0) {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        dotsPerInch = screen ? screen->logicalDotsPerInch() : kHeadlessDotsPerInch;
+    }
+    // Refused before anything is built: the drawing of every strip is held
+    // while it is exported.
+    const qint64 strips = JLSceneComposer::stripCount(patchbays);
+    if (strips > JLSceneComposer::kMaxExportStrips) {
+        printError(tr("The drawing would hold %1 label strips, more than the %2 an export may have. Choose fewer "
+                      "patchbays with --patchbays.")
+                       .arg(strips)
+                       .arg(JLSceneComposer::kMaxExportStrips));
+        return JLCommandLine::Failure;
+    }
+    JLDrawOptions options = m_request.drawOptions;
+    options.titleFont = JLDrawOptions::mainWindowDefaults().titleFont;
+
+    QGraphicsScene scene;
+    JLSceneComposer::compose(&scene, &m_context, *project, patchbays, options, dotsPerInch);
+    const bool written = m_request.mode == JLCommandLine::ExportImage
+        ? JLSceneExporter::exportImage(scene, m_request.outputPath, dotsPerInch, 1.0, &error)
+        : JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_request.outputPath, dotsPerInch, &error);
+    if (!written) {
+        printError(error);
+        return JLCommandLine::Failure;
+    }
+    return JLCommandLine::Success;
+}
+
+QList<int> JLCommandLineJobs::chosenPatchbayIndices(const JLJackloomProject &project, QString *error) const
+{
+    const QList<JLPatchbay *> all = project.patchbays();
+    QList<int> indices;
+    for (int number : m_request.patchbayNumbers) {
+        bool found = false;
+        for (int i = 0; i < all.size(); ++i) {
+            if (all.at(i)->orderNumber() == number) {
+                found = true;
+                if (!indices.contains(i))
+                    indices.append(i);
+            }
+        }
+        if (!found) {
+            *error = QCoreApplication::translate("JLCommandLineJobs",
+                                                 "The project has %n patchbay(s); there is no patchbay %1.", nullptr,
+                                                 int(all.size()))
+                         .arg(number);
+            return {};
+        }
+    }
+    return indices;
+}
+
+int JLCommandLineJobs::printPdf() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+
+    // The print dialog starts from the main window's options, which bring the
+    // title font; the rest was settled when the options were read.
+    JLPrintSettings settings = m_request.printSettings;
+    settings.setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
+    settings.setPatchbayCount(int(project->patchbays().size()));
+    if (!m_request.patchbayNumbers.isEmpty()) {
+        QString error;
+        const QList<int> indices = chosenPatchbayIndices(*project, &error);
+        if (!error.isEmpty()) {
+            printError(error);
+            return JLCommandLine::BadUsage;
+        }
+        settings.checkPatchbays(indices);
+    }
+
+    // A job that fails half-way leaves no truncated PDF behind, keeps an
+    // older file whole and never passes for a success.
+    JLPrintJob job(&m_context, *project, settings);
+    switch (job.writePdf(m_request.outputPath, QFileInfo(m_request.projectPath).completeBaseName(), nullptr,
+                         settings.pageFrom(), settings.pageTo())) {
+    case JLPrintJob::Outcome::Done: return JLCommandLine::Success;
+    case JLPrintJob::Outcome::RangeOutside:
+        printError(QCoreApplication::translate("JLCommandLineJobs", "--pages %1-%2: the layout has %n page(s).",
+                                               nullptr, job.pageCount())
+                       .arg(settings.pageFrom())
+                       .arg(settings.pageTo()));
+        return JLCommandLine::BadUsage;
+    case JLPrintJob::Outcome::Refused: printError(job.errorString()); return JLCommandLine::Failure;
+    case JLPrintJob::Outcome::Failed: break;
+    }
+    printError(tr("Could not write %1: %2").arg(m_request.outputPath, job.errorString()));
+    return JLCommandLine::Failure;
+}
