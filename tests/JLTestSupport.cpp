@@ -45,4 +45,13 @@ QString escaped(const QString &text)
     return text.toHtmlEscaped();
 }
 
+QString marginsText(const QMarginsF &m)
+{
+    return QStringLiteral("left %1 top %2 right %3 bottom %4")
+        .arg(m.left(), 0, 'f', 2)
+        .arg(m.top(), 0, 'f', 2)
+        .arg(m.right(), 0, 'f', 2)
+        .arg(m.bottom(), 0, 'f', 2);
+}
+
 } // namespace JLTest

@@ -4,6 +4,7 @@
 #include "JLConfiguration.h"
 
 #include <QByteArray>
+#include <QMarginsF>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -34,5 +35,9 @@ QString projectXml(const QString &version, const QString &patchbays);
 // Escapes text for use as the content of an XML element: nested documents are
 // stored this way inside project files.
 QString escaped(const QString &text);
+
+// Margins as text to two decimals, the margin boxes' precision, so that a
+// difference names the side.
+QString marginsText(const QMarginsF &margins);
 
 } // namespace JLTest

@@ -124,17 +124,6 @@ QString describe(const JLDrawOptions &o)
         .arg(o.noGaps);
 }
 
-// Margins as text to two decimals, the margin boxes' precision, so that a
-// difference names the side.
-QString marginsText(const QMarginsF &m)
-{
-    return QStringLiteral("left %1 top %2 right %3 bottom %4")
-        .arg(m.left(), 0, 'f', 2)
-        .arg(m.top(), 0, 'f', 2)
-        .arg(m.right(), 0, 'f', 2)
-        .arg(m.bottom(), 0, 'f', 2);
-}
-
 // The darkest grey of an image: where text or a line was drawn on white.
 int darkest(const QImage &image)
 {
@@ -1129,11 +1118,11 @@ private slots:
         const QMarginsF driverMm = driverPt * (25.4 / 72.0);
         QPageLayout layout = dialog->currentPrinter()->pageLayout();
         layout.setUnits(QPageLayout::Point);
-        QCOMPARE(marginsText(layout.minimumMargins()), marginsText(driverPt));
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(driverMm));
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(driverMm));
-        QCOMPARE(marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
-                 marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(layout.minimumMargins()), JLTest::marginsText(driverPt));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
+                 JLTest::marginsText(driverMm));
         // A4 is 595 x 842 pt; the driver prints on 10 + 18 pt less across
         // and 22 + 14 pt less down.
         auto *units = child<QComboBox>(*dialog, "comboBoxPageInfoUnits");
@@ -1144,16 +1133,16 @@ private slots:
         auto *override = child<QCheckBox>(*dialog, "checkBoxOverridePageMargins");
         override->click();
         QVERIFY(dialog->currentPrinter()->fullPage());
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), JLTest::marginsText(QMarginsF()));
         // Every side less than the driver's 3.53, 7.76, 6.35 and 4.94 mm.
         const QMarginsF below(1, 2, 3, 4);
         enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("1"));
         enterMargin(*dialog, "doubleSpinBoxPageMarginTop", QStringLiteral("2"));
         enterMargin(*dialog, "doubleSpinBoxPageMarginRight", QStringLiteral("3"));
         enterMargin(*dialog, "doubleSpinBoxPageMarginBottom", QStringLiteral("4"));
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(below));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), JLTest::marginsText(below));
         QVERIFY(dialog->settings().overridesMargins());
-        QCOMPARE(marginsText(dialog->settings().overrideMarginsMm()), marginsText(below));
+        QCOMPARE(JLTest::marginsText(dialog->settings().overrideMarginsMm()), JLTest::marginsText(below));
         // The whole sheet less the overridden margins: 210 - 1 - 3 across,
         // 297 - 2 - 4 down.
         units->setCurrentIndex(JLPaperSizes::Millimeters);
@@ -1162,10 +1151,10 @@ private slots:
         override->click();
         QVERIFY(!dialog->currentPrinter()->fullPage());
         QVERIFY(!dialog->settings().overridesMargins());
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), marginsText(driverMm));
-        QCOMPARE(marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), marginsText(driverMm));
-        QCOMPARE(marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
-                 marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::minimum)), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(marginBoxes(*dialog, &QDoubleSpinBox::value)), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(dialog->currentPrinter()->pageLayout().margins(QPageLayout::Millimeter)),
+                 JLTest::marginsText(driverMm));
         units->setCurrentIndex(JLPaperSizes::Points);
         QCOMPARE(printable->text(), QStringLiteral("567.00 x 806.00 pt"));
         QVERIFY(m_errors.isEmpty());

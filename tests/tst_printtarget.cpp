@@ -16,15 +16,6 @@
 
 namespace {
 
-QString text(const QMarginsF &m)
-{
-    return QStringLiteral("%1 %2 %3 %4")
-        .arg(m.left(), 0, 'f', 2)
-        .arg(m.top(), 0, 'f', 2)
-        .arg(m.right(), 0, 'f', 2)
-        .arg(m.bottom(), 0, 'f', 2);
-}
-
 const QString kMarginsPrinter = QString::fromLatin1(JLTest::kCupsMarginsTestPrinter);
 
 } // namespace
@@ -72,13 +63,13 @@ private slots:
         // program, on the whole sheet, while it overrides them.
         target.applyMargins(settings, false, QMarginsF(5, 6, 7, 8));
         QVERIFY(!printer->fullPage());
-        QCOMPARE(text(target.marginsInForce(settings)), text(QMarginsF(5, 6, 7, 8)));
+        QCOMPARE(JLTest::marginsText(target.marginsInForce(settings)), JLTest::marginsText(QMarginsF(5, 6, 7, 8)));
         target.setOverriding(true);
         target.resetMargins(true);
         target.applyMargins(settings, true, QMarginsF(1, 2, 3, 4));
         QVERIFY(printer->fullPage());
-        QCOMPARE(text(target.printerMargins()), text(QMarginsF()));
-        QCOMPARE(text(target.marginsInForce(settings)), text(QMarginsF(1, 2, 3, 4)));
+        QCOMPARE(JLTest::marginsText(target.printerMargins()), JLTest::marginsText(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(target.marginsInForce(settings)), JLTest::marginsText(QMarginsF(1, 2, 3, 4)));
 
         // Released printers are gone; a new one is made on demand.
         target.release();
@@ -120,15 +111,15 @@ private slots:
         target.resetMargins(false);
 
         const QMarginsF driverMm = JLTest::kCupsMarginsTestMarginsPt * (25.4 / 72.0);
-        QCOMPARE(text(target.minimumMargins(false)), text(driverMm));
-        QCOMPARE(text(target.printerMargins()), text(driverMm));
-        QCOMPARE(text(target.minimumMargins(true)), text(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(target.minimumMargins(false)), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(target.printerMargins()), JLTest::marginsText(driverMm));
+        QCOMPARE(JLTest::marginsText(target.minimumMargins(true)), JLTest::marginsText(QMarginsF()));
         target.setOverriding(true);
         target.resetMargins(true);
-        QCOMPARE(text(target.printerMargins()), text(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(target.printerMargins()), JLTest::marginsText(QMarginsF()));
         target.setOverriding(false);
         target.resetMargins(false);
-        QCOMPARE(text(target.printerMargins()), text(driverMm));
+        QCOMPARE(JLTest::marginsText(target.printerMargins()), JLTest::marginsText(driverMm));
 
         // A label printer's tape is printed edge to edge, whatever the
         // driver claims.
@@ -136,7 +127,7 @@ private slots:
         QVERIFY(target.setPageSize(QPageSize(QPageSize::A4).name(), settings));
         const QPageLayout tape = target.printer()->pageLayout();
         QCOMPARE(tape.mode(), QPageLayout::FullPageMode);
-        QCOMPARE(text(tape.margins(QPageLayout::Millimeter)), text(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(tape.margins(QPageLayout::Millimeter)), JLTest::marginsText(QMarginsF()));
     }
 
     // A printer that is not installed offers nothing, and the printer made
