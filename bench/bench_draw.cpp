@@ -3,7 +3,9 @@
 // generated (a quarter of the cells fit their text automatically) and once
 // with every cell fitting its text (at the first size given), next to a
 // baseline in the same run that paints the same cell rectangles and texts
-// with plain QPainter calls (JLPlainCellsItem). A second table shows where the drawing's time goes:
+// with plain QPainter calls (JLPlainCellsItem). A second table paints the
+// same items a second time, as the window does at every scroll step. A third
+// shows where the drawing's time goes:
 // the same drawing with one part after the other left out through the
 // drawing options.
 //
@@ -27,6 +29,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -57,6 +61,35 @@ JLBenchFigure draw(const JLApplicationContext &context, const JLJackloomProject 
         else
             item.paint(&painter, nullptr, nullptr);
     }
+    return watch.stop();
+}
+
+// Builds an item per patchbay, paints it once, and measures only a second
+// paint of the same items: what the window does at every scroll step.
+JLBenchFigure repaint(const JLApplicationContext &context, const JLJackloomProject &project, double dotsPerInch,
+                      const JLDrawOptions &options, bool plain)
+{
+    std::vector<std::unique_ptr<JLGraphicsItemPatchbay>> items;
+    std::vector<QImage> images;
+    auto paintAll = [&] {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            QPainter painter(&images[i]);
+            painter.translate(-items[i]->boundingRect().topLeft());
+            if (plain)
+                JLPlainCellsItem::paintCells(&painter, *items[i]);
+            else
+                items[i]->paint(&painter, nullptr, nullptr);
+        }
+    };
+    for (JLPatchbay *patchbay : project.patchbays()) {
+        items.push_back(std::make_unique<JLGraphicsItemPatchbay>(&context, patchbay, options, dotsPerInch,
+                                                                 project.rowsBefore(patchbay)));
+        images.push_back(canvasFor(items.back()->boundingRect(), dotsPerInch));
+        images.back().fill(Qt::white);
+    }
+    paintAll();
+    const JLBenchStopwatch watch;
+    paintAll();
     return watch.stop();
 }
 
@@ -106,6 +139,25 @@ void drawingTable(const JLApplicationContext &context, const QList<int> &sizes)
                 std::fflush(stdout);
             }
         }
+    }
+}
+
+void repaintTable(const JLApplicationContext &context, int bays)
+{
+    std::printf("\nPainting the same items a second time, as the window does when it scrolls: %d patchbays, every "
+                "cell fitting its text, best of two; processor time, wall time in brackets\n\n",
+                bays);
+    std::printf("| dpi | plain cells | drawing | × plain |\n|---|---|---|---|\n");
+    const auto project = generated(context, bays, true);
+    if (!project)
+        return;
+    const JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+    for (const double dpi : {96.0, 600.0}) {
+        const JLBenchFigure plain = bestOfTwo([&] { return repaint(context, *project, dpi, options, true); });
+        const JLBenchFigure drawing = bestOfTwo([&] { return repaint(context, *project, dpi, options, false); });
+        std::printf("| %.0f | %.3f s (%.3f s) | %.3f s (%.3f s) | %.2f |\n", dpi, plain.cpuSeconds, plain.seconds,
+                    drawing.cpuSeconds, drawing.seconds, drawing.cpuSeconds / plain.cpuSeconds);
+        std::fflush(stdout);
     }
 }
 
@@ -177,8 +229,10 @@ int main(int argc, char **argv)
     JLApplicationFonts::registerEmbeddedFonts();
     context.setFontFamilies(JLApplicationFonts::installedFamilies());
 
-    if (!sizes.isEmpty())
+    if (!sizes.isEmpty()) {
         drawingTable(context, sizes);
+        repaintTable(context, sizes.first());
+    }
     if (parser.value(breakdown).toInt() > 0)
         breakdownTable(context, parser.value(breakdown).toInt());
     return 0;

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -117,6 +118,27 @@ JLGraphicsItemPatchbay::~JLGraphicsItemPatchbay() = default;
 const JLPatchbayProperties &JLGraphicsItemPatchbay::properties() const
 {
     return *m_patchbay->properties();
+}
+
+double JLGraphicsItemPatchbay::fittedFontSize(QPainter *painter, const QRectF &rectPx, const QFont &font,
+                                              const QString &text, bool wordWrap) const
+{
+    // Everything the measurement depends on: the text, the font, where and
+    // how it is laid out, and the resolution the device measures at.
+    const QPaintDevice *device = painter->device();
+    QString key;
+    QTextStream(&key) << font.key() << '|' << wordWrap << '|' << qSetRealNumberPrecision(17) << rectPx.x() << ','
+                      << rectPx.y() << ',' << rectPx.width() << ',' << rectPx.height() << '|'
+                      << (device ? device->devType() : 0) << ',' << (device ? device->logicalDpiX() : 0) << ','
+                      << (device ? device->logicalDpiY() : 0) << '|' << text;
+    const auto found = m_fittedSizes.constFind(key);
+    if (found != m_fittedSizes.constEnd())
+        return found.value();
+    if (m_fittedSizes.size() >= kMaxFittedSizes)
+        m_fittedSizes.clear();
+    const double size = JLLabelPainter::fitFontSize(painter, rectPx, font, text, wordWrap);
+    m_fittedSizes.insert(key, size);
+    return size;
 }
 
 QRectF JLGraphicsItemPatchbay::boundingRect() const

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QGraphicsItem>
+#include <QHash>
 #include <QPen>
 #include <QVector>
 
@@ -48,6 +49,13 @@ public:
     double pixelsPerMm() const { return m_pixelsPerMm; }
     int rowsBefore() const { return m_rowsBefore; }
     double bodyHeight() const { return m_bodyHeight; }
+    // The point size at which a cell's text fits its rectangle, as
+    // JLLabelPainter::fitFontSize finds it, worked out once per item for
+    // each text, font, rectangle and device resolution: fitting lays the
+    // text out a dozen times, and the window paints the same cells again
+    // with every scroll step.
+    double fittedFontSize(QPainter *painter, const QRectF &rectPx, const QFont &font, const QString &text,
+                          bool wordWrap) const;
     double pairOffset() const { return m_pairOffset; }
     double normallingGap() const { return m_normallingGap; }
     double socketLabelHeight() const { return m_socketLabelHeight; }
@@ -121,4 +129,8 @@ private:
     // rowReachMm of each socket row, worked out once: a tiled print paints
     // the item once for every page and skips the rows a page cannot show.
     QVector<double> m_rowReachMm;
+    // fittedFontSize's answers, at most kMaxFittedSizes of them: more than
+    // a drawing has cells, and small beside the texts themselves.
+    static constexpr qsizetype kMaxFittedSizes = 65536;
+    mutable QHash<QString, double> m_fittedSizes;
 };

@@ -277,7 +277,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
         if (cell.wordWrap)
             flags |= Qt::TextWordWrap;
         if (cell.autoFitText)
-            font.setPointSizeF(fitFontSize(painter, textRect, font, text, cell.wordWrap));
+            font.setPointSizeF(m_item.fittedFontSize(painter, textRect, font, text, cell.wordWrap));
         painter->setFont(font);
         if (cell.textOrientation == JLGridCell::HorizontalLeftToRight) {
             painter->drawText(textRect, flags, text);

@@ -617,6 +617,45 @@ private slots:
         QVERIFY(JLLabelPainter::fitFontSize(&painter, rect, font, text, false) < 8.0);
     }
 
+    // A fitted size is worked out once per item and reused: painting the
+    // item again draws the same pixels, and painting it on a device that
+    // measures fonts at another resolution draws what a fresh item draws
+    // there.
+    void fittedTextPaintedAgain()
+    {
+        const JLPatchbayProperties *p = load(panel());
+        QVERIFY(p);
+        for (int column = 0; column < 4; ++column) {
+            JLGridCell *cell = p->labelGrid->cellAt(0, column);
+            QVERIFY(cell);
+            cell->body = column % 2 ? QStringLiteral("Kick") : QStringLiteral("Overheads left");
+            cell->autoFitText = true;
+        }
+        JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+        options.showSockets = false;
+        options.showMainGuides = false;
+        const JLPatchbay *patchbay = m_project->patchbays().first();
+        auto paint = [](JLGraphicsItemPatchbay &item, double deviceDpi) {
+            const QRectF rect = item.boundingRect();
+            QImage image = JLTest::imageAt(qCeil(rect.width()) + 2, qCeil(rect.height()) + 2, deviceDpi);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            painter.translate(-rect.topLeft() + QPointF(1, 1));
+            item.paint(&painter, nullptr, nullptr);
+            return image;
+        };
+        const double other = 3 * JLTest::kRenderDpi;
+        JLGraphicsItemPatchbay item(m_context.get(), patchbay, options, JLTest::kRenderDpi, 0);
+        const QImage first = paint(item, JLTest::kRenderDpi);
+        QVERIFY(first != JLTest::imageAt(first.width(), first.height()));
+        QCOMPARE(paint(item, JLTest::kRenderDpi), first);
+        const QImage again = paint(item, other);
+        JLGraphicsItemPatchbay fresh(m_context.get(), patchbay, options, JLTest::kRenderDpi, 0);
+        const QImage expected = paint(fresh, other);
+        QVERIFY(expected != first);
+        QCOMPARE(again, expected);
+    }
+
     void fitFontSizeKeepsSizeOfBlankText()
     {
         QImage device = JLTest::imageAt(10, 10);
