@@ -316,8 +316,8 @@ void TestHostile::boundedDocuments_data()
             .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(JLFixtures::nested(20000, QString()))),
                  JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
                                                << x << 0;
-    // Far more elements than a grid of 7 × 8 cells could use: the bulk that
-    // would otherwise cost kilobytes of DOM for every repeated element.
+    // Far more elements than a grid of 7 × 8 cells could use: bulk that
+    // would otherwise be built and walked for every repeated element.
     QTest::newRow("2000 cells repeated in a grid of 56")
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(2000)))
         << QString(QLatin1String("")) << 0;
@@ -325,8 +325,8 @@ void TestHostile::boundedDocuments_data()
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\" %1>X</cell>").arg(JLFixtures::attributes(300))))
         << QString(QLatin1String("")) << 0;
     // Read, these columns would break the strip's own bound and refuse the
-    // whole file; their DOM is refused first, and the strip keeps its
-    // default layout.
+    // whole file; a layout document of so many elements is refused before
+    // its tree is built, and the strip keeps its default layout.
     const QString firstCellX = QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>");
     const QString manyColumns = QStringLiteral("<CellDetails Type=\"Socket\" Width=\"5\"/>").repeated(60000);
     QTest::newRow("60000 attributed columns in the layout details")
