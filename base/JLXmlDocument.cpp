@@ -29,8 +29,7 @@ bool nameIs(const char *name, QLatin1String wanted)
     return std::strncmp(name, wanted.data(), size_t(wanted.size())) == 0 && name[wanted.size()] == '\0';
 }
 
-template <typename Name>
-pugi::xml_node nextElement(pugi::xml_node node, const Name &name)
+template <typename Name> pugi::xml_node nextElement(pugi::xml_node node, const Name &name)
 {
     for (; node; node = node.next_sibling()) {
         if (node.type() == pugi::node_element && nameIs(node.name(), name))
@@ -48,11 +47,9 @@ pugi::xml_node nextElement(pugi::xml_node node)
     return {};
 }
 
-template <typename Name>
-pugi::xml_attribute findAttribute(pugi::xml_node element, const Name &name)
+template <typename Name> pugi::xml_attribute findAttribute(pugi::xml_node element, const Name &name)
 {
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute; attribute = attribute.next_attribute()) {
         if (nameIs(attribute.name(), name))
             return attribute;
     }
@@ -122,18 +119,12 @@ QString JLXmlNode::nodeName() const
     switch (node.type()) {
     case pugi::node_element:
     case pugi::node_pi:
-    case pugi::node_declaration:
-        return QString::fromUtf8(node.name());
-    case pugi::node_pcdata:
-        return QStringLiteral("#text");
-    case pugi::node_cdata:
-        return QStringLiteral("#cdata-section");
-    case pugi::node_comment:
-        return QStringLiteral("#comment");
-    case pugi::node_document:
-        return QStringLiteral("#document");
-    default:
-        return QString();
+    case pugi::node_declaration: return QString::fromUtf8(node.name());
+    case pugi::node_pcdata: return QStringLiteral("#text");
+    case pugi::node_cdata: return QStringLiteral("#cdata-section");
+    case pugi::node_comment: return QStringLiteral("#comment");
+    case pugi::node_document: return QStringLiteral("#document");
+    default: return QString();
     }
 }
 

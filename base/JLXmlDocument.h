@@ -140,10 +140,7 @@ public:
     JLXmlElement firstChildElement(QLatin1String tagName) const { return node().firstChildElement(tagName); }
     JLXmlElement firstChildElement(const QString &tagName) const { return node().firstChildElement(tagName); }
     QList<JLXmlElement> elementsByTagName(QLatin1String tagName) const { return node().elementsByTagName(tagName); }
-    JLXmlElement firstElementByTagName(QLatin1String tagName) const
-    {
-        return node().firstElementByTagName(tagName);
-    }
+    JLXmlElement firstElementByTagName(QLatin1String tagName) const { return node().firstElementByTagName(tagName); }
 
     void clear();
 

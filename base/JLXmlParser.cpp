@@ -12,15 +12,15 @@
 
 namespace {
 
-// What the tree needs for the markup, from the sizes of the tree builder's
-// records on 64-bit systems: a node (an element, a piece of text that is not
-// all whitespace, a comment, a processing instruction, a CDATA section) takes
-// 64 bytes and an attribute 40, rounded up for the pages they are kept in.
+// What the tree needs for the markup, measured with pugixml 1.13 on 64-bit
+// Linux and rounded up: a node (an element, a piece of text that is not all
+// whitespace, a comment, a processing instruction, a CDATA section) takes
+// some 60 bytes and an attribute some 42, with the pages they are kept in.
 // Names and values are not copied: they stay in the text. A file spends as
 // few as 4 bytes on an element and 5 on an attribute, so the memory a
 // document asks for is estimated from its markup rather than from its size.
 constexpr qint64 kNodeBytes = 64;
-constexpr qint64 kAttributeBytes = 40;
+constexpr qint64 kAttributeBytes = 48;
 // Up to this many attributes an element's names are compared pair by pair;
 // beyond it they are sorted, which a hostile element of 256 needs.
 constexpr size_t kPairwiseAttributeNames = 8;

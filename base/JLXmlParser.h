@@ -6,7 +6,7 @@
 #include <QString>
 
 // Parses XML into a JLXmlDocument with bounds that a hostile file cannot get
-// past. The tree is compact (some 64 bytes a node and 40 an attribute) and
+// past. The tree is compact (some 60 bytes a node and 42 an attribute) and
 // built in a time that grows with the text alone, but a file can still ask
 // for more nodes than any project needs, spend its bytes on attributes (each
 // costing eight times its markup), nest elements deep enough that walking
