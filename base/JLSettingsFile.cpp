@@ -4,7 +4,7 @@
 #include "JLPreferences.h"
 #include "JLXmlParser.h"
 
-#include <QDomDocument>
+#include "JLXmlDocument.h"
 #include <QFile>
 #include <QFileInfo>
 
@@ -19,7 +19,7 @@ constexpr double kMaxDecimal = 1000.0;
 class AttributeReader
 {
 public:
-    AttributeReader(const QDomElement &element, const QLocale &locale)
+    AttributeReader(const JLXmlElement &element, const QLocale &locale)
         : m_element(element)
         , m_locale(locale)
     {
@@ -52,13 +52,13 @@ public:
     QColor color(const QString &key, const QString &ifAbsent) const { return colorFromArgbText(text(key, ifAbsent)); }
 
 private:
-    const QDomElement &m_element;
+    const JLXmlElement &m_element;
     const QLocale &m_locale;
 };
 
-void readRecentFiles(const QDomElement &list, QStringList &recentFiles)
+void readRecentFiles(const JLXmlElement &list, QStringList &recentFiles)
 {
-    for (QDomElement file = list.firstChildElement(QStringLiteral("RecentlyOpenFile")); !file.isNull();
+    for (JLXmlElement file = list.firstChildElement(QStringLiteral("RecentlyOpenFile")); !file.isNull();
          file = file.nextSiblingElement(QStringLiteral("RecentlyOpenFile"))) {
         const QString path = file.attribute(QStringLiteral("filename"));
         if (path.isEmpty() || !QFileInfo::exists(path))
@@ -69,7 +69,7 @@ void readRecentFiles(const QDomElement &list, QStringList &recentFiles)
     }
 }
 
-void readSettingsElement(const QDomElement &element, const QLocale &locale, const QHash<QString, int> &codes,
+void readSettingsElement(const JLXmlElement &element, const QLocale &locale, const QHash<QString, int> &codes,
                          const QString &documentsFolder, JLPreferences &p)
 {
     const AttributeReader a(element, locale);
@@ -113,7 +113,7 @@ void readSettingsElement(const QDomElement &element, const QLocale &locale, cons
     else if (p.units == QLatin1String("Inch"))
         p.units = QStringLiteral("Inches");
 
-    for (QDomElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = element.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         if (child.tagName() == QLatin1String("RecentlyOpenFiles"))
             readRecentFiles(child, p.recentFiles);
         // The colour pickers' custom lists belong to the full edition.
@@ -143,11 +143,10 @@ bool JLSettingsFile::load(const QString &path, const QLocale &locale, const QHas
     const QString text = JLXmlParser::decode(file.read(kMaxSettingsFileBytes));
     file.close();
 
-    QDomDocument document;
+    JLXmlDocument document;
     JLXmlParser::parse(text, document); // a malformed file leaves an empty document
 
-    const QDomNodeList elements = document.elementsByTagName(QStringLiteral("settings"));
-    for (int i = 0; i < elements.size(); ++i)
-        readSettingsElement(elements.at(i).toElement(), locale, numberingFormatCodes, documentsFolder, preferences);
+    for (const JLXmlElement &element : document.elementsByTagName(QLatin1String("settings")))
+        readSettingsElement(element, locale, numberingFormatCodes, documentsFolder, preferences);
     return true;
 }

@@ -1,214 +1,364 @@
 #include "JLXmlParser.h"
 
+#include "JLXmlDocumentData.h"
+
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <vector>
+
 namespace {
 
-// What the DOM needs for the markup, measured with Qt 6.4 on 64-bit Linux and
-// rounded up: about 500 bytes for a node together with the text beside it
-// (an element, a comment, a processing instruction, a CDATA section, an
-// entity reference); an element's first attribute makes it allocate a table
-// of about 2 kB, and each attribute adds some 450 bytes. A file spends as few
-// as 9 bytes on an element with an attribute, so the memory a document asks
-// for is estimated from its markup rather than from its size.
-constexpr qint64 kNodeBytes = 512;
-constexpr qint64 kAttributeTableBytes = 2048;
-constexpr qint64 kAttributeBytes = 512;
+// What the tree needs for the markup, measured with pugixml 1.13 on 64-bit
+// Linux and rounded up: a node (an element, a piece of text that is not all
+// whitespace, a comment, a processing instruction, a CDATA section) takes
+// some 60 bytes and an attribute some 42, with the pages they are kept in.
+// Names and values are not copied: they stay in the text. A file spends as
+// few as 4 bytes on an element and 5 on an attribute, so the memory a
+// document asks for is estimated from its markup rather than from its size.
+constexpr qint64 kNodeBytes = 64;
+constexpr qint64 kAttributeBytes = 48;
+// Up to this many attributes an element's names are compared pair by pair;
+// beyond it they are sorted, which a hostile element of 256 needs.
+constexpr size_t kPairwiseAttributeNames = 8;
 
-// Finds where a text that starts at from ends with the given marker; returns
-// the index just past it, or the text's size when the marker never comes.
-qsizetype skipPast(const QString &text, qsizetype from, QLatin1String marker)
+bool isSpace(char c)
 {
-    const qsizetype at = text.indexOf(marker, from);
-    return at < 0 ? text.size() : at + marker.size();
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// Counts the references in character data that the DOM keeps as nodes of
-// their own: those to entities other than the five every document knows.
-// Character references become text. Stops counting past limit.
-qint64 entityReferences(QStringView text, qint64 limit)
+// The control characters XML 1.0 has no place for, NUL among them.
+bool isForbiddenControl(char c)
 {
-    static const QLatin1String predefined[] = {QLatin1String("amp;"), QLatin1String("lt;"), QLatin1String("gt;"),
-                                               QLatin1String("quot;"), QLatin1String("apos;")};
-    qint64 count = 0;
-    for (qsizetype at = text.indexOf(QLatin1Char('&')); at >= 0 && count <= limit;
-         at = text.indexOf(QLatin1Char('&'), at + 1)) {
-        const QStringView name = text.mid(at + 1);
-        if (name.startsWith(QLatin1Char('#')))
-            continue;
-        bool known = false;
-        for (const QLatin1String &entity : predefined)
-            known = known || name.startsWith(entity);
-        count += known ? 0 : 1;
+    return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+bool isXmlCharacter(qint64 c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+int digitValue(char c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The length of the reference that starts at the '&' at p: one of the five
+// entities every document knows, or a character reference to a character
+// XML allows. 0 for anything else, which a conforming parser refuses: the
+// tree builder would keep it as text.
+qsizetype referenceLength(const char *p, const char *end)
+{
+    static constexpr std::string_view predefined[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
+    const std::string_view rest(p + 1, size_t(qMin<qsizetype>(end - p - 1, 12)));
+    for (const std::string_view name : predefined) {
+        if (rest.substr(0, name.size()) == name)
+            return qsizetype(name.size()) + 1;
     }
-    return count;
+    if (rest.empty() || rest.front() != '#')
+        return 0;
+    const int base = rest.size() > 1 && rest[1] == 'x' ? 16 : 10;
+    const char *q = p + (base == 16 ? 3 : 2);
+    const char *digits = q;
+    qint64 value = 0;
+    for (int digit = 0; q < end && (digit = digitValue(*q, base)) >= 0 && value <= 0x10FFFF; ++q)
+        value = value * base + digit;
+    if (q == digits || q >= end || *q != ';' || !isXmlCharacter(value))
+        return 0;
+    return q + 1 - p;
 }
 
-// Position of index as line and column, counted the way the parser counts.
-void locate(const QString &text, qsizetype index, int *line, int *column)
+// Checks the limits in one pass over the bytes, without building anything:
+// nesting depth, number of elements, attributes of an element, the memory
+// the tree would need, entity declarations, and the rules of XML the tree
+// builder does not enforce. Otherwise only markup is looked at: a document
+// that is not well-formed is left to the parser, whose message the user is
+// shown, and up to its first error both see the same tags.
+class LimitScan
 {
-    qsizetype lineStart = 0;
-    int lines = 1;
-    for (qsizetype i = 0; i < index && i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\n')) {
-            ++lines;
-            lineStart = i + 1;
-        }
+public:
+    LimitScan(const QByteArray &utf8, qint64 maxElements)
+        : m_utf8(utf8)
+        , m_begin(utf8.constData())
+        , m_end(utf8.constData() + utf8.size())
+        , m_maxElements(maxElements)
+    {
     }
-    *line = lines;
-    *column = int(index - lineStart + 1);
-}
 
-// Checks the limits in one pass over the characters, without building
-// anything: nesting depth, number of elements, attributes of an element, the
-// memory the DOM would need, and entity declarations. Only markup is looked
-// at; a document that is not well-formed is left to the DOM parser, whose
-// message the user is shown, and up to its first error both see the same
-// tags.
-JLXmlParser::Result checkLimits(const QString &text, qint64 maxElements)
-{
-    JLXmlParser::Result result;
-    result.ok = true;
-    auto refuse = [&](qsizetype at, const QString &why) {
-        result.ok = false;
-        result.errorMessage = why;
-        locate(text, at, &result.errorLine, &result.errorColumn);
-        return result;
-    };
+    JLXmlParser::Result run();
 
-    const qsizetype size = text.size();
-    const QChar *data = text.constData();
-    int depth = 0;
-    qint64 elements = 0;
-    qint64 bytes = 0;
-    auto spend = [&](qsizetype at, qint64 cost) {
-        bytes += cost;
-        if (bytes <= JLXmlParser::kMaxDocumentBytes)
-            return true;
-        refuse(at,
-               QStringLiteral("the document's markup would need more than %1 MB once parsed")
-                   .arg(JLXmlParser::kMaxDocumentBytes / (1024 * 1024)));
+private:
+    bool refuse(const char *at, const QString &why)
+    {
+        m_result.ok = false;
+        m_result.errorMessage = why;
+        JLXml::locateUtf8(m_utf8, at - m_begin, &m_result.errorLine, &m_result.errorColumn);
         return false;
-    };
-    // Without a document type a reference to an unknown entity is an error
-    // the parser stops at; after one that names an external subset it
-    // becomes a node, and three bytes of text make some 500 bytes of DOM.
-    // Character data is therefore looked at once any document type has been
-    // seen, which real files never declare.
-    bool documentType = false;
-    qsizetype i = text.indexOf(QLatin1Char('<'));
-    while (i >= 0 && i < size) {
-        const qsizetype tagStart = i;
-        const QChar next = i + 1 < size ? data[i + 1] : QChar();
-        if (next == QLatin1Char('/')) {
-            --depth;
-            i = skipPast(text, i, QLatin1String(">"));
-        } else if (next == QLatin1Char('?')) {
-            if (!spend(tagStart, kNodeBytes))
-                return result;
-            i = skipPast(text, i, QLatin1String("?>"));
-        } else if (next == QLatin1Char('!')) {
-            if (!spend(tagStart, kNodeBytes))
-                return result;
-            if (text.mid(i, 4) == QLatin1String("<!--")) {
-                i = skipPast(text, i + 4, QLatin1String("-->"));
-            } else if (text.mid(i, 9) == QLatin1String("<![CDATA[")) {
-                i = skipPast(text, i + 9, QLatin1String("]]>"));
-            } else {
-                // A document type. Its internal subset may declare entities,
-                // which could expand a few bytes into gigabytes.
-                qsizetype end = i + 2;
-                int brackets = 0;
-                for (; end < size; ++end) {
-                    const QChar c = data[end];
-                    if (c == QLatin1Char('['))
-                        ++brackets;
-                    else if (c == QLatin1Char(']'))
-                        --brackets;
-                    else if (c == QLatin1Char('>') && brackets <= 0)
-                        break;
-                }
-                const QStringView declaration = QStringView(text).mid(i, end - i);
-                if (declaration.contains(QLatin1String("<!ENTITY")))
-                    return refuse(tagStart, QStringLiteral("entity declarations are not accepted"));
-                documentType = true;
-                i = end + 1;
+    }
+    bool spend(const char *at, qint64 cost);
+    // Character data from p to end: references and characters. Tells where
+    // the first that is not whitespace is, null when all of it is.
+    bool checkText(const char *p, const char *end, const char **content);
+    bool checkReference(const char *p, qsizetype *length);
+    const char *skipPast(const char *from, std::string_view marker) const
+    {
+        const std::string_view rest(from, size_t(m_end - from));
+        const size_t at = rest.find(marker);
+        return at == std::string_view::npos ? m_end : from + at + marker.size();
+    }
+    bool startTag(const char *&p);
+    bool documentType(const char *&p);
+    bool uniqueAttributeNames(const char *tag);
+
+    const QByteArray &m_utf8;
+    const char *m_begin;
+    const char *m_end;
+    qint64 m_maxElements;
+    JLXmlParser::Result m_result;
+    int m_depth = 0;
+    bool m_rootSeen = false;
+    qint64 m_elements = 0;
+    qint64 m_bytes = 0;
+    std::vector<std::string_view> m_names;
+};
+
+bool LimitScan::spend(const char *at, qint64 cost)
+{
+    m_bytes += cost;
+    if (m_bytes <= JLXmlParser::kMaxDocumentBytes)
+        return true;
+    return refuse(at,
+                  QStringLiteral("the document's markup would need more than %1 MB once parsed")
+                      .arg(JLXmlParser::kMaxDocumentBytes / (1024 * 1024)));
+}
+
+bool LimitScan::checkReference(const char *p, qsizetype *length)
+{
+    *length = referenceLength(p, m_end);
+    return *length > 0 || refuse(p, QStringLiteral("a reference to an entity that is not declared"));
+}
+
+bool LimitScan::checkText(const char *p, const char *end, const char **content)
+{
+    const char *first = nullptr;
+    while (p < end) {
+        const char c = *p;
+        if (c == '&') {
+            qsizetype length = 0;
+            if (!checkReference(p, &length))
+                return false;
+            first = first ? first : p;
+            p += length;
+            continue;
+        }
+        if (isForbiddenControl(c))
+            return refuse(p, QStringLiteral("a character that XML does not allow"));
+        if (!first && !isSpace(c))
+            first = p;
+        ++p;
+    }
+    *content = first;
+    return true;
+}
+
+bool LimitScan::documentType(const char *&p)
+{
+    // Its internal subset may declare entities, which could expand a few
+    // bytes into gigabytes.
+    const char *end = p + 2;
+    int brackets = 0;
+    for (; end < m_end; ++end) {
+        const char c = *end;
+        if (c == '[')
+            ++brackets;
+        else if (c == ']')
+            --brackets;
+        else if (c == '>' && brackets <= 0)
+            break;
+    }
+    if (std::string_view(p, size_t(end - p)).find("<!ENTITY") != std::string_view::npos)
+        return refuse(p, QStringLiteral("entity declarations are not accepted"));
+    p = end < m_end ? end + 1 : m_end;
+    return true;
+}
+
+bool LimitScan::uniqueAttributeNames(const char *tag)
+{
+    bool unique = true;
+    if (m_names.size() <= kPairwiseAttributeNames) {
+        for (size_t i = 1; i < m_names.size() && unique; ++i) {
+            for (size_t j = 0; j < i && unique; ++j)
+                unique = m_names[i] != m_names[j];
+        }
+    } else {
+        std::sort(m_names.begin(), m_names.end());
+        unique = std::adjacent_find(m_names.begin(), m_names.end()) == m_names.end();
+    }
+    return unique || refuse(tag, QStringLiteral("an element has the same attribute twice"));
+}
+
+bool LimitScan::startTag(const char *&p)
+{
+    // Find the tag's end, stepping over quoted attribute values. Each
+    // attribute has exactly one, so they count the attributes; the name
+    // before it is the last word outside quotes.
+    const char *tag = p;
+    char quote = 0;
+    const char *word = nullptr;
+    std::string_view lastWord;
+    m_names.clear();
+    const char *end = p + 1;
+    for (; end < m_end; ++end) {
+        const char c = *end;
+        if (quote) {
+            if (c == quote) {
+                quote = 0;
+            } else if (c == '&') {
+                qsizetype length = 0;
+                if (!checkReference(end, &length))
+                    return false;
+                end += length - 1;
+            } else if (c == '<') {
+                return refuse(end, QStringLiteral("an attribute value holds a '<'"));
+            } else if (isForbiddenControl(c)) {
+                return refuse(end, QStringLiteral("a character that XML does not allow"));
             }
-        } else {
-            // A start tag: find its end, stepping over quoted attribute values.
-            // Each attribute has exactly one, so they count the attributes;
-            // the parser compares every attribute of an element with all
-            // earlier ones, which takes the square of their number.
-            QChar quote;
-            qsizetype end = i + 1;
-            qint64 attributes = 0;
-            for (; end < size; ++end) {
-                const QChar c = data[end];
-                if (!quote.isNull()) {
-                    if (c == quote)
-                        quote = QChar();
-                } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-                    quote = c;
-                    ++attributes;
-                } else if (c == QLatin1Char('>')) {
-                    break;
-                }
-            }
-            if (++elements > maxElements)
-                return refuse(tagStart, QStringLiteral("the document has more than %1 elements").arg(maxElements));
-            if (attributes > JLXmlParser::kMaxAttributesPerElement)
-                return refuse(tagStart,
+            continue;
+        }
+        if (c == '>')
+            break;
+        const bool separator = isSpace(c) || c == '=' || c == '/';
+        if (c == '"' || c == '\'') {
+            if (word)
+                lastWord = std::string_view(word, size_t(end - word));
+            word = nullptr;
+            quote = c;
+            m_names.push_back(lastWord);
+            if (m_names.size() > size_t(JLXmlParser::kMaxAttributesPerElement))
+                return refuse(tag,
                               QStringLiteral("an element has more than %1 attributes")
                                   .arg(JLXmlParser::kMaxAttributesPerElement));
-            const qint64 attributeBytes = attributes > 0 ? kAttributeTableBytes + attributes * kAttributeBytes : 0;
-            if (!spend(tagStart, kNodeBytes + attributeBytes))
-                return result;
-            const bool selfClosing = end < size && data[end - 1] == QLatin1Char('/');
-            if (!selfClosing && ++depth > JLXmlParser::kMaxDepth)
-                return refuse(
-                    tagStart,
-                    QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
-            i = end + 1;
-        }
-        if (i < size) {
-            const qsizetype textStart = i;
-            i = text.indexOf(QLatin1Char('<'), i);
-            if (documentType) {
-                const qsizetype textEnd = i < 0 ? size : i;
-                const qint64 references = entityReferences(QStringView(text).mid(textStart, textEnd - textStart),
-                                                           (JLXmlParser::kMaxDocumentBytes - bytes) / kNodeBytes);
-                if (references > 0 && !spend(textStart, references * kNodeBytes))
-                    return result;
-            }
+        } else if (separator) {
+            if (word)
+                lastWord = std::string_view(word, size_t(end - word));
+            word = nullptr;
+        } else if (!word) {
+            word = end;
         }
     }
-    return result;
+    if (++m_elements > m_maxElements)
+        return refuse(tag, QStringLiteral("the document has more than %1 elements").arg(m_maxElements));
+    if (m_depth <= 0) {
+        if (m_rootSeen)
+            return refuse(tag, QStringLiteral("there is more than one root element"));
+        m_rootSeen = true;
+    }
+    if (!uniqueAttributeNames(tag) || !spend(tag, kNodeBytes + qint64(m_names.size()) * kAttributeBytes))
+        return false;
+    const bool selfClosing = end < m_end && end[-1] == '/';
+    if (!selfClosing && ++m_depth > JLXmlParser::kMaxDepth)
+        return refuse(tag, QStringLiteral("elements are nested more than %1 levels deep").arg(JLXmlParser::kMaxDepth));
+    p = end < m_end ? end + 1 : m_end;
+    return true;
+}
+
+JLXmlParser::Result LimitScan::run()
+{
+    m_result.ok = true;
+    const char *p = m_begin;
+    while (p < m_end) {
+        const char *next = static_cast<const char *>(std::memchr(p, '<', size_t(m_end - p)));
+        if (!next)
+            next = m_end;
+        const char *content = nullptr;
+        if (!checkText(p, next, &content))
+            return m_result;
+        if (content) {
+            if (m_depth <= 0) {
+                refuse(content, QStringLiteral("there is text outside the root element"));
+                return m_result;
+            }
+            if (!spend(p, kNodeBytes))
+                return m_result;
+        }
+        p = next;
+        if (p >= m_end)
+            break;
+        const std::string_view markup(p, size_t(qMin<qsizetype>(m_end - p, 9)));
+        bool fine = true;
+        if (markup.substr(0, 2) == "</") {
+            --m_depth;
+            p = skipPast(p, ">");
+        } else if (markup.substr(0, 2) == "<?") {
+            fine = spend(p, kNodeBytes);
+            p = skipPast(p + 2, "?>");
+        } else if (markup.substr(0, 4) == "<!--") {
+            fine = spend(p, kNodeBytes);
+            p = skipPast(p + 4, "-->");
+        } else if (markup == "<![CDATA[") {
+            if (m_depth <= 0) {
+                refuse(p, QStringLiteral("there is text outside the root element"));
+                return m_result;
+            }
+            const char *close = skipPast(p + 9, "]]>");
+            const char *bad = std::find_if(p + 9, close, isForbiddenControl);
+            if (bad != close) {
+                refuse(bad, QStringLiteral("a character that XML does not allow"));
+                return m_result;
+            }
+            fine = spend(p, kNodeBytes);
+            p = close;
+        } else if (markup.substr(0, 2) == "<!") {
+            fine = documentType(p);
+        } else {
+            fine = startTag(p);
+        }
+        if (!fine)
+            return m_result;
+    }
+    return m_result;
 }
 
 } // namespace
 
-JLXmlParser::Result JLXmlParser::parse(const QString &text, QDomDocument &document, qint64 maxElements)
+JLXmlParser::Result JLXmlParser::parse(const QString &text, JLXmlDocument &document, qint64 maxElements)
 {
-    document = QDomDocument();
-    Result limits = checkLimits(text, qMin(maxElements, kMaxElements));
+    document.clear();
+    auto data = std::make_unique<JLXmlDocumentData>();
+    data->buffer = text.toUtf8();
+    data->source = text;
+    Result limits = LimitScan(data->buffer, qMin(maxElements, kMaxElements)).run();
     if (!limits.ok)
         return limits;
 
+    // Parsed in place: names and values stay in the buffer, which the
+    // document keeps. Comments, processing instructions and the declaration
+    // are nodes too, so that a document's first node is what it is in the
+    // file. Whitespace-only text is no node.
+    const unsigned int options = pugi::parse_default | pugi::parse_declaration | pugi::parse_pi | pugi::parse_comments;
+    const char *buffer = data->buffer.data();
+    const pugi::xml_parse_result parsed =
+        data->tree.load_buffer_inplace(data->buffer.data(), size_t(data->buffer.size()), options, pugi::encoding_utf8);
     Result result;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (document.setContent(text, false, &message, &line, &column)) {
+    if (parsed) {
         result.ok = true;
+        document.d = std::move(data);
         return result;
     }
-    document = QDomDocument();
-    // The parser leaves the message empty for some failures; callers tell
-    // success from failure by a null message, so never hand back a null one.
-    result.errorMessage = message.isNull() ? QStringLiteral("") : message;
-    result.errorLine = line;
-    result.errorColumn = column;
+    result.errorMessage = QString::fromUtf8(parsed.description());
+    if (result.errorMessage.isEmpty())
+        result.errorMessage = QStringLiteral("the document is not well-formed");
+    data->locate(buffer + parsed.offset, &result.errorLine, &result.errorColumn);
     return result;
 }
 

@@ -1,25 +1,32 @@
 #pragma once
 
-#include <QDomDocument>
+#include "JLXmlDocument.h"
+
+#include <QByteArray>
 #include <QString>
 
-// Parses XML into a DOM document with bounds that a hostile file cannot get
-// past. The DOM parser itself has none: its time grows with the square of the
-// nesting depth and with the square of the attributes of one element, each
-// node costs memory, and a document type with entity declarations can expand
-// a few bytes into gigabytes. Project and settings files never need more
-// than a few levels, a dozen attributes on an element and no entities, so a
-// quick scan of the markup refuses such documents before the DOM is built.
+// Parses XML into a JLXmlDocument with bounds that a hostile file cannot get
+// past. The tree is compact (some 60 bytes a node and 42 an attribute) and
+// built in a time that grows with the text alone, but a file can still ask
+// for more nodes than any project needs, spend its bytes on attributes (each
+// costing eight times its markup), nest elements deep enough that walking
+// them gets slow, or declare entities that expand a few bytes into
+// gigabytes. Project and settings files never need more than a few levels,
+// a dozen attributes on an element and no entities, so a quick scan of the
+// markup refuses such documents before the tree is built. The scan also
+// refuses what a conforming parser must refuse and the tree builder lets
+// through: references to entities nobody declared, characters XML does not
+// allow, an attribute given twice, and anything outside the root element.
 class JLXmlParser
 {
 public:
     static constexpr int kMaxDepth = 256;
     static constexpr qint64 kMaxElements = 2'000'000;
     static constexpr int kMaxAttributesPerElement = 256;
-    // What the DOM of one document may need, as the scan estimates it from
+    // What the tree of one document may need, as the scan estimates it from
     // the markup (see the weights in the implementation). A project keeps
-    // its own DOM while it parses the documents nested in it one at a time,
-    // so at most two such DOMs are alive at once.
+    // its own tree while it parses the documents nested in it one at a time,
+    // so at most two such trees are alive at once.
     static constexpr qint64 kMaxDocumentBytes = 128LL * 1024 * 1024;
 
     struct Result
@@ -30,11 +37,11 @@ public:
         int errorColumn = 0;
     };
 
-    // Parses with namespace processing off. On failure the document is left
-    // empty and the result carries the message, line and column. A caller
-    // that knows how much its document can need passes a smaller element
-    // bound; it is checked before the DOM is built.
-    static Result parse(const QString &text, QDomDocument &document, qint64 maxElements = kMaxElements);
+    // Parses the text. On failure the document is left empty and the result
+    // carries the message, line and column. A caller that knows how much its
+    // document can need passes a smaller element bound; it is checked before
+    // the tree is built.
+    static Result parse(const QString &text, JLXmlDocument &document, qint64 maxElements = kMaxElements);
 
     // Turns the bytes of an XML file into text the way XML says a reader
     // must: a byte-order mark decides, else the encoding named in the XML

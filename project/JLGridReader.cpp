@@ -5,8 +5,8 @@
 #include "JLProjectReader.h"
 #include "JLReaderLimits.h"
 
+#include "JLXmlDocument.h"
 #include <QCoreApplication>
-#include <QDomDocument>
 #include <QStringDecoder>
 
 #include <array>
@@ -89,18 +89,18 @@ QString JLGridReader::repairDoubleEncodedText(const QString &text)
 
 void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
 {
-    // Refused before its DOM is built: a document far larger than its grid
-    // could cost gigabytes there.
+    // Refused before its tree is built: a document far larger than its grid
+    // would only repeat itself, at a cost that grows with its size.
     const qint64 positions = (qint64(qMax(grid.rows, 0)) + 1) * (qint64(qMax(grid.cols, 0)) + 1);
     const qint64 maxElements =
         qMin(JLReaderLimits::kMaxGridElementsPerPosition * positions, JLReaderLimits::kMaxGridDocumentElements);
-    QDomDocument document;
+    JLXmlDocument document;
     if (!m_project.parseNested(text.trimmed(), document, maxElements))
         return;
     m_gridDefault = JLGridCell();
     m_steps = 0;
-    const QDomElement gridElement = document.firstChildElement(QStringLiteral("grid"));
-    for (QDomElement child = gridElement.firstChildElement(); !child.isNull() && !m_project.isRefused();
+    const JLXmlElement gridElement = document.firstChildElement(QStringLiteral("grid"));
+    for (JLXmlElement child = gridElement.firstChildElement(); !child.isNull() && !m_project.isRefused();
          child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         if (name == QLatin1String("style")) {
@@ -110,7 +110,7 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
         } else if (name == QLatin1String("h-borders")) {
             readHorizontalBorders(grid, child);
         } else if (name == QLatin1String("cells")) {
-            for (QDomElement cell = child.firstChildElement(QStringLiteral("cell"));
+            for (JLXmlElement cell = child.firstChildElement(QStringLiteral("cell"));
                  !cell.isNull() && !m_project.isRefused(); cell = cell.nextSiblingElement(QStringLiteral("cell")))
                 readCell(grid, cell);
         }
@@ -119,7 +119,7 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
         processSpans(grid, gridElement);
 }
 
-bool JLGridReader::spend(qint64 steps, const QDomNode &at)
+bool JLGridReader::spend(qint64 steps, const JLXmlNode &at)
 {
     m_steps += qMax<qint64>(steps, 0);
     if (m_steps > JLReaderLimits::kMaxGridStepsPerDocument)
@@ -130,7 +130,7 @@ bool JLGridReader::spend(qint64 steps, const QDomNode &at)
     return m_project.spendGridSteps(steps, at);
 }
 
-void JLGridReader::readStyle(const QDomElement &style)
+void JLGridReader::readStyle(const JLXmlElement &style)
 {
     if (style.hasAttribute(QStringLiteral("font"))) {
         int size = style.attribute(QStringLiteral("font-size")).toInt();
@@ -148,7 +148,7 @@ void JLGridReader::readStyle(const QDomElement &style)
         : QColor(Qt::black);
 }
 
-void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
+void JLGridReader::readCell(JLCellGrid &grid, const JLXmlElement &cellElement)
 {
     const int row = cellElement.attribute(QStringLiteral("row"), QStringLiteral("0")).toInt();
     const int col = cellElement.attribute(QStringLiteral("col"), QStringLiteral("0")).toInt();
@@ -197,12 +197,12 @@ void JLGridReader::readCell(JLCellGrid &grid, const QDomElement &cellElement)
         cell->body = m_project.decodePicture(data.toLatin1(), room, &cell->pictureSize);
     }
 
-    for (QDomElement style = cellElement.firstChildElement(QStringLiteral("style")); !style.isNull();
+    for (JLXmlElement style = cellElement.firstChildElement(QStringLiteral("style")); !style.isNull();
          style = style.nextSiblingElement(QStringLiteral("style")))
         applyCellStyle(*cell, style);
 }
 
-void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) const
+void JLGridReader::applyCellStyle(JLGridCell &cell, const JLXmlElement &style) const
 {
     auto has = [&style](const char *name) { return style.hasAttribute(QLatin1String(name)); };
     auto value = [&style](const char *name) { return style.attribute(QLatin1String(name)); };
@@ -260,7 +260,7 @@ void JLGridReader::applyCellStyle(JLGridCell &cell, const QDomElement &style) co
     }
 }
 
-void JLGridReader::processSpans(JLCellGrid &grid, const QDomNode &at)
+void JLGridReader::processSpans(JLCellGrid &grid, const JLXmlNode &at)
 {
     for (const auto &[r, row] : grid.cells) {
         for (const auto &[c, cell] : row) {
@@ -286,7 +286,7 @@ void JLGridReader::processSpans(JLCellGrid &grid, const QDomNode &at)
 
 namespace {
 
-JLGridBorder borderFrom(const QDomElement &element, bool hideGrey)
+JLGridBorder borderFrom(const JLXmlElement &element, bool hideGrey)
 {
     JLGridBorder border;
     border.visible = true;
@@ -311,10 +311,10 @@ JLGridBorder borderFrom(const QDomElement &element, bool hideGrey)
 
 } // namespace
 
-void JLGridReader::readHorizontalBorders(JLCellGrid &grid, const QDomElement &element)
+void JLGridReader::readHorizontalBorders(JLCellGrid &grid, const JLXmlElement &element)
 {
     const bool hideGrey = m_project.isNotAboveGridFormat();
-    for (QDomElement border = element.firstChildElement(QStringLiteral("h-border")); !border.isNull();
+    for (JLXmlElement border = element.firstChildElement(QStringLiteral("h-border")); !border.isNull();
          border = border.nextSiblingElement(QStringLiteral("h-border"))) {
         const int row = border.attribute(QStringLiteral("row")).toInt();
         const int col = border.attribute(QStringLiteral("col")).toInt();
@@ -335,10 +335,10 @@ void JLGridReader::readHorizontalBorders(JLCellGrid &grid, const QDomElement &el
     }
 }
 
-void JLGridReader::readVerticalBorders(JLCellGrid &grid, const QDomElement &element)
+void JLGridReader::readVerticalBorders(JLCellGrid &grid, const JLXmlElement &element)
 {
     const bool hideGrey = m_project.isNotAboveGridFormat();
-    for (QDomElement border = element.firstChildElement(QStringLiteral("v-border")); !border.isNull();
+    for (JLXmlElement border = element.firstChildElement(QStringLiteral("v-border")); !border.isNull();
          border = border.nextSiblingElement(QStringLiteral("v-border"))) {
         const int row = border.attribute(QStringLiteral("row")).toInt();
         const int col = border.attribute(QStringLiteral("col")).toInt();

@@ -3,7 +3,7 @@
 #include "JLGridCell.h"
 #include "JLGridRoom.h"
 
-#include <QDomElement>
+#include "JLXmlDocument.h"
 #include <QString>
 
 class JLCellGrid;
@@ -23,10 +23,10 @@ public:
     }
 
     void readDocument(JLCellGrid &grid, const QString &text);
-    void readHorizontalBorders(JLCellGrid &grid, const QDomElement &element);
-    void readVerticalBorders(JLCellGrid &grid, const QDomElement &element);
+    void readHorizontalBorders(JLCellGrid &grid, const JLXmlElement &element);
+    void readVerticalBorders(JLCellGrid &grid, const JLXmlElement &element);
     // Hides the border segments inside every merged cell.
-    void processSpans(JLCellGrid &grid, const QDomNode &at);
+    void processSpans(JLCellGrid &grid, const JLXmlNode &at);
 
     // Files before the grid format version stored label text encoded twice:
     // UTF-8 bytes read back as Windows-1252. Undoes that where the text is
@@ -34,12 +34,12 @@ public:
     static QString repairDoubleEncodedText(const QString &text);
 
 private:
-    void readStyle(const QDomElement &style);
-    void readCell(JLCellGrid &grid, const QDomElement &cellElement);
-    void applyCellStyle(JLGridCell &cell, const QDomElement &style) const;
+    void readStyle(const JLXmlElement &style);
+    void readCell(JLCellGrid &grid, const JLXmlElement &cellElement);
+    void applyCellStyle(JLGridCell &cell, const JLXmlElement &style) const;
     // Counts grid positions about to be touched; false once the document or
     // the project has asked for more than it may.
-    bool spend(qint64 steps, const QDomNode &at);
+    bool spend(qint64 steps, const JLXmlNode &at);
 
     JLProjectReader &m_project;
     JLGridRoom m_room;

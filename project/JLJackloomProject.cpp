@@ -6,7 +6,6 @@
 #include "JLProjectReader.h"
 
 #include <QCoreApplication>
-#include <QDomNamedNodeMap>
 #include <QRegularExpression>
 
 JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, const QString &documentText,
@@ -86,12 +85,11 @@ QVersionNumber JLJackloomProject::versionFromText(const QString &text)
 
 void JLJackloomProject::readMetadata()
 {
-    const QDomElement system = m_reader->systemElement();
+    const JLXmlElement system = m_reader->systemElement();
     if (system.isNull())
         return;
-    const QDomNamedNodeMap attributes = system.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
+    for (JLXmlAttribute attribute = system.firstAttribute(); !attribute.isNull();
+         attribute = attribute.nextAttribute()) {
         const QString name = attribute.name();
         const QString value = attribute.value();
         if (name == QLatin1String("Version"))

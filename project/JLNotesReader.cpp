@@ -7,7 +7,7 @@
 #include "JLPatchbayProperties.h"
 #include "JLProjectReader.h"
 
-#include <QDomDocument>
+#include "JLXmlDocument.h"
 #include <QRegularExpression>
 
 namespace {
@@ -67,9 +67,9 @@ void convertSideNote(const LegacySideNote &note, int rowsCount, JLCellGrid &grid
 
 } // namespace
 
-void JLNotesReader::readNotes(const QDomElement &notes, JLPatchbayProperties &record)
+void JLNotesReader::readNotes(const JLXmlElement &notes, JLPatchbayProperties &record)
 {
-    for (QDomElement child = notes.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = notes.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         JLCellGrid *grid = name == QLatin1String("notesTopRGF") ? record.topNotes.get()
             : name == QLatin1String("notesBottomRGF")           ? record.bottomNotes.get()
@@ -88,12 +88,12 @@ void JLNotesReader::readNotes(const QDomElement &notes, JLPatchbayProperties &re
         readLegacySideNotes(notes, record);
 }
 
-void JLNotesReader::readLegacySideNotes(const QDomElement &notes, JLPatchbayProperties &record)
+void JLNotesReader::readLegacySideNotes(const JLXmlElement &notes, JLPatchbayProperties &record)
 {
     const QFont fallbackFont = m_project.context()->defaultLabelFont();
     LegacySideNote left;
     LegacySideNote right;
-    for (QDomElement child = notes.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = notes.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         const QString text = child.text();
         if (!name.startsWith(QLatin1String("padLeft")) && !name.startsWith(QLatin1String("padRight")))
@@ -114,9 +114,9 @@ void JLNotesReader::readLegacySideNotes(const QDomElement &notes, JLPatchbayProp
     convertSideNote(right, record.rowsCount, *record.rightNotes);
 }
 
-void JLNotesReader::readMetadata(const QDomElement &metadata, JLPatchbayProperties &record)
+void JLNotesReader::readMetadata(const JLXmlElement &metadata, JLPatchbayProperties &record)
 {
-    for (QDomElement child = metadata.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = metadata.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         JLCellGrid *grid = name == QLatin1String("TopNotes") ? record.topNotes.get()
             : name == QLatin1String("Patchbay")              ? record.labelGrid.get()
@@ -126,30 +126,30 @@ void JLNotesReader::readMetadata(const QDomElement &metadata, JLPatchbayProperti
                                                              : nullptr;
         if (!grid)
             continue;
-        for (QDomElement cell = child.firstChildElement(QStringLiteral("Cell")); !cell.isNull();
+        for (JLXmlElement cell = child.firstChildElement(QStringLiteral("Cell")); !cell.isNull();
              cell = cell.nextSiblingElement(QStringLiteral("Cell")))
             readCellMetadata(*grid, cell);
     }
 }
 
-void JLNotesReader::readCellMetadata(JLCellGrid &grid, const QDomElement &cellElement)
+void JLNotesReader::readCellMetadata(JLCellGrid &grid, const JLXmlElement &cellElement)
 {
     const int row = cellElement.attribute(QStringLiteral("Row"), QStringLiteral("0")).toInt();
     const int col = cellElement.attribute(QStringLiteral("Col"), QStringLiteral("0")).toInt();
     JLGridCell *cell = grid.cellAt(row, col);
     if (!cell)
         return;
-    for (QDomElement item = cellElement.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
+    for (JLXmlElement item = cellElement.firstChildElement(); !item.isNull(); item = item.nextSiblingElement()) {
         const bool orientation = item.tagName() == QLatin1String("textOrientation");
         const bool bracket = item.tagName() == QLatin1String("textBracketLine");
         if (!orientation && !bracket)
             continue;
-        QDomDocument document;
+        JLXmlDocument document;
         if (!m_project.parseNested(item.text(), document))
             continue;
         const QString topName =
             orientation ? QStringLiteral("CellTextOrientation") : QStringLiteral("CellTextBracketLine");
-        for (QDomElement top = document.firstChildElement(topName); !top.isNull();
+        for (JLXmlElement top = document.firstChildElement(topName); !top.isNull();
              top = top.nextSiblingElement(topName)) {
             if (orientation) {
                 if (top.text() == QLatin1String("HorizontalLeftToRight"))

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDomElement>
+#include "JLXmlDocument.h"
 
 class JLCellGrid;
 class JLProjectReader;
@@ -17,12 +17,12 @@ public:
     {
     }
 
-    void readNotes(const QDomElement &notes, JLPatchbayProperties &record);
-    void readMetadata(const QDomElement &metadata, JLPatchbayProperties &record);
+    void readNotes(const JLXmlElement &notes, JLPatchbayProperties &record);
+    void readMetadata(const JLXmlElement &metadata, JLPatchbayProperties &record);
 
 private:
-    void readLegacySideNotes(const QDomElement &notes, JLPatchbayProperties &record);
-    void readCellMetadata(JLCellGrid &grid, const QDomElement &cell);
+    void readLegacySideNotes(const JLXmlElement &notes, JLPatchbayProperties &record);
+    void readCellMetadata(JLCellGrid &grid, const JLXmlElement &cell);
 
     JLProjectReader &m_project;
 };

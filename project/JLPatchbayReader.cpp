@@ -10,7 +10,7 @@
 
 #include <QCoreApplication>
 
-#include <QDomDocument>
+#include "JLXmlDocument.h"
 #include <cmath>
 
 #include <limits>
@@ -52,10 +52,10 @@ float pointSize(const QLocale &locale, const QString &text)
 
 } // namespace
 
-QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const QDomElement &patchbays)
+QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const JLXmlElement &patchbays)
 {
     QList<JLPatchbayProperties *> records;
-    for (QDomNode node = patchbays.firstChild(); !node.isNull(); node = node.nextSibling()) {
+    for (JLXmlNode node = patchbays.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.nodeName() != QLatin1String("Patchbay"))
             continue;
         if (records.size() >= JLReaderLimits::kMaxPatchbays) {
@@ -64,7 +64,7 @@ QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const QDomElement 
             return {};
         }
         auto record = std::make_unique<JLPatchbayProperties>();
-        const QDomElement element = node.toElement();
+        const JLXmlElement element = node.toElement();
         if (readAttributes(element, *record))
             readChildren(element, *record);
         if (m_project.isRefused()) {
@@ -76,11 +76,10 @@ QList<JLPatchbayProperties *> JLPatchbayReader::readPatchbays(const QDomElement 
     return records;
 }
 
-bool JLPatchbayReader::readAttributes(const QDomElement &patchbay, JLPatchbayProperties &record)
+bool JLPatchbayReader::readAttributes(const JLXmlElement &patchbay, JLPatchbayProperties &record)
 {
-    const QDomNamedNodeMap attributes = patchbay.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomAttr attribute = attributes.item(i).toAttr();
+    for (JLXmlAttribute attribute = patchbay.firstAttribute(); !attribute.isNull();
+         attribute = attribute.nextAttribute()) {
         const QString name = attribute.name();
         const QString value = attribute.value();
         if (name == QLatin1String("OrderNumber"))
@@ -138,13 +137,13 @@ bool JLPatchbayReader::readAttributes(const QDomElement &patchbay, JLPatchbayPro
     return true;
 }
 
-void JLPatchbayReader::readChildren(const QDomElement &patchbay, JLPatchbayProperties &record)
+void JLPatchbayReader::readChildren(const JLXmlElement &patchbay, JLPatchbayProperties &record)
 {
     // Children take effect in document order: grids only have their size once
     // "Properties" has been read, so grid text before it changes nothing.
-    for (QDomNode node = patchbay.firstChild(); !node.isNull() && !m_project.isRefused(); node = node.nextSibling()) {
+    for (JLXmlNode node = patchbay.firstChild(); !node.isNull() && !m_project.isRefused(); node = node.nextSibling()) {
         if (node.isElement()) {
-            const QDomElement element = node.toElement();
+            const JLXmlElement element = node.toElement();
             const QString name = element.tagName();
             if (name == QLatin1String("Properties"))
                 readProperties(element, record);
@@ -158,10 +157,10 @@ void JLPatchbayReader::readChildren(const QDomElement &patchbay, JLPatchbayPrope
     }
 }
 
-void JLPatchbayReader::readProperties(const QDomElement &properties, JLPatchbayProperties &record)
+void JLPatchbayReader::readProperties(const JLXmlElement &properties, JLPatchbayProperties &record)
 {
     const QLocale locale = m_project.context()->locale();
-    for (QDomElement child = properties.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = properties.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         const QString value = child.text();
         if (name == QLatin1String("mmLabelStripPadLeft"))
@@ -212,7 +211,7 @@ void JLPatchbayReader::readProperties(const QDomElement &properties, JLPatchbayP
     applyDefaultsAndSizeGrids(properties, record);
 }
 
-void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, JLPatchbayProperties &record)
+void JLPatchbayReader::applyDefaultsAndSizeGrids(const JLXmlElement &properties, JLPatchbayProperties &record)
 {
     if (record.cellDetails.isEmpty()) {
         const int columns = record.holesPerRow + (record.divided ? 1 : 0);
@@ -259,17 +258,17 @@ void JLPatchbayReader::applyDefaultsAndSizeGrids(const QDomElement &properties, 
         grid->fill();
 }
 
-void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayProperties &record)
+void JLPatchbayReader::readLayoutDetails(const JLXmlElement &element, JLPatchbayProperties &record)
 {
     record.cellDetails.clear();
-    QDomDocument document;
-    if (!m_project.parseNested(element.text(), document))
+    JLXmlDocument document;
+    if (!m_project.parseNested(element.text(), document, JLReaderLimits::kMaxLayoutDocumentElements))
         return;
     const QLocale locale = m_project.context()->locale();
     // The list element is the document's first node, whatever its name; a
     // document that opens with a declaration therefore lists no columns.
-    const QDomNode list = document.firstChild();
-    for (QDomElement cell = list.firstChildElement(QStringLiteral("CellDetails")); !cell.isNull();
+    const JLXmlNode list = document.firstChild();
+    for (JLXmlElement cell = list.firstChildElement(QStringLiteral("CellDetails")); !cell.isNull();
          cell = cell.nextSiblingElement(QStringLiteral("CellDetails"))) {
         if (record.cellDetails.size() >= JLReaderLimits::kMaxStripColumns) {
             m_project.refuse(element,
@@ -278,9 +277,8 @@ void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayP
             return;
         }
         JLCellDetails column;
-        const QDomNamedNodeMap attributes = cell.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
+        for (JLXmlAttribute attribute = cell.firstAttribute(); !attribute.isNull();
+             attribute = attribute.nextAttribute()) {
             if (attribute.name() == QLatin1String("Type"))
                 column.kind = attribute.value() == QLatin1String("Socket") ? JLCellDetails::Socket : JLCellDetails::Gap;
             else if (attribute.name() == QLatin1String("Width"))
@@ -290,23 +288,23 @@ void JLPatchbayReader::readLayoutDetails(const QDomElement &element, JLPatchbayP
     }
 }
 
-void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbayProperties &record)
+void JLPatchbayReader::readSocketsDetails(const JLXmlElement &element, JLPatchbayProperties &record)
 {
     if (record.socketDetails) {
         for (JLSocketRow &row : *record.socketDetails)
             row.clear();
     }
-    QDomDocument document;
+    JLXmlDocument document;
     if (!m_project.parseNested(element.text(), document))
         return;
-    for (QDomElement top = document.firstChildElement(QStringLiteral("SocketsDetails")); !top.isNull();
+    for (JLXmlElement top = document.firstChildElement(QStringLiteral("SocketsDetails")); !top.isNull();
          top = top.nextSiblingElement(QStringLiteral("SocketsDetails"))) {
-        for (QDomElement rowElement = top.firstChildElement(QStringLiteral("RowDetails")); !rowElement.isNull();
+        for (JLXmlElement rowElement = top.firstChildElement(QStringLiteral("RowDetails")); !rowElement.isNull();
              rowElement = rowElement.nextSiblingElement(QStringLiteral("RowDetails"))) {
             const int rowNumber = rowElement.attribute(QStringLiteral("num"), QStringLiteral("0")).toInt();
             JLSocketRow row;
             int index = 0;
-            for (QDomElement socket = rowElement.firstChildElement(QStringLiteral("SocketDetails")); !socket.isNull();
+            for (JLXmlElement socket = rowElement.firstChildElement(QStringLiteral("SocketDetails")); !socket.isNull();
                  socket = socket.nextSiblingElement(QStringLiteral("SocketDetails"))) {
                 if (index >= JLReaderLimits::kMaxSocketsPerRow || !m_project.reserveSockets(1, element)) {
                     m_project.refuse(
@@ -331,14 +329,14 @@ void JLPatchbayReader::readSocketsDetails(const QDomElement &element, JLPatchbay
     }
 }
 
-void JLPatchbayReader::readBlackLionAudioLabels(const QDomElement &element, JLPatchbayProperties &record)
+void JLPatchbayReader::readBlackLionAudioLabels(const JLXmlElement &element, JLPatchbayProperties &record)
 {
-    QDomDocument document;
+    JLXmlDocument document;
     if (!m_project.parseNested(element.text(), document))
         return;
-    for (QDomElement top = document.firstChildElement(QStringLiteral("BlackLionAudioLabels")); !top.isNull();
+    for (JLXmlElement top = document.firstChildElement(QStringLiteral("BlackLionAudioLabels")); !top.isNull();
          top = top.nextSiblingElement(QStringLiteral("BlackLionAudioLabels"))) {
-        for (QDomElement label = top.firstChildElement(QStringLiteral("BlackLionAudioLabel")); !label.isNull();
+        for (JLXmlElement label = top.firstChildElement(QStringLiteral("BlackLionAudioLabel")); !label.isNull();
              label = label.nextSiblingElement(QStringLiteral("BlackLionAudioLabel"))) {
             const int row =
                 label.hasAttribute(QStringLiteral("row")) ? label.attribute(QStringLiteral("row")).toInt() : -1;

@@ -2,7 +2,7 @@
 
 #include "JLSocketDetails.h"
 
-#include <QDomElement>
+#include "JLXmlDocument.h"
 #include <QList>
 
 class JLProjectReader;
@@ -21,21 +21,21 @@ public:
     {
     }
 
-    QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
+    QList<JLPatchbayProperties *> readPatchbays(const JLXmlElement &patchbays);
     // Fills the attribute fields and allocates the five grids, empty. Returns
     // false (and refuses the file) when the panel is larger than supported.
-    bool readAttributes(const QDomElement &patchbay, JLPatchbayProperties &record);
-    void readProperties(const QDomElement &properties, JLPatchbayProperties &record);
-    void readLayoutDetails(const QDomElement &element, JLPatchbayProperties &record);
-    void readSocketsDetails(const QDomElement &element, JLPatchbayProperties &record);
-    void readBlackLionAudioLabels(const QDomElement &element, JLPatchbayProperties &record);
+    bool readAttributes(const JLXmlElement &patchbay, JLPatchbayProperties &record);
+    void readProperties(const JLXmlElement &properties, JLPatchbayProperties &record);
+    void readLayoutDetails(const JLXmlElement &element, JLPatchbayProperties &record);
+    void readSocketsDetails(const JLXmlElement &element, JLPatchbayProperties &record);
+    void readBlackLionAudioLabels(const JLXmlElement &element, JLPatchbayProperties &record);
 
     // A row map for every row, with every socket generic and unlabelled.
     static JLSocketRows defaultSocketDetails(int rows, int holesPerRow);
 
 private:
-    void readChildren(const QDomElement &patchbay, JLPatchbayProperties &record);
-    void applyDefaultsAndSizeGrids(const QDomElement &properties, JLPatchbayProperties &record);
+    void readChildren(const JLXmlElement &patchbay, JLPatchbayProperties &record);
+    void applyDefaultsAndSizeGrids(const JLXmlElement &properties, JLPatchbayProperties &record);
 
     JLProjectReader &m_project;
     qint64 m_labelsStored = 0;

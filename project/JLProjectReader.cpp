@@ -25,16 +25,11 @@ JLProjectReader::JLProjectReader(const JLApplicationContext *context, const QStr
     }
     // The first "System" anywhere, normally the root; the first "Patchbays"
     // anywhere below it.
-    const QDomNodeList systems = m_document.elementsByTagName(QStringLiteral("System"));
-    if (!systems.isEmpty()) {
-        m_systemElement = systems.at(0).toElement();
-        const QDomNodeList patchbays = m_systemElement.elementsByTagName(QStringLiteral("Patchbays"));
-        if (!patchbays.isEmpty())
-            m_patchbaysElement = patchbays.at(0).toElement();
-    }
+    m_systemElement = m_document.firstElementByTagName(QLatin1String("System"));
+    m_patchbaysElement = m_systemElement.firstElementByTagName(QLatin1String("Patchbays"));
 }
 
-QList<JLPatchbayProperties *> JLProjectReader::readPatchbays(const QDomElement &patchbays)
+QList<JLPatchbayProperties *> JLProjectReader::readPatchbays(const JLXmlElement &patchbays)
 {
     JLPatchbayReader reader(*this);
     return reader.readPatchbays(patchbays);
@@ -61,7 +56,7 @@ bool JLProjectReader::isNotAboveGridFormat() const
     return m_projectVersion.isNull() || !JLVersionCompare::isAbove(m_projectVersion, m_context->gridFormatVersion());
 }
 
-bool JLProjectReader::parseNested(const QString &text, QDomDocument &document, qint64 maxElements) const
+bool JLProjectReader::parseNested(const QString &text, JLXmlDocument &document, qint64 maxElements) const
 {
     return JLXmlParser::parse(text, document, maxElements).ok;
 }
@@ -79,7 +74,7 @@ QSize JLProjectReader::pictureSize(const QByteArray &base64)
     return JLPictureDecoder::naturalSize(base64);
 }
 
-void JLProjectReader::refuse(const QDomNode &at, const QString &message)
+void JLProjectReader::refuse(const JLXmlNode &at, const QString &message)
 {
     if (isRefused())
         return;
@@ -88,7 +83,7 @@ void JLProjectReader::refuse(const QDomNode &at, const QString &message)
     m_refusalColumn = at.columnNumber();
 }
 
-bool JLProjectReader::reserveSockets(qint64 sockets, const QDomNode &at)
+bool JLProjectReader::reserveSockets(qint64 sockets, const JLXmlNode &at)
 {
     m_sockets += qMax<qint64>(sockets, 0);
     if (m_sockets > JLReaderLimits::kMaxSocketsPerProject)
@@ -98,7 +93,7 @@ bool JLProjectReader::reserveSockets(qint64 sockets, const QDomNode &at)
     return !isRefused();
 }
 
-bool JLProjectReader::spendGridSteps(qint64 steps, const QDomNode &at)
+bool JLProjectReader::spendGridSteps(qint64 steps, const JLXmlNode &at)
 {
     m_gridSteps += qMax<qint64>(steps, 0);
     if (m_gridSteps > JLReaderLimits::kMaxGridStepsPerProject)
@@ -110,7 +105,7 @@ bool JLProjectReader::spendGridSteps(qint64 steps, const QDomNode &at)
     return !isRefused();
 }
 
-bool JLProjectReader::reserveCells(qint64 cells, const QDomNode &at)
+bool JLProjectReader::reserveCells(qint64 cells, const JLXmlNode &at)
 {
     if (cells <= 0)
         return !isRefused();

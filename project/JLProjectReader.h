@@ -1,10 +1,9 @@
 #pragma once
 
 #include "JLPictureDecoder.h"
+#include "JLXmlDocument.h"
 #include "JLXmlParser.h"
 
-#include <QDomDocument>
-#include <QDomElement>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -32,14 +31,14 @@ public:
     JLProjectReader &operator=(const JLProjectReader &) = delete;
 
     const JLApplicationContext *context() const { return m_context; }
-    QDomElement systemElement() const { return m_systemElement; }
-    QDomElement patchbaysElement() const { return m_patchbaysElement; }
+    JLXmlElement systemElement() const { return m_systemElement; }
+    JLXmlElement patchbaysElement() const { return m_patchbaysElement; }
     QVersionNumber projectVersion() const { return m_projectVersion; }
     void setProjectVersion(const QVersionNumber &version) { m_projectVersion = version; }
 
     // Reads every "Patchbay" child into a new record, in document order; the
     // caller owns them. Stops early once a limit is broken.
-    QList<JLPatchbayProperties *> readPatchbays(const QDomElement &patchbays);
+    QList<JLPatchbayProperties *> readPatchbays(const JLXmlElement &patchbays);
     // Reads one grid document (label grid or notes area) into the grid,
     // whose cells a drawing gives the room that room says.
     void readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QString &text);
@@ -53,7 +52,8 @@ public:
     // bounds as the project itself, or a smaller element bound where the
     // caller knows how much the document can need. A failure leaves the
     // document empty.
-    bool parseNested(const QString &text, QDomDocument &document, qint64 maxElements = JLXmlParser::kMaxElements) const;
+    bool parseNested(const QString &text, JLXmlDocument &document,
+                     qint64 maxElements = JLXmlParser::kMaxElements) const;
     // Decodes a Base64 picture of any format the image library knows, no
     // larger than roomMm shows, within the project's picture budget. Data
     // that is not decoded gives a null image; naturalSize is the pixel size
@@ -63,26 +63,26 @@ public:
     static QSize pictureSize(const QByteArray &base64);
 
     // Refuses the file: the first limit broken is what the user is told.
-    void refuse(const QDomNode &at, const QString &message);
+    void refuse(const JLXmlNode &at, const QString &message);
     bool isRefused() const { return !m_refusal.isNull(); }
     QString refusalMessage() const { return m_refusal; }
     int refusalLine() const { return m_refusalLine; }
     int refusalColumn() const { return m_refusalColumn; }
     // Counts cells that are about to be allocated; refuses the file when the
     // project would hold more than it may.
-    bool reserveCells(qint64 cells, const QDomNode &at);
+    bool reserveCells(qint64 cells, const JLXmlNode &at);
     // The same for sockets, listed or made by default.
-    bool reserveSockets(qint64 sockets, const QDomNode &at);
+    bool reserveSockets(qint64 sockets, const JLXmlNode &at);
     // Counts the grid positions a span or border is about to touch, against
     // the budget of the whole project.
-    bool spendGridSteps(qint64 steps, const QDomNode &at);
+    bool spendGridSteps(qint64 steps, const JLXmlNode &at);
 
 private:
     const JLApplicationContext *m_context;
-    QDomDocument m_document;
-    QDomElement m_systemElement;
+    JLXmlDocument m_document;
+    JLXmlElement m_systemElement;
     QVersionNumber m_projectVersion;
-    QDomElement m_patchbaysElement;
+    JLXmlElement m_patchbaysElement;
 
     QString m_refusal;
     int m_refusalLine = 0;

@@ -16,6 +16,11 @@ constexpr int kMaxSocketsPerRow = 1024; // "HolesPerRow"
 constexpr int kMaxTextLinesPerRow = 64; // "RowSplitInto", either sign
 constexpr qint64 kMaxSocketsPerProject = 524'288;
 constexpr int kMaxStripColumns = 2048; // entries of the label strip layout
+// The strip layout arrives as a nested document of one element per column.
+// One with many times more elements than a strip may have columns is not
+// read, like one that does not parse, and the strip keeps its default
+// layout; one just past the column bound refuses the file, which says why.
+constexpr qint64 kMaxLayoutDocumentElements = 8 * kMaxStripColumns;
 constexpr qint64 kMaxCellsPerPatchbay = 262'144;
 constexpr qint64 kMaxCellsPerProject = 1'000'000;
 // Spans and borders cost a step for every grid position they touch. A file
@@ -24,13 +29,13 @@ constexpr qint64 kMaxCellsPerProject = 1'000'000;
 constexpr qint64 kMaxGridStepsPerDocument = 4'000'000;
 constexpr qint64 kMaxGridStepsPerProject = 32'000'000;
 // A label or notes grid arrives as a nested document that is parsed into a
-// DOM before it is read, and there an element with attributes costs 2 to
-// 3 kB against some 30 bytes of file. Each position of a grid needs a few
-// elements at most (a cell, its style, a border segment each way, counted
-// with the outer edges), so a grid document with many more repeats itself
-// and is not read, like one that does not parse. The ceiling keeps the
-// largest grid the cell bounds allow, filled with styled cells, to about
-// 150 MB of DOM and a second of parsing; a real grid needs a few thousand.
+// tree before it is read, and every element of it is then walked and
+// styled. Each position of a grid needs a few elements at most (a cell, its
+// style, a border segment each way, counted with the outer edges), so a grid
+// document with many more repeats itself and is not read, like one that
+// does not parse. The ceiling keeps the work on one grid document to a
+// fraction of a second whatever its grid's size; a real grid needs a few
+// thousand.
 constexpr qint64 kMaxGridElementsPerPosition = 16;
 constexpr qint64 kMaxGridDocumentElements = 32'768;
 // Pictures never refuse a file: what bounds them is how much of them is

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libssl-dev libxlsxwriter-dev libgif-dev
+    libssl-dev libxlsxwriter-dev libgif-dev libpugixml-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     fonts-dotgothic16 fonts-misaki fonts-inter
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil

@@ -242,12 +242,13 @@ void TestHostile::refusedDocuments_data()
     QTest::newRow("257 attributes on a patchbay") << project(smallBayWithAttributes(254));
     QTest::newRow("20000 attributes on the System element")
         << QStringLiteral("<System %1><Patchbays/></System>").arg(JLFixtures::attributes(20000));
-    // Few bytes of file each, hundreds of bytes to kilobytes of DOM.
-    QTest::newRow("100000 elements with an attribute") << project(QStringLiteral("<a b=\"\"/>").repeated(100000));
-    QTest::newRow("500000 comments") << project(QStringLiteral("<!---->").repeated(500000));
-    QTest::newRow("500000 processing instructions") << project(QStringLiteral("<?a?>").repeated(500000));
-    // An external document type makes references to unknown entities nodes
-    // of their own instead of errors.
+    // Few bytes of file each and ten or more times that in the tree: past
+    // the tree's memory bound, below the element bound.
+    QTest::newRow("1500000 elements with an attribute") << project(QStringLiteral("<a b=\"\"/>").repeated(1500000));
+    QTest::newRow("2500000 comments") << project(QStringLiteral("<!---->").repeated(2500000));
+    QTest::newRow("2500000 processing instructions") << project(QStringLiteral("<?a?>").repeated(2500000));
+    // An external document type could declare entities the reader never
+    // sees; references to them are refused, not kept as text or nodes.
     QTest::newRow("500000 entity references after an external document type")
         << QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
             + project(QStringLiteral("<Patchbay>%1</Patchbay>").arg(QStringLiteral("x&a;").repeated(500000)));
@@ -315,8 +316,8 @@ void TestHostile::boundedDocuments_data()
             .arg(JLTest::escaped(QStringLiteral("<grid>%1</grid>").arg(JLFixtures::nested(20000, QString()))),
                  JLTest::escaped(QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>"))))
                                                << x << 0;
-    // Far more elements than a grid of 7 × 8 cells could use: the bulk that
-    // would otherwise cost kilobytes of DOM for every repeated element.
+    // Far more elements than a grid of 7 × 8 cells could use: bulk that
+    // would otherwise be built and walked for every repeated element.
     QTest::newRow("2000 cells repeated in a grid of 56")
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\">X</cell>").repeated(2000)))
         << QString(QLatin1String("")) << 0;
@@ -324,8 +325,8 @@ void TestHostile::boundedDocuments_data()
         << project(smallBay(QStringLiteral("<cell row=\"1\" col=\"1\" %1>X</cell>").arg(JLFixtures::attributes(300))))
         << QString(QLatin1String("")) << 0;
     // Read, these columns would break the strip's own bound and refuse the
-    // whole file; their DOM is refused first, and the strip keeps its
-    // default layout.
+    // whole file; a layout document of so many elements is refused before
+    // its tree is built, and the strip keeps its default layout.
     const QString firstCellX = QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">X</cell></cells></grid>");
     const QString manyColumns = QStringLiteral("<CellDetails Type=\"Socket\" Width=\"5\"/>").repeated(60000);
     QTest::newRow("60000 attributed columns in the layout details")
@@ -335,8 +336,8 @@ void TestHostile::boundedDocuments_data()
                             firstCellX))
         << x << 0;
     QTest::newRow("256 attributes on a patchbay") << project(smallBayWithAttributes(253)) << x << 0;
-    // Only references to unknown entities become nodes: escaped text after a
-    // document type is read as ever.
+    // Only references to undeclared entities are refused: escaped text after
+    // a document type is read as ever.
     QTest::newRow("a document type and 300000 escaped characters")
         << QStringLiteral("<!DOCTYPE System SYSTEM \"none\">")
             + project(patchbay(

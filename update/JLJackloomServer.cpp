@@ -2,7 +2,7 @@
 
 #include "JLXmlParser.h"
 
-#include <QDomDocument>
+#include "JLXmlDocument.h"
 #include <QStringConverter>
 #include <QStringDecoder>
 #include <QXmlStreamReader>
@@ -45,16 +45,16 @@ JackloomCurrentVersion parseVersionDocument(const QByteArray &document)
     const QString text = decodeDocument(document);
     if (text.isNull())
         return version;
-    QDomDocument dom;
+    JLXmlDocument dom;
     if (!JLXmlParser::parse(text, dom).ok)
         return version;
 
     // The answer may stand anywhere in the document; the first one counts.
-    const QDomElement current = dom.elementsByTagName(QStringLiteral("CurrentVersion")).item(0).toElement();
+    const JLXmlElement current = dom.firstElementByTagName(QLatin1String("CurrentVersion"));
     if (current.isNull())
         return version;
     // A child that occurs twice: the later one wins, as it overwrites.
-    for (QDomElement child = current.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
+    for (JLXmlElement child = current.firstChildElement(); !child.isNull(); child = child.nextSiblingElement()) {
         const QString name = child.tagName();
         const QString value = child.text().trimmed();
         if (name == QLatin1String("LatestVersion"))
