@@ -1,8 +1,11 @@
 // Measures opening a large project: the time and peak memory of the whole
-// open (read, decrypt, parse, build the model), next to a baseline on the
-// same bytes (decryption alone plus a bare DOM parse of the document and of
-// every document nested in it). Each measurement runs in a fresh process so
-// that peak memory belongs to it alone.
+// open (read, decrypt, parse, build the model), next to two baselines on the
+// same bytes: the standard tools (one `openssl enc` process decrypting the
+// file, then one `xmllint --noout` process given the document and every
+// document nested in it, extracted beforehand as files of their own), and
+// decryption plus a bare Qt DOM parse of the same documents, in-process.
+// Each measurement runs in a fresh process so that peak memory belongs to
+// it alone.
 //
 //   bench_open [--patchbays 50,100,200,400] [--runs R] [--write FILE]
 
@@ -16,6 +19,7 @@
 #include "JLProjectFile.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -24,11 +28,16 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 #include <limits>
+
+#include <sys/resource.h>
 
 namespace {
 
 const char kBenchKeyText[] = "BenchKey";
+
+using NestedVisitor = std::function<int(const QString &text)>;
 
 int parseNested(const QString &text)
 {
@@ -37,30 +46,30 @@ int parseNested(const QString &text)
     return 1;
 }
 
-// Every document nested as text in the project, parsed bare.
-int parseNestedDocuments(const QDomElement &patchbays)
+// Every document nested as text in the project, handed to parseNested.
+int parseNestedDocuments(const QDomElement &patchbays, const NestedVisitor &visit = parseNested)
 {
     int parsed = 0;
     for (QDomElement bay = patchbays.firstChildElement(QStringLiteral("Patchbay")); !bay.isNull();
          bay = bay.nextSiblingElement(QStringLiteral("Patchbay"))) {
         for (QDomNode node = bay.firstChild(); !node.isNull(); node = node.nextSibling()) {
             if (node.isText())
-                parsed += parseNested(node.nodeValue());
+                parsed += visit(node.nodeValue());
         }
         const QDomElement properties = bay.firstChildElement(QStringLiteral("Properties"));
         for (const char *name : {"LayoutDetails", "SocketsDetails", "BlackLionAudioLabels"}) {
             const QDomElement nested = properties.firstChildElement(QLatin1String(name));
             if (!nested.isNull())
-                parsed += parseNested(nested.text());
+                parsed += visit(nested.text());
         }
         const QDomElement notes = bay.firstChildElement(QStringLiteral("Notes"));
         for (QDomElement grid = notes.firstChildElement(); !grid.isNull(); grid = grid.nextSiblingElement())
-            parsed += parseNested(grid.text());
+            parsed += visit(grid.text());
         const QDomElement metadata = bay.firstChildElement(QStringLiteral("Metadata"));
         for (QDomElement area = metadata.firstChildElement(); !area.isNull(); area = area.nextSiblingElement()) {
             for (QDomElement cell = area.firstChildElement(); !cell.isNull(); cell = cell.nextSiblingElement()) {
                 for (QDomElement item = cell.firstChildElement(); !item.isNull(); item = item.nextSiblingElement())
-                    parsed += parseNested(item.text());
+                    parsed += visit(item.text());
             }
         }
     }
@@ -81,6 +90,38 @@ int measure(const QString &what, const QString &path)
         const QByteArray key = context.projectKey();
         return plain ? QString::fromUtf8(file.readAll()) : JLProjectFile::decryptProjectData(file.readAll(), key, key);
     };
+    if (what == QLatin1String("tools")) {
+        // The tools' own processes: their processor time and peak memory are
+        // the children's, which this process only waits for.
+        const QDir folder(path);
+        QStringList documents;
+        for (const QString &name : folder.entryList({QStringLiteral("*.xml")}, QDir::Files, QDir::Name))
+            documents << folder.filePath(name);
+        const QString cipherFile = folder.filePath(QStringLiteral("project.jlx"));
+        if (QFileInfo::exists(cipherFile)) {
+            const QString hexKey = QString::fromLatin1(context.projectKey().toHex());
+            if (QProcess::execute(QStringLiteral("openssl"),
+                                  {QStringLiteral("enc"), QStringLiteral("-d"), QStringLiteral("-aes-128-cbc"),
+                                   QStringLiteral("-K"), hexKey, QStringLiteral("-iv"), hexKey, QStringLiteral("-in"),
+                                   cipherFile, QStringLiteral("-out"), QStringLiteral("/dev/null")})
+                != 0) {
+                std::fprintf(stderr, "openssl enc could not decrypt the project\n");
+                return 1;
+            }
+        }
+        if (QProcess::execute(QStringLiteral("xmllint"), QStringList(QStringLiteral("--noout")) + documents) != 0) {
+            std::fprintf(stderr, "xmllint refused a document\n");
+            return 1;
+        }
+        JLBenchFigure figure = watch.stop();
+        rusage children {};
+        getrusage(RUSAGE_CHILDREN, &children);
+        figure.cpuSeconds = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec)
+            + double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+        std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, qlonglong(children.ru_maxrss),
+                    int(documents.size()));
+        return 0;
+    }
     if (what == QLatin1String("baseline")) {
         const QString text = readText();
         QDomDocument document;
@@ -109,6 +150,31 @@ int measure(const QString &what, const QString &path)
     // The peak of the whole process: the measurement is all it does.
     std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, JLBenchStopwatch::peakKiB(), count);
     return 0;
+}
+
+// Writes what the tools baseline reads into folder: the encrypted file as it
+// is (when it is one), the plain document and every nested document as a
+// file of its own. Done before any timing.
+bool writeToolInputs(const QString &folder, const QString &path, const QByteArray &xml)
+{
+    if (!path.endsWith(QLatin1String(".xml")) && !QFile::copy(path, folder + QStringLiteral("/project.jlx")))
+        return false;
+    auto write = [&folder](int index, const QByteArray &bytes) {
+        QFile file(QStringLiteral("%1/%2.xml").arg(folder).arg(index, 6, 10, QLatin1Char('0')));
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+    };
+    if (!write(0, xml))
+        return false;
+    QDomDocument document;
+    document.setContent(QString::fromUtf8(xml), false);
+    const QDomElement system = document.elementsByTagName(QStringLiteral("System")).at(0).toElement();
+    int written = 0;
+    bool ok = true;
+    parseNestedDocuments(system.firstChildElement(QStringLiteral("Patchbays")), [&](const QString &text) {
+        ok = write(++written, text.trimmed().toUtf8()) && ok;
+        return 1;
+    });
+    return ok;
 }
 
 struct Figures
@@ -193,9 +259,9 @@ int main(int argc, char **argv)
         std::printf("Opening the generated project (2 x 48 sockets per patchbay) in a fresh process each time, best of "
                     "%d: processor time (wall time), peak memory of the process\n\n",
                     runCount);
-        std::printf(
-            "| patchbays | XML | file | baseline: decrypt + bare DOM parse | open | open / baseline (processor) |\n");
-        std::printf("|---|---|---|---|---|---|\n");
+        std::printf("| patchbays | XML | file | baseline: openssl enc + xmllint --noout | open | open / baseline "
+                    "(processor) | decrypt + bare Qt DOM parse | open / Qt DOM |\n");
+        std::printf("|---|---|---|---|---|---|---|---|\n");
     }
     for (const int bays : sizes) {
         const QByteArray xml = JLLargeProjectGenerator::generate(bays);
@@ -224,11 +290,21 @@ int main(int argc, char **argv)
             openText += QStringLiteral("; read from the plain XML: ") + cell(open);
         }
         const Figures baseline = runChild(QStringLiteral("baseline"), measured, runCount);
-        const QString ratio = open.failure.isEmpty() && baseline.cpuSeconds > 0
-            ? QString::number(open.cpuSeconds / baseline.cpuSeconds, 'f', 2)
-            : QString();
-        std::printf("| %d | %.1f MB | %.1f MB | %s | %s | %s |\n", bays, xml.size() / 1e6, QFileInfo(path).size() / 1e6,
-                    qPrintable(cell(baseline)), qPrintable(openText), qPrintable(ratio));
+        const QString tools = dir.filePath(QStringLiteral("tools-%1").arg(bays));
+        Figures toolsBaseline;
+        if (!QDir().mkpath(tools) || !writeToolInputs(tools, measured, xml))
+            toolsBaseline.failure = QStringLiteral("the documents could not be written for the tools");
+        else
+            toolsBaseline = runChild(QStringLiteral("tools"), tools, runCount);
+        QDir(tools).removeRecursively();
+        auto ratio = [&open](const Figures &to) {
+            return open.failure.isEmpty() && to.failure.isEmpty() && to.cpuSeconds > 0
+                ? QString::number(open.cpuSeconds / to.cpuSeconds, 'f', 2)
+                : QString();
+        };
+        std::printf("| %d | %.1f MB | %.1f MB | %s | %s | %s | %s | %s |\n", bays, xml.size() / 1e6,
+                    QFileInfo(path).size() / 1e6, qPrintable(cell(toolsBaseline)), qPrintable(openText),
+                    qPrintable(ratio(toolsBaseline)), qPrintable(cell(baseline)), qPrintable(ratio(baseline)));
         std::fflush(stdout);
     }
     return 0;
