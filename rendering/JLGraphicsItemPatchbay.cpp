@@ -134,10 +134,13 @@ double JLGraphicsItemPatchbay::fittedFontSize(QPainter *painter, const QRectF &r
     const auto found = m_fittedSizes.constFind(key);
     if (found != m_fittedSizes.constEnd())
         return found.value();
-    if (m_fittedSizes.size() >= kMaxFittedSizes)
+    if (m_fittedSizes.size() >= kMaxFittedSizes || m_fittedKeyCharacters + key.size() > kMaxFittedKeyCharacters) {
         m_fittedSizes.clear();
+        m_fittedKeyCharacters = 0;
+    }
     const double size = JLLabelPainter::fitFontSize(painter, rectPx, font, text, wordWrap);
     m_fittedSizes.insert(key, size);
+    m_fittedKeyCharacters += key.size();
     return size;
 }
 

@@ -129,8 +129,12 @@ private:
     // rowReachMm of each socket row, worked out once: a tiled print paints
     // the item once for every page and skips the rows a page cannot show.
     QVector<double> m_rowReachMm;
-    // fittedFontSize's answers, at most kMaxFittedSizes of them: more than
-    // a drawing has cells, and small beside the texts themselves.
+    // fittedFontSize's answers, at most kMaxFittedSizes of them and at most
+    // kMaxFittedKeyCharacters characters of keys (each key holds its text):
+    // more than a drawing has cells, and a few megabytes however long the
+    // texts a file gives its cells.
     static constexpr qsizetype kMaxFittedSizes = 65536;
+    static constexpr qsizetype kMaxFittedKeyCharacters = 4 * 1024 * 1024;
     mutable QHash<QString, double> m_fittedSizes;
+    mutable qsizetype m_fittedKeyCharacters = 0;
 };
