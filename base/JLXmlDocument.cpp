@@ -3,6 +3,8 @@
 #include "JLXmlDocumentData.h"
 
 #include <cstring>
+#include <limits>
+#include <string_view>
 
 namespace {
 
@@ -67,12 +69,132 @@ pugi::xml_node following(pugi::xml_node node, const pugi::xml_node &top)
     return node == top ? pugi::xml_node() : node.next_sibling();
 }
 
+// How a value is read from the text, which the tree keeps as the file spelt
+// it: references are expanded in character data and attribute values, line
+// ends become line feeds everywhere, and an attribute's tabs and line
+// breaks become spaces, as XML says a reader must. The tree is parsed
+// without doing any of this in place, so that the text keeps its length and
+// positions in it still say where a node was in the file.
+enum class Spelling { Text, Attribute, Verbatim };
+
+const char *specialCharacters(Spelling spelling)
+{
+    switch (spelling) {
+    case Spelling::Text: return "&\r";
+    case Spelling::Attribute: return "&\r\t\n";
+    case Spelling::Verbatim: return "\r";
+    }
+    return "";
+}
+
+void appendUtf8(QByteArray &out, char32_t c)
+{
+    if (c < 0x80) {
+        out.append(char(c));
+    } else if (c < 0x800) {
+        out.append(char(0xC0 | (c >> 6)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        out.append(char(0xE0 | (c >> 12)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (c >> 18)));
+        out.append(char(0x80 | ((c >> 12) & 0x3F)));
+        out.append(char(0x80 | ((c >> 6) & 0x3F)));
+        out.append(char(0x80 | (c & 0x3F)));
+    }
+}
+
+// The reference at p ("&amp;", "&#38;", "&#x26;"), appended as what it
+// stands for; how many bytes it took, 0 when p starts none. The parser's scan
+// refuses a document with any other kind of reference.
+size_t appendReference(QByteArray &out, const char *p)
+{
+    static constexpr struct
+    {
+        std::string_view name;
+        char value;
+    } predefined[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
+    for (const auto &entity : predefined) {
+        if (std::strncmp(p, entity.name.data(), entity.name.size()) == 0) {
+            out.append(entity.value);
+            return entity.name.size();
+        }
+    }
+    if (p[1] != '#')
+        return 0;
+    const bool hex = p[2] == 'x';
+    const char *q = p + (hex ? 3 : 2);
+    char32_t value = 0;
+    for (; *q && *q != ';' && value <= 0x10FFFF; ++q) {
+        const char c = *q;
+        const int digit = c >= '0' && c <= '9'              ? c - '0'
+            : hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
+                                                            : -1;
+        if (digit < 0)
+            return 0;
+        value = value * (hex ? 16 : 10) + char32_t(digit);
+    }
+    if (*q != ';' || value > 0x10FFFF)
+        return 0;
+    appendUtf8(out, value);
+    return size_t(q + 1 - p);
+}
+
+// Appends the raw value as it reads; the bytes up to the first special
+// character go in one piece.
+void appendValue(QByteArray &out, const char *raw, Spelling spelling)
+{
+    const char *special = specialCharacters(spelling);
+    while (*raw) {
+        const size_t plain = std::strcspn(raw, special);
+        out.append(raw, qsizetype(plain));
+        raw += plain;
+        const char c = *raw;
+        if (!c)
+            break;
+        if (c == '&') {
+            const size_t used = appendReference(out, raw);
+            if (!used)
+                out.append('&');
+            raw += used ? used : 1;
+            continue;
+        }
+        // A line end is one character whichever way it was written.
+        if (c == '\r' && raw[1] == '\n')
+            ++raw;
+        out.append(spelling == Spelling::Attribute ? ' ' : '\n');
+        ++raw;
+    }
+}
+
+QByteArray valueUtf8(const char *raw, Spelling spelling)
+{
+    const size_t size = std::strlen(raw);
+    if (raw[std::strcspn(raw, specialCharacters(spelling))] == '\0')
+        return QByteArray(raw, qsizetype(size));
+    QByteArray out;
+    out.reserve(qsizetype(size));
+    appendValue(out, raw, spelling);
+    return out;
+}
+
 // Text the file holds, empty or not, is never a null QString: callers that
 // tell an absent value from an empty one by isNull() see the difference.
-QString textOf(const char *utf8)
+QString textOf(const char *raw, Spelling spelling)
 {
-    const size_t size = std::strlen(utf8);
-    return size ? QString::fromUtf8(utf8, qsizetype(size)) : QString(QLatin1String(""));
+    const size_t size = std::strlen(raw);
+    if (!size)
+        return QString(QLatin1String(""));
+    if (raw[std::strcspn(raw, specialCharacters(spelling))] == '\0')
+        return QString::fromUtf8(raw, qsizetype(size));
+    return QString::fromUtf8(valueUtf8(raw, spelling));
+}
+
+Spelling spellingOf(const pugi::xml_node &node)
+{
+    return node.type() == pugi::node_pcdata ? Spelling::Text : Spelling::Verbatim;
 }
 
 } // namespace
@@ -85,9 +207,40 @@ void JLXmlDocumentData::locate(const char *at, int *line, int *column) const
         *column = 0;
         return;
     }
-    // The buffer was changed in place by the parse; the positions are those
-    // of the text as it was given.
-    JLXml::locateUtf8(source.toUtf8(), at - start, line, column);
+    // The parse wrote a terminating zero over one character after each name
+    // and value; those characters were ASCII, so columns still count right,
+    // but a line feed among them is gone from the text and was noted.
+    const qsizetype offset = at - start;
+    qsizetype lineStart = 0;
+    qint64 lines = 1;
+    for (qsizetype i = buffer.indexOf('\n'); i >= 0 && i < offset; i = buffer.indexOf('\n', i + 1)) {
+        ++lines;
+        lineStart = i + 1;
+    }
+    for (const quint32 overwritten : overwrittenLineFeeds) {
+        if (overwritten >= offset)
+            break;
+        if (start[overwritten] != '\n') {
+            ++lines;
+            lineStart = qMax<qsizetype>(lineStart, overwritten + 1);
+        }
+    }
+    *line = int(qMin<qint64>(lines, std::numeric_limits<int>::max()));
+    *column = int(
+        qMin<qint64>(JLXml::utf16Length(start + lineStart, offset - lineStart) + 1, std::numeric_limits<int>::max()));
+}
+
+qint64 JLXml::utf16Length(const char *utf8, qsizetype size)
+{
+    // Every character has one lead byte; those of four bytes take two UTF-16
+    // units. The text is valid UTF-8 by the time it is parsed.
+    qint64 units = 0;
+    for (qsizetype i = 0; i < size; ++i) {
+        const uchar c = uchar(utf8[i]);
+        units += (c & 0xC0) != 0x80;
+        units += c >= 0xF0;
+    }
+    return units;
 }
 
 void JLXml::locateUtf8(const QByteArray &utf8, qsizetype offset, int *line, int *column)
@@ -100,7 +253,8 @@ void JLXml::locateUtf8(const QByteArray &utf8, qsizetype offset, int *line, int 
         lineStart = i + 1;
     }
     *line = lines;
-    *column = int(QString::fromUtf8(utf8.constData() + lineStart, offset - lineStart).size()) + 1;
+    *column = int(qMin<qint64>(utf16Length(utf8.constData() + lineStart, offset - lineStart) + 1,
+                               std::numeric_limits<int>::max()));
 }
 
 bool JLXmlNode::isElement() const
@@ -133,7 +287,15 @@ QString JLXmlNode::nodeValue() const
     const pugi::xml_node node(m_node);
     if (!node || node.type() == pugi::node_element || node.type() == pugi::node_document)
         return QString();
-    return textOf(node.value());
+    return textOf(node.value(), spellingOf(node));
+}
+
+QByteArray JLXmlNode::nodeValueUtf8() const
+{
+    const pugi::xml_node node(m_node);
+    if (!node || node.type() == pugi::node_element || node.type() == pugi::node_document)
+        return QByteArray();
+    return valueUtf8(node.value(), spellingOf(node));
 }
 
 JLXmlNode JLXmlNode::firstChild() const
@@ -221,7 +383,7 @@ QString JLXmlAttribute::name() const
 
 QString JLXmlAttribute::value() const
 {
-    return textOf(pugi::xml_attribute(m_attribute).value());
+    return textOf(pugi::xml_attribute(m_attribute).value(), Spelling::Attribute);
 }
 
 JLXmlAttribute JLXmlAttribute::nextAttribute() const
@@ -242,13 +404,13 @@ bool JLXmlElement::hasAttribute(const QString &name) const
 QString JLXmlElement::attribute(QLatin1String name, const QString &defaultValue) const
 {
     const pugi::xml_attribute found = findAttribute(pugi::xml_node(m_node), name);
-    return found ? textOf(found.value()) : defaultValue;
+    return found ? textOf(found.value(), Spelling::Attribute) : defaultValue;
 }
 
 QString JLXmlElement::attribute(const QString &name, const QString &defaultValue) const
 {
     const pugi::xml_attribute found = findAttribute(pugi::xml_node(m_node), name.toUtf8());
-    return found ? textOf(found.value()) : defaultValue;
+    return found ? textOf(found.value(), Spelling::Attribute) : defaultValue;
 }
 
 JLXmlAttribute JLXmlElement::firstAttribute() const
@@ -261,16 +423,25 @@ QString JLXmlElement::text() const
     const pugi::xml_node element(m_node);
     const pugi::xml_node first = element.first_child();
     if (!first)
-        return m_node ? textOf("") : QString();
+        return m_node ? QString(QLatin1String("")) : QString();
     // Nearly always one piece of text: no copy to gather it.
     if (!first.next_sibling() && isTextNode(first))
-        return textOf(first.value());
+        return textOf(first.value(), spellingOf(first));
+    return QString::fromUtf8(textUtf8());
+}
+
+QByteArray JLXmlElement::textUtf8() const
+{
+    const pugi::xml_node element(m_node);
+    const pugi::xml_node first = element.first_child();
+    if (!first.next_sibling() && isTextNode(first))
+        return valueUtf8(first.value(), spellingOf(first));
     QByteArray text;
     for (pugi::xml_node node = first; node; node = following(node, element)) {
         if (isTextNode(node))
-            text += node.value();
+            appendValue(text, node.value(), spellingOf(node));
     }
-    return textOf(text.constData());
+    return text;
 }
 
 JLXmlElement JLXmlElement::nextSiblingElement() const

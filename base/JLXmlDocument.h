@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 
@@ -36,6 +37,9 @@ public:
     // The text of a text node, comment or processing instruction; null for
     // an element.
     QString nodeValue() const;
+    // The same as UTF-8, for a document nested in a text: no detour through
+    // UTF-16 on its way to the parser.
+    QByteArray nodeValueUtf8() const;
 
     JLXmlNode firstChild() const;
     JLXmlNode nextSibling() const;
@@ -107,6 +111,7 @@ public:
     // All the text and CDATA sections below the element, in document order,
     // as one text.
     QString text() const;
+    QByteArray textUtf8() const;
 
     JLXmlElement nextSiblingElement() const;
     JLXmlElement nextSiblingElement(QLatin1String tagName) const;

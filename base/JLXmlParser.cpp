@@ -21,6 +21,9 @@ namespace {
 // document asks for is estimated from its markup rather than from its size.
 constexpr qint64 kNodeBytes = 64;
 constexpr qint64 kAttributeBytes = 48;
+// A line feed inside a tag is noted, so that positions can still be told
+// after the parse has written over the character that ends a name.
+constexpr qint64 kLineFeedBytes = 4;
 // Up to this many attributes an element's names are compared pair by pair;
 // beyond it they are sorted, which a hostile element of 256 needs.
 constexpr size_t kPairwiseAttributeNames = 8;
@@ -96,6 +99,11 @@ public:
     }
 
     JLXmlParser::Result run();
+    std::vector<quint32> takeLineFeeds() { return std::move(m_lineFeeds); }
+    // Where the content of a comment or CDATA section that runs to the end
+    // of the text starts, or null: the parser reports it at its end, which
+    // tells the user less.
+    const char *unclosedContent() const { return m_unclosed; }
 
 private:
     bool refuse(const char *at, const QString &why)
@@ -118,6 +126,26 @@ private:
     }
     bool startTag(const char *&p);
     bool documentType(const char *&p);
+    void noteIfUnclosed(const char *content, const char *end, std::string_view marker)
+    {
+        if (end - content < qsizetype(marker.size()) || std::string_view(end - marker.size(), marker.size()) != marker)
+            m_unclosed = content;
+    }
+    bool noteLineFeed(const char *at)
+    {
+        m_lineFeeds.push_back(quint32(at - m_begin));
+        return spend(at, kLineFeedBytes);
+    }
+    // Notes the line feeds of markup that holds no quoted values.
+    bool noteLineFeeds(const char *from, const char *to)
+    {
+        for (const char *at = from; (at = static_cast<const char *>(std::memchr(at, '\n', size_t(to - at))));) {
+            if (!noteLineFeed(at))
+                return false;
+            ++at;
+        }
+        return true;
+    }
     bool uniqueAttributeNames(const char *tag);
 
     const QByteArray &m_utf8;
@@ -130,6 +158,8 @@ private:
     qint64 m_elements = 0;
     qint64 m_bytes = 0;
     std::vector<std::string_view> m_names;
+    std::vector<quint32> m_lineFeeds;
+    const char *m_unclosed = nullptr;
 };
 
 bool LimitScan::spend(const char *at, qint64 cost)
@@ -237,6 +267,8 @@ bool LimitScan::startTag(const char *&p)
         }
         if (c == '>')
             break;
+        if (c == '\n' && !noteLineFeed(end))
+            return false;
         const bool separator = isSpace(c) || c == '=' || c == '/';
         if (c == '"' || c == '\'') {
             if (word)
@@ -298,19 +330,25 @@ JLXmlParser::Result LimitScan::run()
         bool fine = true;
         if (markup.substr(0, 2) == "</") {
             --m_depth;
-            p = skipPast(p, ">");
+            const char *end = skipPast(p, ">");
+            fine = noteLineFeeds(p, end);
+            p = end;
         } else if (markup.substr(0, 2) == "<?") {
-            fine = spend(p, kNodeBytes);
-            p = skipPast(p + 2, "?>");
+            const char *end = skipPast(p + 2, "?>");
+            fine = spend(p, kNodeBytes) && noteLineFeeds(p, end);
+            p = end;
         } else if (markup.substr(0, 4) == "<!--") {
             fine = spend(p, kNodeBytes);
-            p = skipPast(p + 4, "-->");
+            const char *end = skipPast(p + 4, "-->");
+            noteIfUnclosed(p + 4, end, "-->");
+            p = end;
         } else if (markup == "<![CDATA[") {
             if (m_depth <= 0) {
                 refuse(p, QStringLiteral("there is text outside the root element"));
                 return m_result;
             }
             const char *close = skipPast(p + 9, "]]>");
+            noteIfUnclosed(p + 9, close, "]]>");
             const char *bad = std::find_if(p + 9, close, isForbiddenControl);
             if (bad != close) {
                 refuse(bad, QStringLiteral("a character that XML does not allow"));
@@ -333,19 +371,29 @@ JLXmlParser::Result LimitScan::run()
 
 JLXmlParser::Result JLXmlParser::parse(const QString &text, JLXmlDocument &document, qint64 maxElements)
 {
+    return parse(text.toUtf8(), document, maxElements);
+}
+
+JLXmlParser::Result JLXmlParser::parse(QByteArray utf8, JLXmlDocument &document, qint64 maxElements)
+{
     document.clear();
     auto data = std::make_unique<JLXmlDocumentData>();
-    data->buffer = text.toUtf8();
-    data->source = text;
-    Result limits = LimitScan(data->buffer, qMin(maxElements, kMaxElements)).run();
+    data->buffer = std::move(utf8);
+    // Parsed in place, the buffer must be the document's own.
+    data->buffer.detach();
+    LimitScan scan(data->buffer, qMin(maxElements, kMaxElements));
+    Result limits = scan.run();
     if (!limits.ok)
         return limits;
+    data->overwrittenLineFeeds = scan.takeLineFeeds();
 
     // Parsed in place: names and values stay in the buffer, which the
-    // document keeps. Comments, processing instructions and the declaration
-    // are nodes too, so that a document's first node is what it is in the
-    // file. Whitespace-only text is no node.
-    const unsigned int options = pugi::parse_default | pugi::parse_declaration | pugi::parse_pi | pugi::parse_comments;
+    // document keeps. References, line ends and an attribute's white space
+    // are left as written and read when a value is asked for, so that the
+    // text keeps its length. Comments, processing instructions and the
+    // declaration are nodes too, so that a document's first node is what it
+    // is in the file. Whitespace-only text is no node.
+    const unsigned int options = pugi::parse_cdata | pugi::parse_declaration | pugi::parse_pi | pugi::parse_comments;
     const char *buffer = data->buffer.data();
     const pugi::xml_parse_result parsed =
         data->tree.load_buffer_inplace(data->buffer.data(), size_t(data->buffer.size()), options, pugi::encoding_utf8);
@@ -358,7 +406,9 @@ JLXmlParser::Result JLXmlParser::parse(const QString &text, JLXmlDocument &docum
     result.errorMessage = QString::fromUtf8(parsed.description());
     if (result.errorMessage.isEmpty())
         result.errorMessage = QStringLiteral("the document is not well-formed");
-    data->locate(buffer + parsed.offset, &result.errorLine, &result.errorColumn);
+    const bool unclosed = parsed.status == pugi::status_bad_comment || parsed.status == pugi::status_bad_cdata;
+    const char *at = unclosed && scan.unclosedContent() ? scan.unclosedContent() : buffer + parsed.offset;
+    data->locate(at, &result.errorLine, &result.errorColumn);
     return result;
 }
 

@@ -42,6 +42,9 @@ public:
     // document can need passes a smaller element bound; it is checked before
     // the tree is built.
     static Result parse(const QString &text, JLXmlDocument &document, qint64 maxElements = kMaxElements);
+    // The same for text that is valid UTF-8 already; the document keeps the
+    // bytes, without a copy when the caller passes its only one.
+    static Result parse(QByteArray utf8, JLXmlDocument &document, qint64 maxElements = kMaxElements);
 
     // Turns the bytes of an XML file into text the way XML says a reader
     // must: a byte-order mark decides, else the encoding named in the XML

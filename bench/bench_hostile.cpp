@@ -399,7 +399,11 @@ QList<Input> inputs()
     list.append({QStringLiteral("plain XML, not encrypted"), [=] { return goodXml.toUtf8(); }, true});
     list.append({QStringLiteral("empty file"), [] { return QByteArray(); }, true});
     list.append({QStringLiteral("a directory"), {}, true, true});
-    list.append({QStringLiteral("sparse file of 64 MB + 16 bytes"), {}, true, false, 64LL * 1024 * 1024 + 16});
+    // Zeros do not decrypt to a project: the largest file the promise covers
+    // is read to its end before that is known; one past the size bound is
+    // refused unread.
+    list.append({QStringLiteral("sparse file of 64 MB of zeros"), {}, true, false, 64LL * 1024 * 1024});
+    list.append({QStringLiteral("sparse file of 1 GB + 16 bytes"), {}, true, false, 1024LL * 1024 * 1024 + 16});
     return list;
 }
 

@@ -7,6 +7,12 @@
 // Each measurement runs in a fresh process so that peak memory belongs to
 // it alone.
 //
+// A second table runs the program itself, as a user would: printing the
+// first patchbay to PDF (which reads the whole project) and the JSON dump,
+// each against the tools baseline, and their memory above the same command
+// on a project without patchbays, against the decrypted document (the
+// generated projects hold no pictures).
+//
 //   bench_open [--patchbays 50,100,200,400] [--runs R] [--write FILE]
 
 #include "JLApplicationContext.h"
@@ -25,6 +31,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -90,6 +97,36 @@ int measure(const QString &what, const QString &path)
         const QByteArray key = context.projectKey();
         return plain ? QString::fromUtf8(file.readAll()) : JLProjectFile::decryptProjectData(file.readAll(), key, key);
     };
+    if (what == QLatin1String("print") || what == QLatin1String("dump")) {
+        // The program in a process of its own; its figures are the child's.
+        QTemporaryDir out;
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("JACKLOOM_PROJECT_KEY"), QString::fromLatin1(kBenchKeyText));
+        viewer.setProcessEnvironment(environment);
+        viewer.setStandardOutputFile(QProcess::nullDevice());
+        viewer.setStandardErrorFile(QProcess::nullDevice());
+        const QStringList arguments = what == QLatin1String("print")
+            ? QStringList {QStringLiteral("--print-pdf"), out.filePath(QStringLiteral("out.pdf")),
+                           QStringLiteral("--mode"), QStringLiteral("single"), path}
+            : QStringList {QStringLiteral("--dump-json"), out.filePath(QStringLiteral("out.json")), path};
+        viewer.start(QStringLiteral(JL_VIEWER_PROGRAM), arguments);
+        viewer.waitForFinished(-1);
+        // A project without patchbays prints nothing; what it cost still
+        // tells the program's own footprint.
+        if (viewer.exitStatus() != QProcess::NormalExit) {
+            std::fprintf(stderr, "jackloom-viewer did not finish\n");
+            return 1;
+        }
+        JLBenchFigure figure = watch.stop();
+        rusage children {};
+        getrusage(RUSAGE_CHILDREN, &children);
+        figure.cpuSeconds = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec)
+            + double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+        std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, qlonglong(children.ru_maxrss),
+                    viewer.exitCode());
+        return 0;
+    }
     if (what == QLatin1String("tools")) {
         // The tools' own processes: their processor time and peak memory are
         // the children's, which this process only waits for.
@@ -218,6 +255,50 @@ QString cell(const Figures &figures)
         .arg(double(figures.peakKiB) / 1024, 0, 'f', 0);
 }
 
+struct ProgramRow
+{
+    int bays = 0;
+    qint64 decryptedBytes = 0;
+    Figures tools;
+    Figures print;
+    Figures dump;
+};
+
+void printProgramTable(const QList<ProgramRow> &rows, const QString &emptyPath, int runs)
+{
+    if (rows.isEmpty())
+        return;
+    const QByteArray key = JLConfiguration::keyFromText(QString::fromLatin1(kBenchKeyText));
+    QFile empty(emptyPath);
+    empty.open(QIODevice::WriteOnly);
+    empty.write(JLProjectFile::encryptProjectData(JLLargeProjectGenerator::generate(0), key, key));
+    empty.close();
+    const Figures emptyPrint = runChild(QStringLiteral("print"), emptyPath, runs);
+    const Figures emptyDump = runChild(QStringLiteral("dump"), emptyPath, runs);
+
+    std::printf("\nThe program itself, in a fresh process each time, best of %d: `jackloom-viewer --print-pdf OUT "
+                "--mode single PROJECT` (reads the whole project, prints its first patchbay) and `--dump-json OUT "
+                "PROJECT`, against the tools baseline above; memory is the peak above the same command on a project "
+                "without patchbays (print %.0f MB, dump %.0f MB), against the decrypted document\n\n",
+                runs, double(emptyPrint.peakKiB) / 1024, double(emptyDump.peakKiB) / 1024);
+    std::printf("| patchbays | decrypted | baseline | print single | / baseline | memory above empty | / decrypted | "
+                "dump JSON | / baseline | memory above empty | / decrypted |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|---|---|\n");
+    auto ratio = [](double a, double b) { return b > 0 ? QString::number(a / b, 'f', 2) : QString(); };
+    for (const ProgramRow &row : rows) {
+        auto columns = [&](const Figures &figures, const Figures &emptyFigures) {
+            const double above = double(figures.peakKiB - emptyFigures.peakKiB) * 1024;
+            return QStringLiteral("%1 | %2 | %3 MB | %4")
+                .arg(cell(figures), ratio(figures.cpuSeconds, row.tools.cpuSeconds))
+                .arg(above / 1e6, 0, 'f', 0)
+                .arg(ratio(above, double(row.decryptedBytes)));
+        };
+        std::printf("| %d | %.1f MB | %s | %s | %s |\n", row.bays, row.decryptedBytes / 1e6,
+                    qPrintable(cell(row.tools)), qPrintable(columns(row.print, emptyPrint)),
+                    qPrintable(columns(row.dump, emptyDump)));
+    }
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -263,6 +344,7 @@ int main(int argc, char **argv)
                     "(processor) | decrypt + bare Qt DOM parse | open / Qt DOM |\n");
         std::printf("|---|---|---|---|---|---|---|---|\n");
     }
+    QList<ProgramRow> programRows;
     for (const int bays : sizes) {
         const QByteArray xml = JLLargeProjectGenerator::generate(bays);
         const QString path =
@@ -297,6 +379,10 @@ int main(int argc, char **argv)
         else
             toolsBaseline = runChild(QStringLiteral("tools"), tools, runCount);
         QDir(tools).removeRecursively();
+        if (measured == path) {
+            programRows.append({bays, xml.size(), toolsBaseline, runChild(QStringLiteral("print"), path, runCount),
+                                runChild(QStringLiteral("dump"), path, runCount)});
+        }
         auto ratio = [&open](const Figures &to) {
             return open.failure.isEmpty() && to.failure.isEmpty() && to.cpuSeconds > 0
                 ? QString::number(open.cpuSeconds / to.cpuSeconds, 'f', 2)
@@ -307,5 +393,6 @@ int main(int argc, char **argv)
                     qPrintable(ratio(toolsBaseline)), qPrintable(cell(baseline)), qPrintable(ratio(baseline)));
         std::fflush(stdout);
     }
+    printProgramTable(programRows, dir.filePath(QStringLiteral("empty.jlx")), runCount);
     return 0;
 }

@@ -64,6 +64,18 @@ int windows1252Byte(char16_t c)
     return -1;
 }
 
+// The document without the white space around it, as QString::trimmed()
+// leaves it: XML allows none before a declaration, and a grid document that
+// starts with a line break still reads.
+QByteArray trimmed(const QByteArray &utf8)
+{
+    const QByteArray ascii = utf8.trimmed();
+    // Unicode's other spaces are rare enough to take the long way.
+    if (!ascii.isEmpty() && (uchar(ascii.front()) >= 0x80 || uchar(ascii.back()) >= 0x80))
+        return QString::fromUtf8(ascii).trimmed().toUtf8();
+    return ascii;
+}
+
 } // namespace
 
 QString JLGridReader::repairDoubleEncodedText(const QString &text)
@@ -87,7 +99,7 @@ QString JLGridReader::repairDoubleEncodedText(const QString &text)
     return utf8.hasError() ? text : repaired;
 }
 
-void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
+void JLGridReader::readDocument(JLCellGrid &grid, const QByteArray &utf8)
 {
     // Refused before its tree is built: a document far larger than its grid
     // would only repeat itself, at a cost that grows with its size.
@@ -95,7 +107,7 @@ void JLGridReader::readDocument(JLCellGrid &grid, const QString &text)
     const qint64 maxElements =
         qMin(JLReaderLimits::kMaxGridElementsPerPosition * positions, JLReaderLimits::kMaxGridDocumentElements);
     JLXmlDocument document;
-    if (!m_project.parseNested(text.trimmed(), document, maxElements))
+    if (!m_project.parseNested(trimmed(utf8), document, maxElements))
         return;
     m_gridDefault = JLGridCell();
     m_steps = 0;

@@ -22,7 +22,7 @@ public:
     {
     }
 
-    void readDocument(JLCellGrid &grid, const QString &text);
+    void readDocument(JLCellGrid &grid, const QByteArray &utf8);
     void readHorizontalBorders(JLCellGrid &grid, const JLXmlElement &element);
     void readVerticalBorders(JLCellGrid &grid, const JLXmlElement &element);
     // Hides the border segments inside every merged cell.

@@ -8,7 +8,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
-JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, const QString &documentText,
+JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, QByteArray documentUtf8,
                                      QString *errorMessage, int *errorLine, int *errorColumn, QObject *parent)
     : QObject(parent)
     , m_context(context)
@@ -16,7 +16,7 @@ JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, const 
     QString parseError;
     int line = 0;
     int column = 0;
-    m_reader = std::make_unique<JLProjectReader>(context, documentText, &parseError, &line, &column);
+    m_reader = std::make_unique<JLProjectReader>(context, std::move(documentUtf8), &parseError, &line, &column);
     auto report = [&](const QString &message, int atLine, int atColumn) {
         if (errorMessage)
             *errorMessage = message;
@@ -54,10 +54,10 @@ std::unique_ptr<JLJackloomProject> JLJackloomProject::load(const JLApplicationCo
 {
     const QString headline = QCoreApplication::translate("JLJackloomProject", "Could not open Jackloom file.");
     QString problem;
-    const QString text = JLProjectFile::readProjectText(path, context, &problem);
+    QByteArray document = JLProjectFile::readProjectData(path, context, &problem);
     if (fileUnreadable)
-        *fileUnreadable = text.isNull();
-    if (text.isNull()) {
+        *fileUnreadable = document.isNull();
+    if (document.isNull()) {
         if (errorText)
             *errorText = problem.isEmpty() ? headline : headline + QLatin1Char('\n') + problem;
         return nullptr;
@@ -65,7 +65,7 @@ std::unique_ptr<JLJackloomProject> JLJackloomProject::load(const JLApplicationCo
     QString message;
     int line = 0;
     int column = 0;
-    auto project = std::make_unique<JLJackloomProject>(context, text, &message, &line, &column);
+    auto project = std::make_unique<JLJackloomProject>(context, std::move(document), &message, &line, &column);
     if (message.isNull())
         return project;
     if (errorText)

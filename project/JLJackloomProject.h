@@ -23,8 +23,13 @@ public:
     // Parses the decrypted document and reads everything in it. On failure
     // the error message is set (it stays a null text on success), the
     // position points at the fault, and the project holds nothing.
-    JLJackloomProject(const JLApplicationContext *context, const QString &documentText, QString *errorMessage,
+    JLJackloomProject(const JLApplicationContext *context, QByteArray documentUtf8, QString *errorMessage,
                       int *errorLine, int *errorColumn, QObject *parent = nullptr);
+    JLJackloomProject(const JLApplicationContext *context, const QString &documentText, QString *errorMessage,
+                      int *errorLine, int *errorColumn, QObject *parent = nullptr)
+        : JLJackloomProject(context, documentText.toUtf8(), errorMessage, errorLine, errorColumn, parent)
+    {
+    }
     ~JLJackloomProject() override;
 
     // Reads, decrypts and builds the project at path. On failure returns null

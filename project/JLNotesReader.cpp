@@ -82,7 +82,7 @@ void JLNotesReader::readNotes(const JLXmlElement &notes, JLPatchbayProperties &r
             ? JLGridRoom::sideColumn(record, record.mmLabelStripPadLeft)
             : grid == record.rightNotes.get() ? JLGridRoom::sideColumn(record, record.mmLabelStripPadRight)
                                               : JLGridRoom::labelLines(record);
-        m_project.readGridDocument(*grid, room, child.text());
+        m_project.readGridDocument(*grid, room, child.textUtf8());
     }
     if (m_project.isOlderThan(kSideGridVersion))
         readLegacySideNotes(notes, record);
@@ -145,7 +145,7 @@ void JLNotesReader::readCellMetadata(JLCellGrid &grid, const JLXmlElement &cellE
         if (!orientation && !bracket)
             continue;
         JLXmlDocument document;
-        if (!m_project.parseNested(item.text(), document))
+        if (!m_project.parseNested(item.textUtf8(), document))
             continue;
         const QString topName =
             orientation ? QStringLiteral("CellTextOrientation") : QStringLiteral("CellTextBracketLine");

@@ -152,7 +152,7 @@ void JLPatchbayReader::readChildren(const JLXmlElement &patchbay, JLPatchbayProp
             else if (name == QLatin1String("Metadata"))
                 JLNotesReader(m_project).readMetadata(element, record);
         } else if (node.isText()) { // CDATA sections are text nodes too
-            m_project.readGridDocument(*record.labelGrid, JLGridRoom::labelLines(record), node.nodeValue());
+            m_project.readGridDocument(*record.labelGrid, JLGridRoom::labelLines(record), node.nodeValueUtf8());
         }
     }
 }
@@ -262,7 +262,7 @@ void JLPatchbayReader::readLayoutDetails(const JLXmlElement &element, JLPatchbay
 {
     record.cellDetails.clear();
     JLXmlDocument document;
-    if (!m_project.parseNested(element.text(), document, JLReaderLimits::kMaxLayoutDocumentElements))
+    if (!m_project.parseNested(element.textUtf8(), document, JLReaderLimits::kMaxLayoutDocumentElements))
         return;
     const QLocale locale = m_project.context()->locale();
     // The list element is the document's first node, whatever its name; a
@@ -295,7 +295,7 @@ void JLPatchbayReader::readSocketsDetails(const JLXmlElement &element, JLPatchba
             row.clear();
     }
     JLXmlDocument document;
-    if (!m_project.parseNested(element.text(), document))
+    if (!m_project.parseNested(element.textUtf8(), document))
         return;
     for (JLXmlElement top = document.firstChildElement(QStringLiteral("SocketsDetails")); !top.isNull();
          top = top.nextSiblingElement(QStringLiteral("SocketsDetails"))) {
@@ -332,7 +332,7 @@ void JLPatchbayReader::readSocketsDetails(const JLXmlElement &element, JLPatchba
 void JLPatchbayReader::readBlackLionAudioLabels(const JLXmlElement &element, JLPatchbayProperties &record)
 {
     JLXmlDocument document;
-    if (!m_project.parseNested(element.text(), document))
+    if (!m_project.parseNested(element.textUtf8(), document))
         return;
     for (JLXmlElement top = document.firstChildElement(QStringLiteral("BlackLionAudioLabels")); !top.isNull();
          top = top.nextSiblingElement(QStringLiteral("BlackLionAudioLabels"))) {

@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
+#include <QVarLengthArray>
 
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -16,6 +19,145 @@ namespace {
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
 constexpr int kKeyBytes = 16;
+// A file is read and decrypted in pieces of this size.
+constexpr qint64 kChunkBytes = 1024 * 1024;
+
+// AES-128-CBC decryption into one buffer, fed piece by piece.
+class Decryption
+{
+public:
+    Decryption(const QByteArray &key, const QByteArray &iv, qint64 cipherBytes)
+        : m_context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free)
+    {
+        if (key.size() != kKeyBytes || iv.size() != kKeyBytes || !m_context)
+            return;
+        const EVP_CIPHER *cipher = EVP_aes_128_cbc();
+        m_good = EVP_DecryptInit_ex(m_context.get(), cipher, nullptr,
+                                    reinterpret_cast<const unsigned char *>(key.constData()),
+                                    reinterpret_cast<const unsigned char *>(iv.constData()))
+            == 1;
+        // The plain text is never longer than the cipher text; the cipher
+        // holds back up to a block until it sees the next.
+        m_plain.resize(cipherBytes + EVP_CIPHER_block_size(cipher));
+    }
+
+    bool add(const char *data, qint64 size)
+    {
+        // A file that grew since its size was taken needs more room.
+        if (m_length + size + kKeyBytes > m_plain.size())
+            m_plain.resize(m_length + size + kKeyBytes);
+        int produced = 0;
+        m_good = m_good
+            && EVP_DecryptUpdate(m_context.get(), reinterpret_cast<unsigned char *>(m_plain.data() + m_length),
+                                 &produced, reinterpret_cast<const unsigned char *>(data), int(size))
+                == 1;
+        m_length += produced;
+        return m_good;
+    }
+
+    // The plain bytes, empty when the key, the length or the padding is
+    // wrong.
+    QByteArray finish()
+    {
+        int produced = 0;
+        m_good = m_good
+            && EVP_DecryptFinal_ex(m_context.get(), reinterpret_cast<unsigned char *>(m_plain.data() + m_length),
+                                   &produced)
+                == 1;
+        if (!m_good)
+            return QByteArray("");
+        m_plain.truncate(m_length + produced);
+        return std::move(m_plain);
+    }
+
+private:
+    CipherContext m_context;
+    QByteArray m_plain;
+    qint64 m_length = 0;
+    bool m_good = false;
+};
+
+// Whether the file's last block decrypts to valid padding. Cipher block
+// chaining lets it be decrypted alone, with the block before it (or the
+// initialisation vector) as its chaining value, so a file that cannot be a
+// project under this key is told before the rest is read and decrypted.
+bool endsInValidPadding(QFile &file, const QByteArray &key, const QByteArray &iv)
+{
+    constexpr int kBlock = 16;
+    const qint64 size = file.size();
+    if (size < kBlock || size % kBlock != 0 || key.size() != kKeyBytes || iv.size() != kKeyBytes)
+        return false;
+    QByteArray chain = iv;
+    if (size >= 2 * kBlock) {
+        if (!file.seek(size - 2 * kBlock))
+            return false;
+        chain = file.read(kBlock);
+    }
+    const QByteArray last = file.read(kBlock);
+    if (chain.size() != kBlock || last.size() != kBlock || !file.seek(0))
+        return false;
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    unsigned char plain[2 * kBlock];
+    int produced = 0;
+    if (!context
+        || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(chain.constData()))
+            != 1
+        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1
+        || EVP_DecryptUpdate(context.get(), plain, &produced, reinterpret_cast<const unsigned char *>(last.constData()),
+                             kBlock)
+            != 1
+        || produced != kBlock)
+        return false;
+    const int padding = plain[kBlock - 1];
+    if (padding < 1 || padding > kBlock)
+        return false;
+    return std::all_of(plain + kBlock - padding, plain + kBlock, [padding](unsigned char c) { return c == padding; });
+}
+
+// Calls visit with consecutive pieces of about a megabyte that end between
+// characters, so that a text is checked or converted without a second copy
+// of it whole.
+template <typename Visit> void forEachPiece(const QByteArray &bytes, Visit visit)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype limit = qMin<qsizetype>(at + kChunkBytes, bytes.size());
+        qsizetype end = limit;
+        while (end > at && end < bytes.size() && (uchar(bytes[end]) & 0xC0) == 0x80)
+            --end;
+        end = end > at ? end : limit;
+        if (!visit(QByteArrayView(bytes).sliced(at, end - at)))
+            return;
+        at = end;
+    }
+}
+
+bool isValidUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QVarLengthArray<QChar, 1> units(kChunkBytes + 4);
+    forEachPiece(bytes, [&](QByteArrayView piece) {
+        decoder.appendToBuffer(units.data(), piece);
+        return !decoder.hasError();
+    });
+    return !decoder.hasError();
+}
+
+// Text that is not valid UTF-8 is read the way QString reads it, with each
+// bad sequence replaced by U+FFFD, which takes three bytes: the result may
+// be up to three times the size of the input.
+QByteArray repairedUtf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QByteArray repaired;
+    repaired.reserve(bytes.size());
+    forEachPiece(bytes, [&](QByteArrayView piece) {
+        repaired += QString(decoder.decode(piece)).toUtf8();
+        return true;
+    });
+    return repaired;
+}
 
 QString tr(const char *text)
 {
@@ -27,28 +169,13 @@ QString tr(const char *text)
 QString JLProjectFile::decryptProjectData(const QByteArray &cipher, const QByteArray &key, const QByteArray &iv)
 {
     const QString failed = QStringLiteral("");
-    if (key.size() != kKeyBytes || iv.size() != kKeyBytes || cipher.size() > JLReaderLimits::kMaxProjectFileBytes)
+    if (cipher.size() > JLReaderLimits::kMaxProjectFileBytes)
         return failed;
-
-    CipherContext ctx(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    if (!ctx)
+    Decryption decryption(key, iv, cipher.size());
+    if (!decryption.add(cipher.constData(), cipher.size()))
         return failed;
-    const EVP_CIPHER *cipherType = EVP_aes_128_cbc();
-    QByteArray plain(cipher.size() + EVP_CIPHER_block_size(cipherType), Qt::Uninitialized);
-    int produced = 0;
-    int finalBytes = 0;
-    const auto *keyBytes = reinterpret_cast<const unsigned char *>(key.constData());
-    const auto *ivBytes = reinterpret_cast<const unsigned char *>(iv.constData());
-    auto *out = reinterpret_cast<unsigned char *>(plain.data());
-    if (EVP_DecryptInit_ex(ctx.get(), cipherType, nullptr, keyBytes, ivBytes) != 1
-        || EVP_DecryptUpdate(ctx.get(), out, &produced, reinterpret_cast<const unsigned char *>(cipher.constData()),
-                             int(cipher.size()))
-            != 1
-        || EVP_DecryptFinal_ex(ctx.get(), out + produced, &finalBytes) != 1)
-        return failed;
-    plain.truncate(produced + finalBytes);
-    QString text = QString::fromUtf8(plain);
-    return text.isNull() ? failed : text;
+    const QByteArray plain = decryption.finish();
+    return plain.isEmpty() ? failed : QString::fromUtf8(plain);
 }
 
 QByteArray JLProjectFile::encryptProjectData(const QByteArray &plain, const QByteArray &key, const QByteArray &iv)
@@ -75,13 +202,15 @@ QByteArray JLProjectFile::encryptProjectData(const QByteArray &plain, const QByt
     return cipher;
 }
 
-QString JLProjectFile::readProjectText(const QString &path, const JLApplicationContext *context, QString *problem)
+QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicationContext *context, QString *problem)
 {
     auto refuse = [problem](const QString &why) {
         if (problem)
             *problem = why;
-        return QString();
+        return QByteArray();
     };
+    const QString tooLarge = tr("The file is larger than %1 MB; no project is that large.")
+                                 .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
     const QFileInfo info(path);
     if (!info.exists())
         return refuse(tr("The file does not exist."));
@@ -92,21 +221,33 @@ QString JLProjectFile::readProjectText(const QString &path, const JLApplicationC
     if (!info.isFile())
         return refuse(tr("This is not a regular file, so it is no project file."));
     if (info.size() > JLReaderLimits::kMaxProjectFileBytes)
-        return refuse(tr("The file is larger than %1 MB; no project is that large.")
-                          .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024)));
+        return refuse(tooLarge);
     if (!context->hasProjectKey())
         return refuse(tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
         return refuse(file.errorString());
-    // Read one byte past the limit so that a file that grew since it was
-    // looked at is still refused rather than truncated.
-    const QByteArray cipher = file.read(JLReaderLimits::kMaxProjectFileBytes + 1);
-    file.close();
-    if (cipher.size() > JLReaderLimits::kMaxProjectFileBytes)
-        return refuse(tr("The file is larger than %1 MB; no project is that large.")
-                          .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024)));
     const QByteArray key = context->projectKey();
-    return decryptProjectData(cipher, key, key);
+    if (!endsInValidPadding(file, key, key))
+        return QByteArray("");
+    Decryption decryption(key, key, info.size());
+    QByteArray chunk(kChunkBytes, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(chunk.data(), kChunkBytes);
+        if (got < 0)
+            return refuse(file.errorString());
+        if (got == 0)
+            break;
+        total += got;
+        // A file that grew since it was looked at is refused rather than
+        // cut off.
+        if (total > JLReaderLimits::kMaxProjectFileBytes)
+            return refuse(tooLarge);
+        if (!decryption.add(chunk.constData(), got))
+            return QByteArray("");
+    }
+    QByteArray plain = decryption.finish();
+    return isValidUtf8(plain) ? plain : repairedUtf8(plain);
 }

@@ -10,10 +10,12 @@ class JLApplicationContext;
 // initialisation vector. There is no header; every project file is encrypted.
 namespace JLProjectFile {
 
-// Reads and decrypts a project file. Returns a null text when the file cannot
-// be read (problem then says why), an empty text when decryption fails, and
-// the document otherwise.
-QString readProjectText(const QString &path, const JLApplicationContext *context, QString *problem = nullptr);
+// Reads and decrypts a project file. Returns null bytes when the file cannot
+// be read (problem then says why), empty bytes when decryption fails, and
+// the document otherwise, as valid UTF-8: a byte sequence that is not UTF-8
+// reads as U+FFFD, the replacement character. The file is decrypted as it
+// is read, so that it is never held twice.
+QByteArray readProjectData(const QString &path, const JLApplicationContext *context, QString *problem = nullptr);
 
 // Decrypts with AES-128-CBC and decodes the plain bytes as UTF-8; returns an
 // empty (not null) text on any failure.

@@ -9,11 +9,11 @@
 
 #include <QCoreApplication>
 
-JLProjectReader::JLProjectReader(const JLApplicationContext *context, const QString &documentText,
-                                 QString *errorMessage, int *errorLine, int *errorColumn)
+JLProjectReader::JLProjectReader(const JLApplicationContext *context, QByteArray documentUtf8, QString *errorMessage,
+                                 int *errorLine, int *errorColumn)
     : m_context(context)
 {
-    const JLXmlParser::Result parsed = JLXmlParser::parse(documentText, m_document);
+    const JLXmlParser::Result parsed = JLXmlParser::parse(std::move(documentUtf8), m_document);
     if (!parsed.ok) {
         if (errorMessage)
             *errorMessage = parsed.errorMessage;
@@ -35,10 +35,10 @@ QList<JLPatchbayProperties *> JLProjectReader::readPatchbays(const JLXmlElement 
     return reader.readPatchbays(patchbays);
 }
 
-void JLProjectReader::readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QString &text)
+void JLProjectReader::readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QByteArray &utf8)
 {
     JLGridReader reader(*this, room);
-    reader.readDocument(grid, text);
+    reader.readDocument(grid, utf8);
 }
 
 bool JLProjectReader::isOlderThan(const QVersionNumber &version) const
@@ -56,9 +56,9 @@ bool JLProjectReader::isNotAboveGridFormat() const
     return m_projectVersion.isNull() || !JLVersionCompare::isAbove(m_projectVersion, m_context->gridFormatVersion());
 }
 
-bool JLProjectReader::parseNested(const QString &text, JLXmlDocument &document, qint64 maxElements) const
+bool JLProjectReader::parseNested(QByteArray utf8, JLXmlDocument &document, qint64 maxElements) const
 {
-    return JLXmlParser::parse(text, document, maxElements).ok;
+    return JLXmlParser::parse(std::move(utf8), document, maxElements).ok;
 }
 
 QImage JLProjectReader::decodePicture(const QByteArray &base64, const QSizeF &roomMm, QSize *naturalSize)

@@ -23,10 +23,11 @@ struct JLPatchbayProperties;
 class JLProjectReader
 {
 public:
-    // Parses the text. The three out values are written only when parsing
-    // fails; the message stays a null text on success.
-    JLProjectReader(const JLApplicationContext *context, const QString &documentText, QString *errorMessage,
-                    int *errorLine, int *errorColumn);
+    // Parses the document, given as valid UTF-8, which the reader keeps. The
+    // three out values are written only when parsing fails; the message
+    // stays a null text on success.
+    JLProjectReader(const JLApplicationContext *context, QByteArray documentUtf8, QString *errorMessage, int *errorLine,
+                    int *errorColumn);
     JLProjectReader(const JLProjectReader &) = delete;
     JLProjectReader &operator=(const JLProjectReader &) = delete;
 
@@ -41,7 +42,7 @@ public:
     QList<JLPatchbayProperties *> readPatchbays(const JLXmlElement &patchbays);
     // Reads one grid document (label grid or notes area) into the grid,
     // whose cells a drawing gives the room that room says.
-    void readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QString &text);
+    void readGridDocument(JLCellGrid &grid, const JLGridRoom &room, const QByteArray &utf8);
 
     // Compatibility switches: an empty version is older than every version.
     bool isOlderThan(const QVersionNumber &version) const;
@@ -52,8 +53,7 @@ public:
     // bounds as the project itself, or a smaller element bound where the
     // caller knows how much the document can need. A failure leaves the
     // document empty.
-    bool parseNested(const QString &text, JLXmlDocument &document,
-                     qint64 maxElements = JLXmlParser::kMaxElements) const;
+    bool parseNested(QByteArray utf8, JLXmlDocument &document, qint64 maxElements = JLXmlParser::kMaxElements) const;
     // Decodes a Base64 picture of any format the image library knows, no
     // larger than roomMm shows, within the project's picture budget. Data
     // that is not decoded gives a null image; naturalSize is the pixel size

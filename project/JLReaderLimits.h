@@ -9,7 +9,7 @@
 // on pictures only decide how much of a picture is decoded.
 namespace JLReaderLimits {
 
-constexpr qint64 kMaxProjectFileBytes = 64LL * 1024 * 1024;
+constexpr qint64 kMaxProjectFileBytes = 1024LL * 1024 * 1024;
 constexpr int kMaxPatchbays = 4096;
 constexpr int kMaxSocketRows = 256; // "RowsCount"
 constexpr int kMaxSocketsPerRow = 1024; // "HolesPerRow"

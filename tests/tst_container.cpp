@@ -37,8 +37,10 @@ private slots:
     void roundTrip();
     void decryptionFailureGivesEmptyText_data();
     void decryptionFailureGivesEmptyText();
-    void readProjectText_data();
-    void readProjectText();
+    void readProjectData_data();
+    void readProjectData();
+    void readProjectDataAsUtf8_data();
+    void readProjectDataAsUtf8();
     void readingWithoutAUsableKey();
     void loadReportsTheSentenceAndPosition_data();
     void loadReportsTheSentenceAndPosition();
@@ -128,7 +130,7 @@ void TestContainer::decryptionFailureGivesEmptyText()
     QVERIFY2(!text.isNull(), "a failed decryption must give an empty, not a null text");
 }
 
-void TestContainer::readProjectText_data()
+void TestContainer::readProjectData_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("outcome"); // 0 null, 1 empty, 2 the document
@@ -143,14 +145,14 @@ void TestContainer::readProjectText_data()
     QTest::newRow("project") << JLTest::writeProjectFile(m_dir, QStringLiteral("good.jlx"), "<System/>") << 2;
 }
 
-void TestContainer::readProjectText()
+void TestContainer::readProjectData()
 {
     QFETCH(QString, path);
     QFETCH(int, outcome);
     QVERIFY(!path.isEmpty());
 
     QString problem;
-    const QString text = JLProjectFile::readProjectText(path, m_context.get(), &problem);
+    const QByteArray text = JLProjectFile::readProjectData(path, m_context.get(), &problem);
     switch (outcome) {
     case 0:
         QVERIFY(text.isNull());
@@ -160,8 +162,50 @@ void TestContainer::readProjectText()
         QVERIFY(text.isEmpty());
         QVERIFY(!text.isNull());
         break;
-    default: QCOMPARE(text, QStringLiteral("<System/>"));
+    default: QCOMPARE(text, QByteArray("<System/>"));
     }
+}
+
+// The file is decrypted and checked in pieces of a megabyte; characters cut
+// by a piece's end are whole in the document, bytes that are not UTF-8 read
+// as U+FFFD, as they would through QString.
+void TestContainer::readProjectDataAsUtf8_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<QByteArray>("read");
+
+    QByteArray large;
+    while (large.size() < 3 * 1024 * 1024 + 7)
+        large += "<x a=\"\xC3\xA4\xE2\x82\xAC\xF0\x9F\x98\x80\"/>";
+    QTest::newRow("three megabytes of letters of every length") << large << large;
+    QTest::newRow("a stray continuation byte") << QByteArray("<r>a\x80"
+                                                             "b</r>")
+                                               << QByteArray("<r>a\xEF\xBF\xBD"
+                                                             "b</r>");
+    QTest::newRow("a sequence cut off at the end")
+        << QByteArray("<r/>\xE2\x82") << QByteArray("<r/>\xEF\xBF\xBD\xEF\xBF\xBD");
+    QByteArray straddling(1024 * 1024 - 1, 'a');
+    straddling += "\xE2\x82\xAC";
+    QTest::newRow("a letter across the first megabyte") << straddling << straddling;
+    QByteArray cut(1024 * 1024 - 2, 'a');
+    cut += "\xE2\x82"
+           "b\x80\xE2\x82\xAC";
+    QTest::newRow("a cut sequence and a stray byte at the first megabyte") << cut
+                                                                           << QByteArray(1024 * 1024 - 2, 'a')
+            + "\xEF\xBF\xBD\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD\xE2\x82\xAC";
+}
+
+void TestContainer::readProjectDataAsUtf8()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(QByteArray, read);
+
+    const QString path = writeRaw(QStringLiteral("utf8.jlx"), encrypt(plain));
+    const QByteArray data = JLProjectFile::readProjectData(path, m_context.get());
+    QCOMPARE(data.size(), read.size());
+    QVERIFY(data == read);
+    QCOMPARE(data, QString::fromUtf8(plain).toUtf8());
 }
 
 void TestContainer::readingWithoutAUsableKey()

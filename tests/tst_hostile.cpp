@@ -890,38 +890,55 @@ void TestHostile::hostileFiles()
 }
 
 // The bound is on the file's size alone: a file of exactly the bound is read
-// and answered for its content (zeros do not decrypt to a project), one
-// byte more is refused for its size before a byte of it is read.
+// and answered for its content, one byte more is refused for its size
+// before a byte of it is read. Zeros do not decrypt to a project, which the
+// file's last block already tells; a file that ends in valid padding is
+// decrypted to its end and then refused as no document. Every answer comes
+// within the hostile-input bounds, the largest files included.
 void TestHostile::fileSizeBound_data()
 {
     QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("validPadding");
     QTest::addColumn<bool>("sizeMessage");
 
-    QTest::newRow("exactly the bound") << JLReaderLimits::kMaxProjectFileBytes << false;
-    QTest::newRow("one byte over") << JLReaderLimits::kMaxProjectFileBytes + 1 << true;
+    constexpr qint64 promised = 64LL * 1024 * 1024;
+    QTest::newRow("64 MB of zeros") << promised << false << false;
+    QTest::newRow("64 MB ending in valid padding") << promised << true << false;
+    QTest::newRow("exactly the bound") << JLReaderLimits::kMaxProjectFileBytes << false << false;
+    QTest::newRow("one byte over") << JLReaderLimits::kMaxProjectFileBytes + 1 << false << true;
 }
 
 void TestHostile::fileSizeBound()
 {
     QFETCH(qint64, size);
+    QFETCH(bool, validPadding);
     QFETCH(bool, sizeMessage);
 
-    // Sparse: no disk is spent on the zeros.
+    // Sparse: no disk is spent on the zeros. The last two blocks of a real
+    // project decrypt to valid padding wherever they stand.
     const QString path = m_dir.filePath(QStringLiteral("bound-%1.jlx").arg(size));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.close();
     QVERIFY(QFile::resize(path, size));
+    if (validPadding) {
+        const QByteArray cipher =
+            JLProjectFile::encryptProjectData(QByteArray(100, 'x'), m_context->projectKey(), m_context->projectKey());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.seek(size - 32));
+        QCOMPARE(file.write(cipher.right(32)), qint64(32));
+        file.close();
+    }
     QCOMPARE(QFileInfo(path).size(), size);
 
-    QString error;
-    const auto p = JLJackloomProject::load(m_context.get(), path, &error);
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE),
+        {QStringLiteral("--dump-json"), m_dir.filePath(QStringLiteral("bound.json")), path}, 2, 512LL * 1024 * 1024);
     QFile::remove(path);
-    QVERIFY(!p);
-    const QString sentence = QStringLiteral("Could not open Jackloom file.");
-    QVERIFY2(error.startsWith(sentence), qPrintable(error));
+    QVERIFY2(run.exitCode == 1, run.err.constData());
+    QVERIFY2(run.err.contains("Could not open Jackloom file."), run.err.constData());
     const QString megabytes = QStringLiteral("%1 MB").arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
-    QVERIFY2(error.contains(megabytes) == sizeMessage, qPrintable(error));
+    QVERIFY2(QString::fromUtf8(run.err).contains(megabytes) == sizeMessage, run.err.constData());
 }
 
 QTEST_MAIN(TestHostile)

@@ -219,7 +219,11 @@ private slots:
         QTest::newRow("CDATA outside the root") << "<r/><![CDATA[x]]>" << all << 1;
         QTest::newRow("two roots") << "<r/>\n<r/>" << all << 2;
         QTest::newRow("tags that do not match") << "<r>\n<a>\n</r>" << all << 3;
+        QTest::newRow("tags that do not match, after line feeds in tags and references")
+            << "<r\na=\"&amp;\u00E4\"\n>&lt;\u00E4\r\n<a\n>\n</b></r>" << all << 6;
         QTest::newRow("unclosed root") << "<r><a></a>" << all << 1;
+        QTest::newRow("unclosed comment, told where it starts") << "<r>\n<!-- c\n\n" << all << 2;
+        QTest::newRow("unclosed CDATA section, told where it starts") << "<r>\n<![CDATA[ c\n\n" << all << 2;
         QTest::newRow("empty") << "" << all << 1;
         QTest::newRow("whitespace only") << " \n " << all << 2;
     }
@@ -259,6 +263,31 @@ private slots:
         QVERIFY(!refused.ok);
         QCOMPARE(refused.errorLine, 2);
         QCOMPARE(refused.errorColumn, 3);
+    }
+
+    // The parse works in place, writing over the character that ends each
+    // name and value; positions are still those of the text as written.
+    void positionsAreThoseOfTheWrittenText_data()
+    {
+        QTest::addColumn<QString>("xml"); // the node asked about is <b/>
+        QTest::newRow("line feeds after names") << "<r\n a\n=\"1\"\n>\n<b/></r>";
+        QTest::newRow("references and line ends in an attribute") << "<r a=\"&amp;\u00E4&#10;\r\n\tx\"\n><b/></r>";
+        QTest::newRow("references and line ends in text") << "<r>&lt;\u00E4\r\n&#x20AC;\r\U0001F600<b/></r>";
+        QTest::newRow("declaration over lines") << "<?xml version=\"1.0\"\n encoding=\"UTF-8\"?>\n<r>\n<b/></r>";
+        QTest::newRow("end tag over lines") << "<r><a></a\n>\u00E4<b/></r>";
+    }
+
+    void positionsAreThoseOfTheWrittenText()
+    {
+        QFETCH(QString, xml);
+        JLXmlDocument document;
+        QVERIFY(JLXmlParser::parse(xml, document).ok);
+        const QList<JLXmlElement> found = document.elementsByTagName(QLatin1String("b"));
+        QCOMPARE(found.size(), 1);
+        const qsizetype name = xml.indexOf(QLatin1String("<b/>")) + 1;
+        const qsizetype lineStart = xml.lastIndexOf(QLatin1Char('\n'), name - 1) + 1;
+        QCOMPARE(found.first().lineNumber(), int(xml.left(name).count(QLatin1Char('\n'))) + 1);
+        QCOMPARE(found.first().columnNumber(), int(name - lineStart) + 1);
     }
 };
 
