@@ -41,6 +41,9 @@ JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, QByteA
     }
     for (JLPatchbayProperties *record : records)
         addPatchbay(new JLPatchbay(context, record, nullptr));
+    // The document and its tree are as large as the file; nothing reads
+    // them once the model is built.
+    m_reader.reset();
 }
 
 JLJackloomProject::~JLJackloomProject()

@@ -29,7 +29,8 @@ esac
 
 "$root/scripts/install-deps.sh" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJL_BUILD_BENCHMARKS=ON -DJL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel 2 --target jackloom-viewer bench_open bench_draw bench_print bench_export bench_hostile >&2
+cmake --build "$build" --parallel 2 --target jackloom-viewer bench_open bench_draw bench_print bench_export bench_hostile \
+    bench_startup jl_samples >&2
 
 # The benchmarks draw offscreen and keep every user folder in a scratch
 # directory, so that nothing of the real user's settings is read or written.
@@ -53,6 +54,13 @@ if [ "$performance" = 1 ]; then
     echo "### Opening"
     echo
     "$bench/bench_open" --patchbays "$sizes" --runs "$runs"
+    echo
+    echo "### Start-up"
+    echo
+    # The sample's key, without the address of the update check, which
+    # would otherwise run at start.
+    grep -v '^VersionUrl=' "$root/config/jackloom-viewer.conf" > "$scratch/startup.conf"
+    JACKLOOM_CONFIG="$scratch/startup.conf" "$bench/bench_startup" --runs 9 "$build/samples/sample-project.jlx"
     echo
     echo "### Drawing"
     echo
