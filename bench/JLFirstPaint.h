@@ -39,4 +39,3 @@ protected:
 private:
     bool m_needsItems;
 };
-

@@ -11,6 +11,8 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QMainWindow>
+#include <QMenuBar>
 
 int main(int argc, char **argv)
 {
@@ -21,12 +23,17 @@ int main(int argc, char **argv)
     JLApplicationFonts::registerEmbeddedFonts();
     context->setFontFamilies(JLApplicationFonts::installedFamilies());
     application.setStyleSheet(JLStyleSheet::build(context->interfaceFontFamily(), context->interfaceFontSize()));
-    QGraphicsScene scene;
-    scene.addRect(0, 0, 400, 100);
-    QGraphicsView view(&scene);
-    view.resize(1200, 800);
+    // A window as plain as a Qt program gets that still shows text: a menu
+    // bar and a line of text in a graphics view.
+    QMainWindow window;
+    window.menuBar()->addMenu(QStringLiteral("&File"))->addAction(QStringLiteral("&Quit"));
+    auto *scene = new QGraphicsScene(&window);
+    scene->addText(QStringLiteral("Patchbay"));
+    auto *view = new QGraphicsView(scene);
+    window.setCentralWidget(view);
+    window.resize(1200, 800);
     JLFirstPaint filter(false);
-    view.viewport()->installEventFilter(&filter);
-    view.show();
+    view->viewport()->installEventFilter(&filter);
+    window.show();
     return application.exec();
 }
