@@ -1,14 +1,42 @@
 #include "JLGraphicsView.h"
 
+#include <QElapsedTimer>
 #include <QGestureEvent>
+#include <QGraphicsItem>
+#include <QGraphicsScene>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPinchGesture>
 #include <QResizeEvent>
+#include <QStyleOptionGraphicsItem>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+// The time a frame after a zoom step may spend drawing pictures the view has
+// none of yet; scaled pictures and copies fill the rest of a 16 ms frame.
+constexpr double kZoomFrameBudgetMs = 10;
+// The longest slice of drawing between two turns of the event loop while the
+// pictures are drawn again after zooming, or ahead of scrolling. A slice
+// draws at least one picture, however long that takes.
+constexpr double kRefineSliceMs = 10;
+
+} // namespace
 
 JLGraphicsView::JLGraphicsView(QWidget *parent)
     : QGraphicsView(parent)
 {
     setStyleSheet(QStringLiteral("JLGraphicsView { border: 0; }"));
     viewport()->grabGesture(Qt::PinchGesture);
+
+    m_settleTimer.setSingleShot(true);
+    m_settleTimer.setInterval(kSettleMs);
+    connect(&m_settleTimer, &QTimer::timeout, this, &JLGraphicsView::settle);
+    m_refineTimer.setSingleShot(true);
+    m_refineTimer.setInterval(0);
+    connect(&m_refineTimer, &QTimer::timeout, this, &JLGraphicsView::refine);
 }
 
 JLGraphicsView::~JLGraphicsView() = default;
@@ -40,6 +68,35 @@ void JLGraphicsView::applyPinch(double factor)
     emit scaleChanged();
 }
 
+void JLGraphicsView::setDrawingCacheEnabled(bool enabled)
+{
+    if (enabled == m_cacheEnabled)
+        return;
+    m_cacheEnabled = enabled;
+    clearDrawingCache();
+    viewport()->update();
+}
+
+void JLGraphicsView::clearDrawingCache()
+{
+    m_cache.clear();
+    m_cachedPixels = 0;
+    m_settleTimer.stop();
+    m_refineTimer.stop();
+    m_refining = false;
+}
+
+bool JLGraphicsView::isDrawingExact() const
+{
+    if (!m_cacheEnabled)
+        return true;
+    // A zoom not yet painted shows the pictures of the last one at the next
+    // frame, when there are any.
+    if (transform() != m_shownTransform && !m_cache.isEmpty())
+        return false;
+    return !isZooming();
+}
+
 void JLGraphicsView::resizeEvent(QResizeEvent *event)
 {
     // The base class recomputes the scroll ranges for the new size; without
@@ -56,4 +113,272 @@ bool JLGraphicsView::viewportEvent(QEvent *event)
             applyPinch(pinch->scaleFactor());
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+bool JLGraphicsView::isExact(const QGraphicsItem *item, const CachedDrawing &drawing) const
+{
+    return drawing.transform == transform() && drawing.sceneRect == item->sceneBoundingRect();
+}
+
+// The pixels an item covers at the current zoom, before scrolling. Scrolling
+// moves the view by whole pixels, so a picture drawn here lands on exactly
+// the pixels the item itself would.
+QRect JLGraphicsView::deviceRect(const QRectF &sceneRect) const
+{
+    const QRectF mapped = transform().mapRect(sceneRect);
+    const QPoint topLeft(int(std::floor(mapped.left())), int(std::floor(mapped.top())));
+    const QPoint end(int(std::ceil(mapped.right())), int(std::ceil(mapped.bottom())));
+    return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
+}
+
+bool JLGraphicsView::fitsInCache(const QGraphicsItem *item) const
+{
+    const QRectF mapped = transform().mapRect(item->sceneBoundingRect());
+    const double ratio = viewport()->devicePixelRatio();
+    return mapped.width() * ratio * mapped.height() * ratio <= double(kMaxItemPixels);
+}
+
+void JLGraphicsView::dropPicture(QHash<const QGraphicsItem *, CachedDrawing>::iterator it)
+{
+    m_cachedPixels -= it->pixels();
+    m_cache.erase(it);
+}
+
+// Makes room by forgetting the pictures used longest ago, never one shown in
+// the current frame.
+bool JLGraphicsView::makeRoom(qint64 pixels)
+{
+    while (m_cachedPixels + pixels > kMaxCachePixels) {
+        auto oldest = m_cache.end();
+        for (auto it = m_cache.begin(); it != m_cache.end(); ++it) {
+            if (it->lastUsed < m_frame && (oldest == m_cache.end() || it->lastUsed < oldest->lastUsed))
+                oldest = it;
+        }
+        if (oldest == m_cache.end())
+            return false;
+        dropPicture(oldest);
+    }
+    return true;
+}
+
+const JLGraphicsView::CachedDrawing *JLGraphicsView::drawPicture(QGraphicsItem *item)
+{
+    const QRectF sceneRect = item->sceneBoundingRect();
+    const QRect device = deviceRect(sceneRect);
+    if (device.isEmpty())
+        return nullptr;
+    const double ratio = viewport()->devicePixelRatio();
+    const QSize size(qCeil(device.width() * ratio), qCeil(device.height() * ratio));
+
+    auto previous = m_cache.find(item);
+    if (previous != m_cache.end())
+        dropPicture(previous);
+    if (!makeRoom(qint64(size.width()) * size.height()))
+        return nullptr;
+
+    QElapsedTimer timer;
+    timer.start();
+    CachedDrawing drawing;
+    drawing.pixmap = QPixmap(size);
+    drawing.pixmap.setDevicePixelRatio(ratio);
+    // The view's own background behind the item, as the item is drawn on it
+    // when it is drawn directly; a pattern would not line up, so anything
+    // but a plain colour leaves the picture transparent.
+    const QBrush background = backgroundBrush();
+    drawing.pixmap.fill(background.style() == Qt::SolidPattern ? background.color() : QColor(Qt::transparent));
+    {
+        QPainter painter(&drawing.pixmap);
+        painter.setRenderHints(renderHints());
+        painter.setWorldTransform(item->sceneTransform() * transform()
+                                  * QTransform::fromTranslate(-device.left(), -device.top()));
+        QStyleOptionGraphicsItem option;
+        option.exposedRect = item->boundingRect();
+        option.rect = option.exposedRect.toAlignedRect();
+        item->paint(&painter, &option, viewport());
+    }
+    // The items of a project cost much the same to draw: the last few
+    // foretell whether the next fits in what is left of a frame.
+    m_drawingMs = m_drawingMs * 0.75 + double(timer.nsecsElapsed()) / 1e6 * 0.25;
+    drawing.transform = transform();
+    drawing.sceneRect = sceneRect;
+    drawing.origin = device.topLeft();
+    drawing.lastUsed = m_frame;
+    m_cachedPixels += drawing.pixels();
+    return &*m_cache.insert(item, std::move(drawing));
+}
+
+void JLGraphicsView::paintDirectly(QPainter *painter, QGraphicsItem *item, const QTransform &toViewport)
+{
+    painter->save();
+    painter->setWorldTransform(item->sceneTransform() * toViewport);
+    QStyleOptionGraphicsItem option;
+    option.exposedRect = item->boundingRect();
+    option.rect = option.exposedRect.toAlignedRect();
+    item->paint(painter, &option, viewport());
+    painter->restore();
+}
+
+void JLGraphicsView::noteTransform()
+{
+    if (transform() == m_shownTransform)
+        return;
+    m_shownTransform = transform();
+    // A zoom step with pictures at hand shows them scaled until zooming has
+    // stopped; with none (a new drawing) there is nothing to scale, and it is
+    // drawn as it is.
+    if (!m_cache.isEmpty()) {
+        m_refining = false;
+        m_refineTimer.stop();
+        m_settleTimer.start();
+    }
+}
+
+void JLGraphicsView::settle()
+{
+    m_refining = true;
+    m_refineTimer.start();
+}
+
+QPoint JLGraphicsView::scrollOffset() const
+{
+    return (viewportTransform().map(QPointF(0, 0)) - transform().map(QPointF(0, 0))).toPoint();
+}
+
+QList<QGraphicsItem *> JLGraphicsView::itemsIn(const QRect &viewportRect) const
+{
+    return scene()->items(mapToScene(viewportRect).boundingRect(), Qt::IntersectsItemBoundingRect,
+                          Qt::AscendingOrder);
+}
+
+void JLGraphicsView::paintEvent(QPaintEvent *event)
+{
+    // A rotated or sheared view would need pictures that are not rectangles
+    // of pixels; the window never turns its drawing, so it is drawn directly.
+    if (!m_cacheEnabled || !scene() || transform().type() > QTransform::TxScale) {
+        QGraphicsView::paintEvent(event);
+        return;
+    }
+    noteTransform();
+    ++m_frame;
+    QElapsedTimer frameTimer;
+    frameTimer.start();
+    const bool zooming = isZooming();
+
+    const QTransform toViewport = viewportTransform();
+    const QPoint scroll = scrollOffset();
+    const QRectF exposedScene = mapToScene(event->rect()).boundingRect();
+
+    QPainter painter(viewport());
+    painter.setClipRegion(event->region());
+    painter.setWorldTransform(toViewport);
+    drawBackground(&painter, exposedScene);
+    painter.resetTransform();
+    painter.setRenderHints(renderHints());
+
+    const QList<QGraphicsItem *> items = itemsIn(event->rect());
+    for (QGraphicsItem *item : items) {
+        if (!item->isVisible())
+            continue;
+        if (!fitsInCache(item)) {
+            paintDirectly(&painter, item, toViewport);
+            continue;
+        }
+        auto found = m_cache.find(item);
+        const CachedDrawing *drawing = found != m_cache.end() && isExact(item, *found) ? &*found : nullptr;
+        if (!drawing && (!zooming || frameTimer.elapsed() + m_drawingMs <= kZoomFrameBudgetMs)) {
+            drawing = drawPicture(item);
+            found = m_cache.find(item);
+        }
+        if (drawing) {
+            found->lastUsed = m_frame;
+            painter.drawPixmap(drawing->origin + scroll, drawing->pixmap);
+        } else if (zooming && found != m_cache.end()) {
+            // The picture of the last zoom, stretched over where the item is
+            // now: quick and slightly blurred until it is drawn again.
+            found->lastUsed = m_frame;
+            const QRect drawnAt(found->origin, found->pixmap.deviceIndependentSize().toSize());
+            const QRectF covered = found->transform.inverted().mapRect(QRectF(drawnAt));
+            painter.drawPixmap(toViewport.mapRect(covered), found->pixmap, QRectF(found->pixmap.rect()));
+        } else if (!zooming) {
+            // No room is left in the pictures' memory.
+            paintDirectly(&painter, item, toViewport);
+        }
+    }
+
+    painter.setWorldTransform(toViewport);
+    drawForeground(&painter, exposedScene);
+
+    // Once zooming has stopped, what is missing is drawn in slices; at rest
+    // the neighbours are drawn ahead of scrolling.
+    if (!m_settleTimer.isActive())
+        m_refineTimer.start();
+}
+
+void JLGraphicsView::refine()
+{
+    if (!m_cacheEnabled || !scene())
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    int drawn = 0;
+    const QRect viewportRect = viewport()->rect();
+
+    // First what the viewport shows, then the items a viewport's width or
+    // height away, which scrolling reaches next.
+    const QList<QGraphicsItem *> visible = itemsIn(viewportRect);
+    for (QGraphicsItem *item : visible) {
+        if (!item->isVisible() || !fitsInCache(item))
+            continue;
+        const auto found = m_cache.constFind(item);
+        if (found != m_cache.constEnd() && isExact(item, *found))
+            continue;
+        if (drawn > 0 && slice.elapsed() + m_drawingMs > kRefineSliceMs) {
+            m_refineTimer.start();
+            return;
+        }
+        ++drawn;
+        if (const CachedDrawing *drawing = drawPicture(item))
+            viewport()->update(QRect(drawing->origin + scrollOffset(), drawing->pixmap.deviceIndependentSize().toSize()));
+        else
+            viewport()->update();
+    }
+    if (m_refining) {
+        // The viewport is exact: the pictures of earlier zooms are of no
+        // more use.
+        m_refining = false;
+        for (auto it = m_cache.begin(); it != m_cache.end();) {
+            if (it->transform != transform()) {
+                m_cachedPixels -= it->pixels();
+                it = m_cache.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+
+    const int width = viewportRect.width();
+    const int height = viewportRect.height();
+    const QList<QGraphicsItem *> near = itemsIn(viewportRect.adjusted(-width, -height, width, height));
+    // The neighbours' pictures are kept over older ones, but never push out
+    // one another: when they do not all fit, the rest wait for the scroll
+    // that shows them.
+    for (QGraphicsItem *item : near) {
+        const auto found = m_cache.find(item);
+        if (found != m_cache.end())
+            found->lastUsed = m_frame;
+    }
+    for (QGraphicsItem *item : near) {
+        if (!item->isVisible() || !fitsInCache(item))
+            continue;
+        const auto found = m_cache.constFind(item);
+        if (found != m_cache.constEnd() && isExact(item, *found))
+            continue;
+        if (drawn > 0 && slice.elapsed() + m_drawingMs > kRefineSliceMs) {
+            m_refineTimer.start();
+            return;
+        }
+        ++drawn;
+        if (!drawPicture(item))
+            return;
+    }
 }
