@@ -265,10 +265,17 @@ int main(int argc, char **argv)
             std::printf("|---|---|---|---|---|---|---|---|---|\n");
             headed = true;
         }
-        // Once untimed, so that fonts and glyphs are cached for both.
-        window.view()->setDrawingCacheEnabled(false);
-        window.findChild<QRadioButton *>(QStringLiteral("radioButtonZoomFitAll"))->click();
-        window.view()->viewport()->repaint();
+        // Once untimed in either way, so that fonts, glyphs and fitted text
+        // sizes (kept per kind of device: the screen, a picture) are cached
+        // for both.
+        for (const bool cached : {false, true}) {
+            window.view()->setDrawingCacheEnabled(cached);
+            click(window, "radioButtonZoomFitAll");
+            window.view()->viewport()->repaint();
+            waitUntilExact(window.view());
+            click(window, "radioButtonZoomActualSize");
+            waitUntilExact(window.view());
+        }
 
         printRow(bays, "every item at every frame (baseline)", measure(window, false, frames));
         printRow(bays, "pictures kept by the view", measure(window, true, frames));

@@ -131,6 +131,34 @@ QRect JLGraphicsView::deviceRect(const QRectF &sceneRect) const
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
+// The pixels an item's picture holds: its own and a margin, since a line on
+// the edge of a drawing reaches out of it by half its width, and a square cap
+// further. Between two items the margin stops half way, so that no picture
+// covers what its neighbour draws there.
+QRect JLGraphicsView::pictureRect(const QGraphicsItem *item) const
+{
+    const QRect device = deviceRect(item->sceneBoundingRect());
+    const int margin = qMax(1, qCeil(kOverdrawScenePixels * transform().m11()));
+    QRect picture = device.adjusted(-margin, -margin, margin, margin);
+    const QList<QGraphicsItem *> near = scene()->items(transform().inverted().mapRect(QRectF(picture)));
+    for (const QGraphicsItem *other : near) {
+        if (other == item)
+            continue;
+        const QRect theirs = deviceRect(other->sceneBoundingRect());
+        const bool besideVertically = theirs.left() < device.x() + device.width() && device.left() < theirs.x() + theirs.width();
+        const bool besideHorizontally = theirs.top() < device.y() + device.height() && device.top() < theirs.y() + theirs.height();
+        if (besideVertically && theirs.top() >= device.y() + device.height())
+            picture.setBottom(qMin(picture.bottom(), (device.y() + device.height() + theirs.top()) / 2 - 1));
+        else if (besideVertically && theirs.y() + theirs.height() <= device.top())
+            picture.setTop(qMax(picture.top(), (theirs.y() + theirs.height() + device.top()) / 2));
+        else if (besideHorizontally && theirs.left() >= device.x() + device.width())
+            picture.setRight(qMin(picture.right(), (device.x() + device.width() + theirs.left()) / 2 - 1));
+        else if (besideHorizontally && theirs.x() + theirs.width() <= device.left())
+            picture.setLeft(qMax(picture.left(), (theirs.x() + theirs.width() + device.left()) / 2));
+    }
+    return picture;
+}
+
 bool JLGraphicsView::fitsInCache(const QGraphicsItem *item) const
 {
     const QRectF mapped = transform().mapRect(item->sceneBoundingRect());
@@ -164,7 +192,7 @@ bool JLGraphicsView::makeRoom(qint64 pixels)
 const JLGraphicsView::CachedDrawing *JLGraphicsView::drawPicture(QGraphicsItem *item)
 {
     const QRectF sceneRect = item->sceneBoundingRect();
-    const QRect device = deviceRect(sceneRect);
+    const QRect device = pictureRect(item);
     if (device.isEmpty())
         return nullptr;
     const double ratio = viewport()->devicePixelRatio();

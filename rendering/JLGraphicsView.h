@@ -31,7 +31,7 @@ public:
     // How long zooming must have stopped before the pictures are drawn again
     // at the new zoom: longer than the pause between two steps of a pinch or
     // of a held key, short enough not to be noticed.
-    static constexpr int kSettleMs = 100;
+    static constexpr int kSettleMs = 75;
     // The bounds of the kept pictures, in device pixels of 4 bytes. All of
     // them together stay below 64 megapixels (256 MiB), some thirty screens
     // of 1920 × 1080; the visible items come first, their neighbours fill
@@ -39,6 +39,9 @@ public:
     // patchbay zoomed twentyfold) is drawn directly at every frame instead.
     static constexpr qint64 kMaxCachePixels = 64LL * 1024 * 1024;
     static constexpr qint64 kMaxItemPixels = 16LL * 1024 * 1024;
+    // How far, in scene pixels, a drawing may reach out of its bounds: half
+    // the widest pen on its edge with a square cap.
+    static constexpr double kOverdrawScenePixels = 4.0;
 
     explicit JLGraphicsView(QWidget *parent = nullptr);
     ~JLGraphicsView() override;
@@ -93,6 +96,7 @@ private:
 
     bool isExact(const QGraphicsItem *item, const CachedDrawing &drawing) const;
     QRect deviceRect(const QRectF &sceneRect) const;
+    QRect pictureRect(const QGraphicsItem *item) const;
     bool fitsInCache(const QGraphicsItem *item) const;
     // Draws the item's picture at the current zoom and keeps it; nullptr
     // when no room can be made for it.
