@@ -76,10 +76,7 @@ void waitUntilExact(JLGraphicsView *view)
 class FrameCounter : public QObject
 {
 public:
-    explicit FrameCounter(QWidget *viewport)
-    {
-        viewport->installEventFilter(this);
-    }
+    explicit FrameCounter(QWidget *viewport) { viewport->installEventFilter(this); }
     int frames() const { return m_frames; }
 
     // Lets the window run until it has painted another frame.
@@ -255,7 +252,8 @@ int main(int argc, char **argv)
             const QSize viewport = window.view()->viewport()->size();
             std::printf("The main window at %d × %d (drawing %d × %d pixels), offscreen; wall time of synchronous "
                         "frames in milliseconds. Scrolling: %d frames due at 60 Hz at the true size, a tenth of "
-                        "the viewport's height each, timed from when each was due. Zoom steps: three in (× 1.25) and three out, median (worst). \"Exact\" is the "
+                        "the viewport's height each, timed from when each was due. Zoom steps: three in (× 1.25) and "
+                        "three out, median (worst). \"Exact\" is the "
                         "time from the step until the drawing at the new zoom is shown, %d ms of waiting for the "
                         "end of zooming included.\n\n",
                         kWindowSize.width(), kWindowSize.height(), viewport.width(), viewport.height(), frames,

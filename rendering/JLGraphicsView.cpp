@@ -81,6 +81,7 @@ void JLGraphicsView::clearDrawingCache()
 {
     m_cache.clear();
     m_cachedPixels = 0;
+    m_overflowing = false;
     m_settleTimer.stop();
     m_refineTimer.stop();
     m_refining = false;
@@ -88,7 +89,7 @@ void JLGraphicsView::clearDrawingCache()
 
 bool JLGraphicsView::isDrawingExact() const
 {
-    if (!m_cacheEnabled)
+    if (!m_cacheEnabled || m_overflowing)
         return true;
     // A zoom not yet painted shows the pictures of the last one at the next
     // frame, when there are any.
@@ -131,22 +132,25 @@ QRect JLGraphicsView::deviceRect(const QRectF &sceneRect) const
     return QRect(topLeft, QSize(end.x() - topLeft.x(), end.y() - topLeft.y()));
 }
 
-// The pixels an item's picture holds: its own and a margin, since a line on
-// the edge of a drawing reaches out of it by half its width, and a square cap
-// further. Between two items the margin stops half way, so that no picture
-// covers what its neighbour draws there.
+// The pixels an item's picture holds: its own and a margin for what the
+// drawing puts beside it. Between two items the margin stops half way, so
+// that no picture covers what its neighbour draws there.
 QRect JLGraphicsView::pictureRect(const QGraphicsItem *item) const
 {
     const QRect device = deviceRect(item->sceneBoundingRect());
-    const int margin = qMax(1, qCeil(kOverdrawScenePixels * transform().m11()));
+    const int margin = qMax(1, qCeil(kOverflowScenePixels * transform().m11()));
     QRect picture = device.adjusted(-margin, -margin, margin, margin);
-    const QList<QGraphicsItem *> near = scene()->items(transform().inverted().mapRect(QRectF(picture)));
+    // Neighbours as far as two margins away share the space between.
+    const QRect reach = device.adjusted(-2 * margin, -2 * margin, 2 * margin, 2 * margin);
+    const QList<QGraphicsItem *> near = scene()->items(transform().inverted().mapRect(QRectF(reach)));
     for (const QGraphicsItem *other : near) {
         if (other == item)
             continue;
         const QRect theirs = deviceRect(other->sceneBoundingRect());
-        const bool besideVertically = theirs.left() < device.x() + device.width() && device.left() < theirs.x() + theirs.width();
-        const bool besideHorizontally = theirs.top() < device.y() + device.height() && device.top() < theirs.y() + theirs.height();
+        const bool besideVertically =
+            theirs.left() < device.x() + device.width() && device.left() < theirs.x() + theirs.width();
+        const bool besideHorizontally =
+            theirs.top() < device.y() + device.height() && device.top() < theirs.y() + theirs.height();
         if (besideVertically && theirs.top() >= device.y() + device.height())
             picture.setBottom(qMin(picture.bottom(), (device.y() + device.height() + theirs.top()) / 2 - 1));
         else if (besideVertically && theirs.y() + theirs.height() <= device.top())
@@ -207,15 +211,20 @@ const JLGraphicsView::CachedDrawing *JLGraphicsView::drawPicture(QGraphicsItem *
     QElapsedTimer timer;
     timer.start();
     CachedDrawing drawing;
-    drawing.pixmap = QPixmap(size);
-    drawing.pixmap.setDevicePixelRatio(ratio);
     // The view's own background behind the item, as the item is drawn on it
     // when it is drawn directly; a pattern would not line up, so anything
     // but a plain colour leaves the picture transparent.
     const QBrush background = backgroundBrush();
-    drawing.pixmap.fill(background.style() == Qt::SolidPattern ? background.color() : QColor(Qt::transparent));
+    const bool opaque = background.style() == Qt::SolidPattern && background.color().alpha() == 255;
+    drawing.image = QImage(size, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    drawing.image.setDevicePixelRatio(ratio);
+    // Texts are measured at the resolution of the device they are drawn on:
+    // the picture's is the screen's.
+    drawing.image.setDotsPerMeterX(qRound(viewport()->logicalDpiX() / 0.0254));
+    drawing.image.setDotsPerMeterY(qRound(viewport()->logicalDpiY() / 0.0254));
+    drawing.image.fill(opaque ? background.color() : QColor(Qt::transparent));
     {
-        QPainter painter(&drawing.pixmap);
+        QPainter painter(&drawing.image);
         painter.setRenderHints(renderHints());
         painter.setWorldTransform(item->sceneTransform() * transform()
                                   * QTransform::fromTranslate(-device.left(), -device.top()));
@@ -230,9 +239,50 @@ const JLGraphicsView::CachedDrawing *JLGraphicsView::drawPicture(QGraphicsItem *
     drawing.transform = transform();
     drawing.sceneRect = sceneRect;
     drawing.origin = device.topLeft();
+    if (reachesPast(drawing, deviceRect(sceneRect), opaque ? background.color().rgb() : qRgba(0, 0, 0, 0))) {
+        m_overflowing = true;
+        viewport()->update();
+        return nullptr;
+    }
     drawing.lastUsed = m_frame;
     m_cachedPixels += drawing.pixels();
     return &*m_cache.insert(item, std::move(drawing));
+}
+
+// Whether the drawing touches the outer edge of its picture where the margin
+// is wide enough to tell: then it may well reach further, over a neighbour
+// that a picture would hide it under. A text reaching past the margin
+// crosses its edge but for the space between two lines, which the band of
+// two pixels mostly spans. Where the margin is thinner (two patchbays a few
+// pixels apart when the whole drawing is fitted in) what reaches further
+// is cut off.
+bool JLGraphicsView::reachesPast(const CachedDrawing &drawing, const QRect &itemPixels, QRgb background) const
+{
+    constexpr int kBand = 2;
+    const QImage &image = drawing.image;
+    const double ratio = image.devicePixelRatio();
+    const QRect picture(drawing.origin, image.deviceIndependentSize().toSize());
+    auto inked = [&](const QRect &band) {
+        const QRect pixels = QRect(qFloor(band.x() * ratio), qFloor(band.y() * ratio), qCeil(band.width() * ratio),
+                                   qCeil(band.height() * ratio))
+                                 .intersected(image.rect());
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+            for (int x = pixels.left(); x <= pixels.right(); ++x) {
+                if (line[x] != background)
+                    return true;
+            }
+        }
+        return false;
+    };
+    // The band must lie clear of the item's own edge lines.
+    const int clearance = kBand + 2;
+    const int w = picture.width();
+    const int h = picture.height();
+    return (itemPixels.top() - picture.top() >= clearance && inked(QRect(0, 0, w, kBand)))
+        || (picture.bottom() - itemPixels.bottom() >= clearance && inked(QRect(0, h - kBand, w, kBand)))
+        || (itemPixels.left() - picture.left() >= clearance && inked(QRect(0, 0, kBand, h)))
+        || (picture.right() - itemPixels.right() >= clearance && inked(QRect(w - kBand, 0, kBand, h)));
 }
 
 void JLGraphicsView::paintDirectly(QPainter *painter, QGraphicsItem *item, const QTransform &toViewport)
@@ -274,15 +324,14 @@ QPoint JLGraphicsView::scrollOffset() const
 
 QList<QGraphicsItem *> JLGraphicsView::itemsIn(const QRect &viewportRect) const
 {
-    return scene()->items(mapToScene(viewportRect).boundingRect(), Qt::IntersectsItemBoundingRect,
-                          Qt::AscendingOrder);
+    return scene()->items(mapToScene(viewportRect).boundingRect(), Qt::IntersectsItemBoundingRect, Qt::AscendingOrder);
 }
 
 void JLGraphicsView::paintEvent(QPaintEvent *event)
 {
     // A rotated or sheared view would need pictures that are not rectangles
     // of pixels; the window never turns its drawing, so it is drawn directly.
-    if (!m_cacheEnabled || !scene() || transform().type() > QTransform::TxScale) {
+    if (!m_cacheEnabled || m_overflowing || !scene() || transform().type() > QTransform::TxScale) {
         QGraphicsView::paintEvent(event);
         return;
     }
@@ -319,14 +368,14 @@ void JLGraphicsView::paintEvent(QPaintEvent *event)
         }
         if (drawing) {
             found->lastUsed = m_frame;
-            painter.drawPixmap(drawing->origin + scroll, drawing->pixmap);
+            painter.drawImage(drawing->origin + scroll, drawing->image);
         } else if (zooming && found != m_cache.end()) {
             // The picture of the last zoom, stretched over where the item is
             // now: quick and slightly blurred until it is drawn again.
             found->lastUsed = m_frame;
-            const QRect drawnAt(found->origin, found->pixmap.deviceIndependentSize().toSize());
+            const QRect drawnAt(found->origin, found->image.deviceIndependentSize().toSize());
             const QRectF covered = found->transform.inverted().mapRect(QRectF(drawnAt));
-            painter.drawPixmap(toViewport.mapRect(covered), found->pixmap, QRectF(found->pixmap.rect()));
+            painter.drawImage(toViewport.mapRect(covered), found->image, QRectF(found->image.rect()));
         } else if (!zooming) {
             // No room is left in the pictures' memory.
             paintDirectly(&painter, item, toViewport);
@@ -335,6 +384,13 @@ void JLGraphicsView::paintEvent(QPaintEvent *event)
 
     painter.setWorldTransform(toViewport);
     drawForeground(&painter, exposedScene);
+    painter.end();
+    if (m_overflowing) {
+        // A drawing in this frame reached past its picture: the frame is
+        // painted again, directly, so that it shows no picture covering it.
+        QGraphicsView::paintEvent(event);
+        return;
+    }
 
     // Once zooming has stopped, what is missing is drawn in slices; at rest
     // the neighbours are drawn ahead of scrolling.
@@ -344,7 +400,7 @@ void JLGraphicsView::paintEvent(QPaintEvent *event)
 
 void JLGraphicsView::refine()
 {
-    if (!m_cacheEnabled || !scene())
+    if (!m_cacheEnabled || m_overflowing || !scene())
         return;
     QElapsedTimer slice;
     slice.start();
@@ -366,7 +422,8 @@ void JLGraphicsView::refine()
         }
         ++drawn;
         if (const CachedDrawing *drawing = drawPicture(item))
-            viewport()->update(QRect(drawing->origin + scrollOffset(), drawing->pixmap.deviceIndependentSize().toSize()));
+            viewport()->update(
+                QRect(drawing->origin + scrollOffset(), drawing->image.deviceIndependentSize().toSize()));
         else
             viewport()->update();
     }

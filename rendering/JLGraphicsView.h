@@ -2,7 +2,7 @@
 
 #include <QGraphicsView>
 #include <QHash>
-#include <QPixmap>
+#include <QImage>
 #include <QPoint>
 #include <QSize>
 #include <QTimer>
@@ -39,9 +39,13 @@ public:
     // patchbay zoomed twentyfold) is drawn directly at every frame instead.
     static constexpr qint64 kMaxCachePixels = 64LL * 1024 * 1024;
     static constexpr qint64 kMaxItemPixels = 16LL * 1024 * 1024;
-    // How far, in scene pixels, a drawing may reach out of its bounds: half
-    // the widest pen on its edge with a square cap.
-    static constexpr double kOverdrawScenePixels = 4.0;
+    // How far, in scene pixels, a picture reaches out of its item's bounds.
+    // A drawing draws there: its edge lines by half their width, and the
+    // lines of a text too long for its cell, which are centred on the cell
+    // and not cut off, by several lines. Half the 10 mm between two
+    // patchbays is some 19 pixels at 96 dpi; a picture never covers its
+    // neighbour's half.
+    static constexpr double kOverflowScenePixels = 24.0;
 
     explicit JLGraphicsView(QWidget *parent = nullptr);
     ~JLGraphicsView() override;
@@ -84,14 +88,14 @@ private:
     // The picture of one item, drawn at a transformation of the view.
     struct CachedDrawing
     {
-        QPixmap pixmap;
+        QImage image;
         QTransform transform;
         // The item's place in the scene when it was drawn.
         QRectF sceneRect;
         // Its top left pixel in the view's coordinates before scrolling.
         QPoint origin;
         quint64 lastUsed = 0;
-        qint64 pixels() const { return qint64(pixmap.width()) * pixmap.height(); }
+        qint64 pixels() const { return qint64(image.width()) * image.height(); }
     };
 
     bool isExact(const QGraphicsItem *item, const CachedDrawing &drawing) const;
@@ -102,6 +106,7 @@ private:
     // when no room can be made for it.
     const CachedDrawing *drawPicture(QGraphicsItem *item);
     bool makeRoom(qint64 pixels);
+    bool reachesPast(const CachedDrawing &drawing, const QRect &itemPixels, QRgb background) const;
     void dropPicture(QHash<const QGraphicsItem *, CachedDrawing>::iterator it);
     void paintDirectly(QPainter *painter, QGraphicsItem *item, const QTransform &toViewport);
     void noteTransform();
@@ -126,6 +131,9 @@ private:
     QTransform m_shownTransform;
     // Set from the end of zooming until the viewport shows no scaled picture.
     bool m_refining = false;
+    // Set when a drawing was found to reach past its picture's margin: the
+    // items are then drawn directly until the scene's items are replaced.
+    bool m_overflowing = false;
     QTimer m_settleTimer;
     QTimer m_refineTimer;
 };

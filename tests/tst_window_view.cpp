@@ -5,9 +5,11 @@
 // the scaled pictures stand where the drawing will be.
 
 #include "JLProjectTestSupport.h"
+#include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
 
 #include "DialogProjectPreview.h"
+#include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 
 #include <QAbstractButton>
@@ -56,10 +58,15 @@ private:
     QTemporaryDir m_files;
     std::unique_ptr<JLApplicationContext> m_context;
     QString m_sample;
+    // Three patchbays whose first cell holds more lines of text than it has
+    // room for: they stand out above and below the patchbay, a little or by
+    // more than half the way to the next patchbay.
+    QString m_overflowing;
+    QString m_farOverflowing;
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
-    std::unique_ptr<DialogProjectPreview> openWindow()
+    std::unique_ptr<DialogProjectPreview> openWindow(const QString &path = QString())
     {
         auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
         window->setErrorReporter([](QWidget *, const QString &, const QString &text) { qWarning() << text; });
@@ -68,7 +75,7 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning() << "window not exposed";
-        window->openProjectFile(m_sample);
+        window->openProjectFile(path.isEmpty() ? m_sample : path);
         return window;
     }
 
@@ -135,6 +142,23 @@ private:
             bar->setValue((bar->minimum() + bar->maximum()) / 2);
     }
 
+    QString overflowingProject(const QString &name, const QString &text, int fontSize)
+    {
+        const QString grid = QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\" body-type=\"text\">%1"
+                                            "<style color=\"#000000\" font-size=\"%2\" text-wrap=\"word-break\"/>"
+                                            "</cell></cells></grid>")
+                                 .arg(text)
+                                 .arg(fontSize);
+        QString bays;
+        for (int bay = 0; bay < 3; ++bay)
+            bays += JLTest::patchbayElement(
+                QStringLiteral("PatchName=\"Bay %1\" PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" "
+                               "RowSplitInto=\"1\"")
+                    .arg(bay + 1),
+                JLTest::panelProperties(JLTest::socketColumns(4, 10)), JLTest::escaped(grid));
+        return JLTest::writeProjectFile(m_files, name, JLTest::projectXml(QString(), bays).toUtf8());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -146,6 +170,12 @@ private slots:
         QVERIFY(sample.open(QIODevice::ReadOnly));
         m_sample = JLTest::writeProjectFile(m_files, QStringLiteral("sample.jlx"), sample.readAll());
         QVERIFY(!m_sample.isEmpty());
+
+        m_overflowing = overflowingProject(QStringLiteral("overflowing.jlx"), QStringLiteral("A B C D E F"), 12);
+        m_farOverflowing = overflowingProject(QStringLiteral("far-overflowing.jlx"),
+                                              QStringLiteral("A B C D E F G H I J K L M N"), 16);
+        QVERIFY(!m_overflowing.isEmpty());
+        QVERIFY(!m_farOverflowing.isEmpty());
     }
 
     void showsWhatDrawingDirectlyShows_data()
@@ -183,8 +213,7 @@ private slots:
         QVERIFY(waitUntilExact(view));
 
         switch (change) {
-        case Change::None:
-            break;
+        case Change::None: break;
         case Change::ZoomIn:
             view->applyPinch(1.25);
             view->applyPinch(1.25);
@@ -193,15 +222,9 @@ private slots:
             // To six tenths of the zoom in use, below what Fit All chose.
             view->applyPinch(0.6 * view->transform().m11() / view->scaleFactor());
             break;
-        case Change::FitAll:
-            child<QRadioButton>(*window, "radioButtonZoomFitAll")->click();
-            break;
-        case Change::FitWidth:
-            child<QRadioButton>(*window, "radioButtonZoomFitWidth")->click();
-            break;
-        case Change::Scroll:
-            scrollToMiddle(view);
-            break;
+        case Change::FitAll: child<QRadioButton>(*window, "radioButtonZoomFitAll")->click(); break;
+        case Change::FitWidth: child<QRadioButton>(*window, "radioButtonZoomFitWidth")->click(); break;
+        case Change::Scroll: scrollToMiddle(view); break;
         case Change::ZoomInAndScroll:
             view->applyPinch(1.37);
             scrollToMiddle(view);
@@ -243,6 +266,44 @@ private slots:
         }
     }
 
+    void showsTextBeyondThePatchbay_data()
+    {
+        QTest::addColumn<bool>("far");
+        QTest::addColumn<double>("zoom");
+        QTest::newRow("true size") << false << 1.0;
+        QTest::newRow("zoomed in") << false << 1.9;
+        QTest::newRow("zoomed out") << false << 0.3;
+        QTest::newRow("far, true size") << true << 1.0;
+        QTest::newRow("far, zoomed in") << true << 1.9;
+    }
+
+    // What a drawing puts outside its bounds is shown as drawn, not cut off
+    // at the bounds nor hidden under the next patchbay's picture.
+    void showsTextBeyondThePatchbay()
+    {
+        QFETCH(bool, far);
+        QFETCH(double, zoom);
+        auto window = openWindow(far ? m_farOverflowing : m_overflowing);
+        QVERIFY(window->project());
+        JLGraphicsView *view = window->view();
+        shown(view);
+        QVERIFY(waitUntilExact(view));
+        view->applyPinch(zoom);
+        shown(view);
+        QVERIFY(waitUntilExact(view));
+        const QImage whole = drawnWhole(view);
+        // The fixture does reach out: ink between the first two patchbays.
+        const QRect first = view->mapFromScene(window->items().at(0)->sceneBoundingRect()).boundingRect();
+        const QRect second = view->mapFromScene(window->items().at(1)->sceneBoundingRect()).boundingRect();
+        QVERIFY(second.top() > first.bottom() + 1);
+        QVERIFY(
+            !drawnArea(whole.copy(0, first.bottom() + 1, whole.width(), second.top() - first.bottom() - 1)).isEmpty());
+        // Text reaching over the next patchbay leaves the view drawing every
+        // item directly, as without pictures.
+        const QImage image = shown(view);
+        QCOMPARE(image, far ? drawnDirectly(view) : whole);
+    }
+
     void exportsDrawTheItemsThemselves_data()
     {
         QTest::addColumn<QString>("button");
@@ -267,9 +328,8 @@ private slots:
             shown(view);
             QVERIFY(waitUntilExact(view));
             const QString path = m_files.filePath(QStringLiteral("%1-%2").arg(cached).arg(name));
-            window->setFileChooser([&path](QWidget *, const QString &, const QString &, const QString &, bool) {
-                return path;
-            });
+            window->setFileChooser(
+                [&path](QWidget *, const QString &, const QString &, const QString &, bool) { return path; });
             window->findChild<QAbstractButton *>(button)->click();
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
