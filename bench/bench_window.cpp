@@ -239,14 +239,15 @@ int main(int argc, char **argv)
         char program[] = "bench_window";
         char *arguments[] = {program, nullptr};
         DialogProjectPreview window(&context, nullptr, 1, arguments);
+        // A benchmark shows no message box: what the window would report is
+        // printed in the table instead.
+        QString reported;
+        window.setErrorReporter(
+            [&reported](QWidget *, const QString &, const QString &text) { reported = text.simplified(); });
         window.setWindowState(Qt::WindowNoState);
         window.resize(kWindowSize);
         window.show();
         window.openProjectFile(path);
-        if (!window.project()) {
-            std::fprintf(stderr, "the generated project of %d patchbays does not open\n", bays);
-            return 1;
-        }
         QCoreApplication::processEvents();
         if (!headed) {
             const QSize viewport = window.view()->viewport()->size();
@@ -262,6 +263,11 @@ int main(int argc, char **argv)
                         "| zoom step: exact | Fit All: first frame | Fit All: exact | Fit All: repaint |\n");
             std::printf("|---|---|---|---|---|---|---|---|---|\n");
             headed = true;
+        }
+        if (!window.project()) {
+            std::printf("| %d | the window does not open the generated file: %s |||||||\n", bays, qPrintable(reported));
+            std::fflush(stdout);
+            continue;
         }
         // Once untimed in either way, so that fonts, glyphs and fitted text
         // sizes (kept per kind of device: the screen, a picture) are cached
