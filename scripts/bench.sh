@@ -3,7 +3,7 @@
 # and prints the performance report in Markdown, ready for the README:
 #
 #   scripts/bench.sh                 everything (about 20 minutes on 2 cores)
-#   scripts/bench.sh --performance   open, draw, preview and exports only
+#   scripts/bench.sh --performance   open, draw, window, preview and exports only
 #   scripts/bench.sh --hostile       only the hostile-input table
 #
 # JL_BENCH_SIZES sets the project sizes (patchbays, default 50,100,200,400),
@@ -29,8 +29,8 @@ esac
 
 "$root/scripts/install-deps.sh" >&2
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DJL_BUILD_BENCHMARKS=ON -DJL_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" --parallel 2 --target jackloom-viewer bench_open bench_draw bench_print bench_export bench_hostile \
-    bench_startup jl_samples >&2
+cmake --build "$build" --parallel 2 --target jackloom-viewer bench_open bench_draw bench_print bench_export bench_window \
+    bench_hostile bench_startup jl_samples >&2
 
 # The benchmarks draw offscreen and keep every user folder in a scratch
 # directory, so that nothing of the real user's settings is read or written.
@@ -65,6 +65,10 @@ if [ "$performance" = 1 ]; then
     echo "### Drawing"
     echo
     "$bench/bench_draw" --patchbays "$sizes" --breakdown "$first"
+    echo
+    echo "### Window"
+    echo
+    "$bench/bench_window" --patchbays "$sizes"
     echo
     echo "### Preview and exports"
     echo

@@ -148,6 +148,9 @@ QList<JLPatchbay *> DialogProjectPreview::checkedPatchbays() const
 
 void DialogProjectPreview::clearScene()
 {
+    // The view's pictures are of these items; new ones at the same
+    // addresses must not inherit them.
+    m_view->clearDrawingCache();
     for (JLGraphicsItemPatchbay *item : std::as_const(m_items)) {
         m_scene->removeItem(item);
         delete item;
