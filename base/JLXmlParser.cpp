@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -381,6 +382,13 @@ JLXmlParser::Result JLXmlParser::parse(QByteArray utf8, JLXmlDocument &document,
     data->buffer = std::move(utf8);
     // Parsed in place, the buffer must be the document's own.
     data->buffer.detach();
+    // Positions inside a document are kept in 32 bits; project files are
+    // bounded far below that.
+    if (data->buffer.size() > qsizetype(std::numeric_limits<quint32>::max())) {
+        Result tooLarge;
+        tooLarge.errorMessage = QStringLiteral("the document is larger than 4 GB");
+        return tooLarge;
+    }
     LimitScan scan(data->buffer, qMin(maxElements, kMaxElements));
     Result limits = scan.run();
     if (!limits.ok)

@@ -90,6 +90,9 @@ struct Row
     Measurement m;
     bool program = false;
     double ratio = 0; // processor time over the plain cells' (program rows)
+    // Why the program refused the output, when it did: the figures are then
+    // only what the refusal cost.
+    QString refusal;
 };
 
 QString bytesText(qint64 bytes)
@@ -138,9 +141,10 @@ public:
     }
 
 private:
-    void add(const QString &step, const QString &what, const Measurement &m, bool program = false)
+    void add(const QString &step, const QString &what, const Measurement &m, bool program = false,
+             const QString &refusal = QString())
     {
-        Row row {step, what, m, program, 0};
+        Row row {step, what, m, program, 0, refusal};
         if (program) {
             // Against the plain cells where the step has them, else against
             // its only baseline.
@@ -212,33 +216,48 @@ private:
         const QSize size = m_scene.sceneRect().toRect().size();
         const QString step =
             QStringLiteral("export %1 image (%2 × %3 px)").arg(format.toUpper()).arg(size.width()).arg(size.height());
-        add(step, QStringLiteral("writer alone"), best(m_runs, [&] {
-                // The exporter itself with an empty scene: a blank white
-                // image of the same size, saved the same way.
-                QGraphicsScene empty;
-                empty.setSceneRect(m_scene.sceneRect());
-                const JLBenchStopwatch watch;
-                QString error;
-                JLSceneExporter::exportImage(empty, path, kDotsPerInch, 1.0, &error);
-                return Measurement {watch.stop(), fileSize(path), 0};
-            }));
-        add(step, QStringLiteral("plain cells"), best(m_runs, [&] {
-                const JLBenchStopwatch watch;
-                QString error;
-                JLSceneExporter::exportImage(m_plainScene, path, kDotsPerInch, 1.0, &error);
-                return Measurement {watch.stop(), fileSize(path), 0};
-            }));
+        // What the exporter answered when it refused the image (past its
+        // size bound), shown in place of figures.
+        QString refusal;
+        add(step, QStringLiteral("writer alone"),
+            best(m_runs,
+                 [&] {
+                     // The exporter itself with an empty scene: a blank white
+                     // image of the same size, saved the same way.
+                     QGraphicsScene empty;
+                     empty.setSceneRect(m_scene.sceneRect());
+                     const JLBenchStopwatch watch;
+                     refusal.clear();
+                     if (!JLSceneExporter::exportImage(empty, path, kDotsPerInch, 1.0, &refusal))
+                         return Measurement {watch.stop(), 0, 0};
+                     return Measurement {watch.stop(), fileSize(path), 0};
+                 }),
+            false, refusal);
+        add(step, QStringLiteral("plain cells"),
+            best(m_runs,
+                 [&] {
+                     const JLBenchStopwatch watch;
+                     refusal.clear();
+                     if (!JLSceneExporter::exportImage(m_plainScene, path, kDotsPerInch, 1.0, &refusal))
+                         return Measurement {watch.stop(), 0, 0};
+                     return Measurement {watch.stop(), fileSize(path), 0};
+                 }),
+            false, refusal);
         add(step, QStringLiteral("program"),
             best(m_runs,
                  [&] {
                      const JLBenchStopwatch watch;
-                     QString error;
-                     if (!JLSceneExporter::exportImage(m_scene, path, kDotsPerInch, 1.0, &error))
-                         std::fprintf(stderr, "image export failed: %s\n", qPrintable(error));
+                     refusal.clear();
+                     if (!JLSceneExporter::exportImage(m_scene, path, kDotsPerInch, 1.0, &refusal))
+                         return Measurement {watch.stop(), 0, 0};
                      return Measurement {watch.stop(), fileSize(path), 0};
                  }),
-            true);
-        if (format == QLatin1String("png")) {
+            true, refusal);
+        // Every size has the same rows, so that the growth table lines them
+        // up; a refused image is not drawn.
+        if (format == QLatin1String("png") && !refusal.isEmpty())
+            add(step, QStringLiteral("of which drawing the scene"), Measurement {}, false, refusal);
+        if (format == QLatin1String("png") && refusal.isEmpty()) {
             // Where the export's time goes: the drawing alone, without saving.
             add(step, QStringLiteral("of which drawing the scene"), best(m_runs, [&] {
                     QImage image(size, QImage::Format_ARGB32);
@@ -449,6 +468,11 @@ void printRows(int bays, const QList<Row> &rows)
             : QString();
         const QString what = row.program ? QStringLiteral("**program**") : row.what;
         const QString ratio = row.ratio > 0 ? QStringLiteral("%1").arg(row.ratio, 0, 'f', 2) : QString();
+        if (!row.refusal.isEmpty()) {
+            std::printf("| %s | %s | refused: %s |  |  |  |  |\n", qPrintable(step), qPrintable(what),
+                        qPrintable(row.refusal));
+            continue;
+        }
         std::printf("| %s | %s | %s | %s | %s | %s | %s |\n", qPrintable(step), qPrintable(what),
                     qPrintable(seconds(row.m.figure.seconds)), qPrintable(seconds(row.m.figure.cpuSeconds)),
                     qPrintable(memory), qPrintable(bytesText(row.m.outputBytes)), qPrintable(ratio));
@@ -479,12 +503,20 @@ void printGrowth(const QList<int> &sizes, const QMap<int, QList<Row>> &results)
         std::printf("| %s |", qPrintable(step));
         for (int bays : sizes) {
             const Row &row = results.value(bays).at(i);
+            if (!row.refusal.isEmpty()) {
+                std::printf(" refused |");
+                continue;
+            }
             std::printf(" %s (%s) |", qPrintable(seconds(row.m.figure.cpuSeconds)),
                         qPrintable(seconds(row.m.figure.seconds)));
         }
         const double from = first.at(i).m.figure.cpuSeconds;
-        const double to = results.value(sizes.last()).at(i).m.figure.cpuSeconds;
-        std::printf(" ×%.1f |\n", from > 0 ? to / from : 0.0);
+        const Row &last = results.value(sizes.last()).at(i);
+        const double to = last.m.figure.cpuSeconds;
+        if (!last.refusal.isEmpty() || from <= 0)
+            std::printf("  |\n");
+        else
+            std::printf(" ×%.1f |\n", to / from);
     }
 }
 
