@@ -4,7 +4,6 @@
 
 #include <cstring>
 #include <limits>
-#include <string_view>
 
 namespace {
 
@@ -87,66 +86,12 @@ const char *specialCharacters(Spelling spelling)
     return "";
 }
 
-void appendUtf8(QByteArray &out, char32_t c)
-{
-    if (c < 0x80) {
-        out.append(char(c));
-    } else if (c < 0x800) {
-        out.append(char(0xC0 | (c >> 6)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.append(char(0xE0 | (c >> 12)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    } else {
-        out.append(char(0xF0 | (c >> 18)));
-        out.append(char(0x80 | ((c >> 12) & 0x3F)));
-        out.append(char(0x80 | ((c >> 6) & 0x3F)));
-        out.append(char(0x80 | (c & 0x3F)));
-    }
-}
-
-// The reference at p ("&amp;", "&#38;", "&#x26;"), appended as what it
-// stands for; how many bytes it took, 0 when p starts none. The parser's scan
-// refuses a document with any other kind of reference.
-size_t appendReference(QByteArray &out, const char *p)
-{
-    static constexpr struct
-    {
-        std::string_view name;
-        char value;
-    } predefined[] = {{"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&apos;", '\''}};
-    for (const auto &entity : predefined) {
-        if (std::strncmp(p, entity.name.data(), entity.name.size()) == 0) {
-            out.append(entity.value);
-            return entity.name.size();
-        }
-    }
-    if (p[1] != '#')
-        return 0;
-    const bool hex = p[2] == 'x';
-    const char *q = p + (hex ? 3 : 2);
-    char32_t value = 0;
-    for (; *q && *q != ';' && value <= 0x10FFFF; ++q) {
-        const char c = *q;
-        const int digit = c >= '0' && c <= '9'              ? c - '0'
-            : hex && (c | 0x20) >= 'a' && (c | 0x20) <= 'f' ? (c | 0x20) - 'a' + 10
-                                                            : -1;
-        if (digit < 0)
-            return 0;
-        value = value * (hex ? 16 : 10) + char32_t(digit);
-    }
-    if (*q != ';' || value > 0x10FFFF)
-        return 0;
-    appendUtf8(out, value);
-    return size_t(q + 1 - p);
-}
-
 // Appends the raw value as it reads; the bytes up to the first special
 // character go in one piece.
 void appendValue(QByteArray &out, const char *raw, Spelling spelling)
 {
     const char *special = specialCharacters(spelling);
+    const char *end = raw + std::strlen(raw);
     while (*raw) {
         const size_t plain = std::strcspn(raw, special);
         out.append(raw, qsizetype(plain));
@@ -155,8 +100,13 @@ void appendValue(QByteArray &out, const char *raw, Spelling spelling)
         if (!c)
             break;
         if (c == '&') {
-            const size_t used = appendReference(out, raw);
-            if (!used)
+            // The parser's scan refuses a document with any other kind of
+            // reference; one it let through is kept as written.
+            char32_t character = 0;
+            const qsizetype used = JLXml::readReference(raw, end, &character);
+            if (used)
+                out += QStringView(QChar::fromUcs4(character)).toUtf8();
+            else
                 out.append('&');
             raw += used ? used : 1;
             continue;

@@ -30,6 +30,13 @@ namespace JLXml {
 // count UTF-16 units, as the rest of the program counts characters.
 void locateUtf8(const QByteArray &utf8, qsizetype offset, int *line, int *column);
 
+// The length of the reference that starts at the '&' at p, before end: one
+// of the five entities every document knows, or a character reference to a
+// character XML allows; the character it stands for goes to character. 0 for
+// anything else, which a conforming parser refuses: the tree builder would
+// keep it as text.
+qsizetype readReference(const char *p, const char *end, char32_t *character = nullptr);
+
 // The number of UTF-16 units that valid UTF-8 takes.
 qint64 utf16Length(const char *utf8, qsizetype size);
 

@@ -40,48 +40,6 @@ bool isForbiddenControl(char c)
     return uchar(c) < 0x20 && c != '\t' && c != '\n' && c != '\r';
 }
 
-bool isXmlCharacter(qint64 c)
-{
-    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
-        || (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-int digitValue(char c, int base)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (base == 16 && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (base == 16 && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The length of the reference that starts at the '&' at p: one of the five
-// entities every document knows, or a character reference to a character
-// XML allows. 0 for anything else, which a conforming parser refuses: the
-// tree builder would keep it as text.
-qsizetype referenceLength(const char *p, const char *end)
-{
-    static constexpr std::string_view predefined[] = {"amp;", "lt;", "gt;", "quot;", "apos;"};
-    const std::string_view rest(p + 1, size_t(qMin<qsizetype>(end - p - 1, 12)));
-    for (const std::string_view name : predefined) {
-        if (rest.substr(0, name.size()) == name)
-            return qsizetype(name.size()) + 1;
-    }
-    if (rest.empty() || rest.front() != '#')
-        return 0;
-    const int base = rest.size() > 1 && rest[1] == 'x' ? 16 : 10;
-    const char *q = p + (base == 16 ? 3 : 2);
-    const char *digits = q;
-    qint64 value = 0;
-    for (int digit = 0; q < end && (digit = digitValue(*q, base)) >= 0 && value <= 0x10FFFF; ++q)
-        value = value * base + digit;
-    if (q == digits || q >= end || *q != ';' || !isXmlCharacter(value))
-        return 0;
-    return q + 1 - p;
-}
-
 // Checks the limits in one pass over the bytes, without building anything:
 // nesting depth, number of elements, attributes of an element, the memory
 // the tree would need, entity declarations, and the rules of XML the tree
@@ -175,7 +133,7 @@ bool LimitScan::spend(const char *at, qint64 cost)
 
 bool LimitScan::checkReference(const char *p, qsizetype *length)
 {
-    *length = referenceLength(p, m_end);
+    *length = JLXml::readReference(p, m_end);
     return *length > 0 || refuse(p, QStringLiteral("a reference to an entity that is not declared"));
 }
 
@@ -368,7 +326,54 @@ JLXmlParser::Result LimitScan::run()
     return m_result;
 }
 
+int digitValue(char c, int base)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (base == 16 && c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (base == 16 && c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+bool isXmlCharacter(qint64 c)
+{
+    return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD)
+        || (c >= 0x10000 && c <= 0x10FFFF);
+}
+
 } // namespace
+
+qsizetype JLXml::readReference(const char *p, const char *end, char32_t *character)
+{
+    static constexpr struct
+    {
+        std::string_view name;
+        char32_t character;
+    } predefined[] = {{"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"quot;", '"'}, {"apos;", '\''}};
+    const std::string_view rest(p + 1, size_t(qMin<qsizetype>(end - p - 1, 12)));
+    for (const auto &entity : predefined) {
+        if (rest.substr(0, entity.name.size()) == entity.name) {
+            if (character)
+                *character = entity.character;
+            return qsizetype(entity.name.size()) + 1;
+        }
+    }
+    if (rest.empty() || rest.front() != '#')
+        return 0;
+    const int base = rest.size() > 1 && rest[1] == 'x' ? 16 : 10;
+    const char *q = p + (base == 16 ? 3 : 2);
+    const char *digits = q;
+    qint64 value = 0;
+    for (int digit = 0; q < end && (digit = digitValue(*q, base)) >= 0 && value <= 0x10FFFF; ++q)
+        value = value * base + digit;
+    if (q == digits || q >= end || *q != ';' || !isXmlCharacter(value))
+        return 0;
+    if (character)
+        *character = char32_t(value);
+    return q + 1 - p;
+}
 
 JLXmlParser::Result JLXmlParser::parse(const QString &text, JLXmlDocument &document, qint64 maxElements)
 {

@@ -83,6 +83,20 @@ int parseNestedDocuments(const QDomElement &patchbays, const NestedVisitor &visi
     return parsed;
 }
 
+// Prints a measurement made by child processes, which this process only
+// waited for: their processor time and peak memory, the wall time since the
+// watch started, and count.
+int reportChildren(const JLBenchStopwatch &watch, int count)
+{
+    JLBenchFigure figure = watch.stop();
+    rusage children {};
+    getrusage(RUSAGE_CHILDREN, &children);
+    figure.cpuSeconds = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec)
+        + double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
+    std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, qlonglong(children.ru_maxrss), count);
+    return 0;
+}
+
 int measure(const QString &what, const QString &path)
 {
     JLApplicationContext context(JLConfiguration::withKeyText(QString::fromLatin1(kBenchKeyText)));
@@ -118,14 +132,7 @@ int measure(const QString &what, const QString &path)
             std::fprintf(stderr, "jackloom-viewer did not finish\n");
             return 1;
         }
-        JLBenchFigure figure = watch.stop();
-        rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        figure.cpuSeconds = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec)
-            + double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
-        std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, qlonglong(children.ru_maxrss),
-                    viewer.exitCode());
-        return 0;
+        return reportChildren(watch, viewer.exitCode());
     }
     if (what == QLatin1String("tools")) {
         // The tools' own processes: their processor time and peak memory are
@@ -150,14 +157,7 @@ int measure(const QString &what, const QString &path)
             std::fprintf(stderr, "xmllint refused a document\n");
             return 1;
         }
-        JLBenchFigure figure = watch.stop();
-        rusage children {};
-        getrusage(RUSAGE_CHILDREN, &children);
-        figure.cpuSeconds = double(children.ru_utime.tv_sec + children.ru_stime.tv_sec)
-            + double(children.ru_utime.tv_usec + children.ru_stime.tv_usec) / 1e6;
-        std::printf("%.4f %.4f %lld %d\n", figure.seconds, figure.cpuSeconds, qlonglong(children.ru_maxrss),
-                    int(documents.size()));
-        return 0;
+        return reportChildren(watch, int(documents.size()));
     }
     if (what == QLatin1String("baseline")) {
         const QString text = readText();

@@ -410,17 +410,28 @@ void JLGraphicsView::refine()
     // First what the viewport shows, then the items a viewport's width or
     // height away, which scrolling reaches next.
     const QList<QGraphicsItem *> visible = itemsIn(viewportRect);
-    for (QGraphicsItem *item : visible) {
+    // Whether the item still needs its picture drawn at this zoom; a slice
+    // that has run its time stops and hands the rest to the next turn.
+    enum class Next { Skip, Draw, Later };
+    auto next = [&](QGraphicsItem *item) {
         if (!item->isVisible() || !fitsInCache(item))
-            continue;
+            return Next::Skip;
         const auto found = m_cache.constFind(item);
         if (found != m_cache.constEnd() && isExact(item, *found))
-            continue;
+            return Next::Skip;
         if (drawn > 0 && slice.elapsed() + m_drawingMs > kRefineSliceMs) {
             m_refineTimer.start();
-            return;
+            return Next::Later;
         }
         ++drawn;
+        return Next::Draw;
+    };
+    for (QGraphicsItem *item : visible) {
+        const Next step = next(item);
+        if (step == Next::Later)
+            return;
+        if (step == Next::Skip)
+            continue;
         if (const CachedDrawing *drawing = drawPicture(item))
             viewport()->update(
                 QRect(drawing->origin + scrollOffset(), drawing->image.deviceIndependentSize().toSize()));
@@ -453,16 +464,11 @@ void JLGraphicsView::refine()
             found->lastUsed = m_frame;
     }
     for (QGraphicsItem *item : near) {
-        if (!item->isVisible() || !fitsInCache(item))
-            continue;
-        const auto found = m_cache.constFind(item);
-        if (found != m_cache.constEnd() && isExact(item, *found))
-            continue;
-        if (drawn > 0 && slice.elapsed() + m_drawingMs > kRefineSliceMs) {
-            m_refineTimer.start();
+        const Next step = next(item);
+        if (step == Next::Later)
             return;
-        }
-        ++drawn;
+        if (step == Next::Skip)
+            continue;
         if (!drawPicture(item))
             return;
     }
