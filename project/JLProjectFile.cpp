@@ -14,6 +14,10 @@
 #include <algorithm>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace {
 
 using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
@@ -23,6 +27,22 @@ constexpr int kKeyBytes = 16;
 constexpr qint64 kChunkBytes = 1024 * 1024;
 
 // AES-128-CBC decryption into one buffer, fed piece by piece.
+// Filling a buffer of hundreds of megabytes faults it in 4 KB at a time,
+// which on a virtual machine costs as much as decrypting it. Where the
+// system gives huge pages on request, the document's buffers ask for them.
+void preferHugePages(QByteArray &buffer)
+{
+#ifdef Q_OS_LINUX
+    constexpr quintptr kHugePage = 2 * 1024 * 1024;
+    const quintptr begin = (quintptr(buffer.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const quintptr end = (quintptr(buffer.data()) + quintptr(buffer.capacity())) & ~(kHugePage - 1);
+    if (end > begin)
+        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
+#else
+    Q_UNUSED(buffer);
+#endif
+}
+
 class Decryption
 {
 public:
@@ -39,6 +59,7 @@ public:
         // The plain text is never longer than the cipher text; the cipher
         // holds back up to a block until it sees the next.
         m_plain.resize(cipherBytes + EVP_CIPHER_block_size(cipher));
+        preferHugePages(m_plain);
     }
 
     bool add(const char *data, qint64 size)
@@ -150,10 +171,23 @@ bool isValidUtf8(const QByteArray &bytes)
 QByteArray repairedUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    // One buffer for the pieces' UTF-16, and the result reserved at its
+    // largest and filled in place: fresh megabyte buffers for every piece, or
+    // a result copied as it grows, would each be mapped and faulted in anew,
+    // which on a large damaged file costs more than the conversion. What is
+    // reserved and never written takes address space, not memory.
+    QVarLengthArray<QChar, 1> units(decoder.requiredSpace(kChunkBytes + 4));
     QByteArray repaired;
-    repaired.reserve(bytes.size());
+    repaired.reserve(3 * bytes.size());
+    preferHugePages(repaired);
     forEachPiece(bytes, [&](QByteArrayView piece) {
-        repaired += QString(decoder.decode(piece)).toUtf8();
+        const QChar *end = decoder.appendToBuffer(units.data(), piece);
+        const QStringView wide(units.constData(), end - units.constData());
+        const qsizetype before = repaired.size();
+        repaired.resize(before + encoder.requiredSpace(wide.size()));
+        const char *written = encoder.appendToBuffer(repaired.data() + before, wide);
+        repaired.truncate(written - repaired.constData());
         return true;
     });
     return repaired;
