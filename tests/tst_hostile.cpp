@@ -683,6 +683,8 @@ void TestHostile::drawingPastTheStripBoundIsRefused_data()
                          << "strips.pdf";
     QTest::newRow("image") << "--export-image"
                            << "strips.png";
+    QTest::newRow("svg") << "--export-svg"
+                         << "strips.svg";
 }
 
 void TestHostile::drawingPastTheStripBoundIsRefused()
