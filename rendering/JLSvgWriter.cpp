@@ -8,9 +8,9 @@
 #include <QGraphicsScene>
 #include <QHash>
 #include <QIODevice>
+#include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
@@ -214,8 +214,8 @@ private:
     {
         auto found = m_families.constFind(family);
         if (found == m_families.constEnd())
-            found = m_families.insert(
-                family, JLSvgWriter::fontFamilyList(QString::fromUtf8(family)).toHtmlEscaped().toUtf8());
+            found = m_families.insert(family,
+                                      JLSvgWriter::fontFamilyList(QString::fromUtf8(family)).toHtmlEscaped().toUtf8());
         return *found;
     }
 

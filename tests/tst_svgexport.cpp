@@ -42,11 +42,11 @@ QString cell(int row, int column, const QString &content)
 QString fixture()
 {
     const QString fill = QStringLiteral("<style bgcolor=\"%1\"/>").arg(kFill.name());
-    const QString grid = QStringLiteral("<grid><cells>%1</cells></grid>")
-                             .arg(cell(0, 0, fill) + cell(0, 2, fill) + cell(3, 1, fill) + cell(4, 3, fill)
-                                  + cell(1, 3,
-                                         kLabelText.toHtmlEscaped()
-                                             + QStringLiteral("<style font=\"Calibri\" font-size=\"9\"/>")));
+    const QString grid =
+        QStringLiteral("<grid><cells>%1</cells></grid>")
+            .arg(
+                cell(0, 0, fill) + cell(0, 2, fill) + cell(3, 1, fill) + cell(4, 3, fill)
+                + cell(1, 3, kLabelText.toHtmlEscaped() + QStringLiteral("<style font=\"Calibri\" font-size=\"9\"/>")));
     const QString bantam = JLTest::patchbayElement(
         QStringLiteral("PatchName=\"Desk\" PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"4\" RowSplitInto=\"2\""),
         JLTest::panelProperties(), JLTest::escaped(grid));
@@ -173,7 +173,11 @@ QList<QRectF> shapesMm(const QImage &image, double pixelsPerMm, double minMm)
 
 QString describe(const QRectF &mm)
 {
-    return QStringLiteral("(%1, %2) %3 x %4 mm").arg(mm.x(), 0, 'f', 2).arg(mm.y(), 0, 'f', 2).arg(mm.width(), 0, 'f', 2).arg(mm.height(), 0, 'f', 2);
+    return QStringLiteral("(%1, %2) %3 x %4 mm")
+        .arg(mm.x(), 0, 'f', 2)
+        .arg(mm.y(), 0, 'f', 2)
+        .arg(mm.width(), 0, 'f', 2)
+        .arg(mm.height(), 0, 'f', 2);
 }
 
 } // namespace
@@ -295,9 +299,10 @@ private slots:
         QVERIFY2(run(QStringList {QStringLiteral("--export-svg"), svg} + options, &errors) == 0, errors.constData());
         QVERIFY2(run(QStringList {QStringLiteral("--export-image"), png} + options, &errors) == 0, errors.constData());
         QProcess renderer;
-        renderer.start(rsvg, {QStringLiteral("--dpi-x"), dpi, QStringLiteral("--dpi-y"), dpi,
-                              QStringLiteral("--background-color"), QStringLiteral("white"), QStringLiteral("--format"),
-                              QStringLiteral("png"), QStringLiteral("--output"), rendered, svg});
+        renderer.start(rsvg,
+                       {QStringLiteral("--dpi-x"), dpi, QStringLiteral("--dpi-y"), dpi,
+                        QStringLiteral("--background-color"), QStringLiteral("white"), QStringLiteral("--format"),
+                        QStringLiteral("png"), QStringLiteral("--output"), rendered, svg});
         QVERIFY(renderer.waitForFinished(120000));
         QVERIFY2(renderer.exitCode() == 0, renderer.readAllStandardError().constData());
 
@@ -330,9 +335,10 @@ private slots:
         QList<QRectF> unmatched = actualShapes;
         for (const QRectF &e : expectedShapes) {
             // Each shape of the image against the nearest of the rendering.
-            const auto nearest = std::min_element(unmatched.begin(), unmatched.end(), [&e](const QRectF &a, const QRectF &b) {
-                return QLineF(a.center(), e.center()).length() < QLineF(b.center(), e.center()).length();
-            });
+            const auto nearest =
+                std::min_element(unmatched.begin(), unmatched.end(), [&e](const QRectF &a, const QRectF &b) {
+                    return QLineF(a.center(), e.center()).length() < QLineF(b.center(), e.center()).length();
+                });
             const QRectF a = *nearest;
             unmatched.erase(nearest);
             const QString report = describe(a) + QStringLiteral(" instead of ") + describe(e);
