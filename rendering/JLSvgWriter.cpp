@@ -303,8 +303,11 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
         generator.setResolution(resolution);
         generator.setSize(size);
         generator.setViewBox(target);
-        // The generator writes both as they are.
-        generator.setTitle(title.toHtmlEscaped());
+        // The generator writes both as they are; XML has no place for
+        // control characters, which a file name may hold.
+        QString plainTitle = title;
+        plainTitle.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+        generator.setTitle(plainTitle.toHtmlEscaped());
         generator.setDescription(tr("Patchbay labels drawn true to scale").toHtmlEscaped());
         QPainter painter;
         if (!painter.begin(&generator))

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -415,6 +416,27 @@ private slots:
                                 QDir::Files | QDir::Hidden)
                      .size(),
                  name.contains(QLatin1Char('/')) ? 0 : 1);
+    }
+
+    // The drawing is titled after its file, whatever characters the name
+    // holds, and the document stays well-formed XML.
+    void svgTitleFromAnyFileName()
+    {
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QString path = m_out.filePath(QStringLiteral("Rack \x01<A & B>.svg"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportSvg(scene, scene.sceneRect(), path, 96.0, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString title;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("title"))
+                title = xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(title, QStringLiteral("Rack <A & B>"));
     }
 
     void pdfToFolderThatDoesNotExist()
