@@ -46,7 +46,8 @@ constexpr ModeSet modeBit(JLCommandLine::Mode mode)
     return 1u << mode;
 }
 
-constexpr ModeSet kDrawingModes = modeBit(JLCommandLine::ExportImage) | modeBit(JLCommandLine::ExportPdf);
+constexpr ModeSet kDrawingModes =
+    modeBit(JLCommandLine::ExportImage) | modeBit(JLCommandLine::ExportPdf) | modeBit(JLCommandLine::ExportSvg);
 constexpr ModeSet kWorkbookMode = modeBit(JLCommandLine::ExportXlsx);
 constexpr ModeSet kPrintMode = modeBit(JLCommandLine::PrintPdf);
 
@@ -166,6 +167,11 @@ constexpr OptionRow kOptions[] = {
     output("export-pdf", JLCommandLine::ExportPdf,
            QT_TRANSLATE_NOOP("JLCommandLine",
                              "Draws the patchbays of PROJECT as the window shows them onto a one-page PDF file OUT.")),
+    output(
+        "export-svg", JLCommandLine::ExportSvg,
+        QT_TRANSLATE_NOOP("JLCommandLine",
+                          "Draws the patchbays of PROJECT as the window shows them into the SVG drawing OUT, true to "
+                          "size in millimetres, its texts kept as text.")),
     output("export-xlsx", JLCommandLine::ExportXlsx,
            QT_TRANSLATE_NOOP("JLCommandLine",
                              "Writes the labels of PROJECT into the Excel workbook OUT, one sheet per patchbay (with "

@@ -27,6 +27,7 @@ public:
         DumpJson,
         ExportImage,
         ExportPdf,
+        ExportSvg,
         ExportXlsx,
         PrintPdf,
         UsageError

@@ -93,7 +93,8 @@ int JLCommandLineJobs::run()
     switch (m_request.mode) {
     case JLCommandLine::DumpJson: return dumpJson();
     case JLCommandLine::ExportImage:
-    case JLCommandLine::ExportPdf: return exportDrawing();
+    case JLCommandLine::ExportPdf:
+    case JLCommandLine::ExportSvg: return exportDrawing();
     case JLCommandLine::ExportXlsx: return exportWorkbook();
     case JLCommandLine::PrintPdf: return printPdf();
     default: return JLCommandLine::BadUsage;
@@ -207,9 +208,18 @@ int JLCommandLineJobs::exportDrawing() const
 
     QGraphicsScene scene;
     JLSceneComposer::compose(&scene, &m_context, *project, patchbays, options, dotsPerInch);
-    const bool written = m_request.mode == JLCommandLine::ExportImage
-        ? JLSceneExporter::exportImage(scene, m_request.outputPath, dotsPerInch, 1.0, &error)
-        : JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_request.outputPath, dotsPerInch, &error);
+    bool written = false;
+    switch (m_request.mode) {
+    case JLCommandLine::ExportImage:
+        written = JLSceneExporter::exportImage(scene, m_request.outputPath, dotsPerInch, 1.0, &error);
+        break;
+    case JLCommandLine::ExportPdf:
+        written = JLSceneExporter::exportPdf(scene, scene.sceneRect(), m_request.outputPath, dotsPerInch, &error);
+        break;
+    default:
+        written = JLSceneExporter::exportSvg(scene, scene.sceneRect(), m_request.outputPath, dotsPerInch, &error);
+        break;
+    }
     if (!written) {
         printError(error);
         return JLCommandLine::Failure;

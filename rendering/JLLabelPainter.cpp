@@ -241,6 +241,26 @@ QString JLLabelPainter::drawnText(const QString &text)
     return text.left(n);
 }
 
+QFont JLLabelPainter::drawnFont(const QFont &font)
+{
+    const QString family = font.family();
+    QString plain;
+    plain.reserve(qMin(family.size(), JLOutputLimits::kMaxDrawnFamilyCharacters));
+    for (const QChar c : family) {
+        if (plain.size() == JLOutputLimits::kMaxDrawnFamilyCharacters)
+            break;
+        if (c.category() != QChar::Other_Control && c != QLatin1Char('"'))
+            plain.append(c);
+    }
+    if (plain.size() > 0 && plain.back().isHighSurrogate())
+        plain.chop(1);
+    if (plain == family)
+        return font;
+    QFont drawn = font;
+    drawn.setFamily(plain);
+    return drawn;
+}
+
 void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int parity, const QRectF &rectMm) const
 {
     painter->save();
@@ -257,7 +277,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
     }
 
     const QString text = drawnText(cell.body.toString());
-    QFont font = cell.font;
+    QFont font = drawnFont(cell.font);
     const QPen textPen(QBrush(cell.textColor), double(JLGraphicsItemPatchbay::kTextPenMm) * m_item.pixelsPerMm(),
                        Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     // Stereo pairs: a single cell on an even position reaches towards its

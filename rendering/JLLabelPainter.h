@@ -47,6 +47,12 @@ public:
     // JLOutputLimits::kMaxDrawnCellCharacters characters, never ending
     // inside a surrogate pair.
     static QString drawnText(const QString &text);
+    // The font a cell's text is measured and drawn in: the cell's, its
+    // family name cut to JLOutputLimits::kMaxDrawnFamilyCharacters and
+    // without the control characters and double quotes that no installed
+    // family's name holds. Outputs that write the name out (SVG) can then
+    // rely on it being one short, plain line.
+    static QFont drawnFont(const QFont &font);
 
     // The rectangle, in millimetres, of a cell of text line `line` starting at
     // column `column` (-1 for the left pad, the column count for the right

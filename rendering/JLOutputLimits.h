@@ -23,4 +23,10 @@ constexpr qint64 kMaxPrintPages = 20'000;
 // all); the drawing shows its beginning.
 constexpr qsizetype kMaxDrawnCellCharacters = 4'096;
 
+// Characters of a font family name that a drawing asks for. Installed
+// families have names of a few dozen characters; a longer one names nothing
+// installed and is drawn in the fallback font whatever its length, while an
+// SVG export repeats it with every text.
+constexpr qsizetype kMaxDrawnFamilyCharacters = 256;
+
 } // namespace JLOutputLimits

@@ -2,6 +2,7 @@
 
 #include "JLGifWriter.h"
 #include "JLOutputFile.h"
+#include "JLSvgWriter.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -148,5 +149,23 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
     }
     if (!out.commit(&reason))
         return fail(error, tr("Could not export to PDF %1: %2").arg(path, reason));
+    return true;
+}
+
+bool JLSceneExporter::exportSvg(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
+                                QString *error)
+{
+    JLOutputFile out(path);
+    QString reason;
+    if (!out.open(&reason))
+        return fail(error, tr("Could not export to SVG %1: %2").arg(path, reason));
+    // The drawing's name in the document: the file's, as a user chose it.
+    const QString title = out.writesToStandardOutput() ? QString() : QFileInfo(path).completeBaseName();
+    // A drawing that is refused says why; a failed write is the commit's to
+    // report.
+    if (!JLSvgWriter::write(scene, sceneRect, dotsPerInch, title, &out, &reason))
+        return fail(error, reason);
+    if (!out.commit(&reason))
+        return fail(error, tr("Could not export to SVG %1: %2").arg(path, reason));
     return true;
 }

@@ -6,9 +6,9 @@
 
 class QGraphicsScene;
 
-// Writes what a scene of patchbay drawings shows to an image or a one-page
-// PDF, at the resolution the items were built for, so the drawing keeps its
-// true size. Shared by the main window's exports and the command line. Both
+// Writes what a scene of patchbay drawings shows to an image, a one-page
+// PDF or an SVG drawing, at the resolution the items were built for, so the
+// drawing keeps its true size. Shared by the main window's exports and the command line. Both
 // report failure: a file that was not written is never passed off as done.
 class JLSceneExporter
 {
@@ -37,5 +37,11 @@ public:
     // Both write through JLOutputFile: a failure leaves an existing file
     // whole.
     static bool exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
+                          QString *error);
+
+    // Draws the rectangle as an SVG drawing (JLSvgWriter) whose width and
+    // height are its true size in millimetres; one scene pixel is one user
+    // unit. Written through JLOutputFile like the others.
+    static bool exportSvg(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
                           QString *error);
 };

@@ -10,7 +10,7 @@ packages=(
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     fonts-dotgothic16 fonts-misaki fonts-inter
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
-    openssl libxml2-utils
+    openssl libxml2-utils librsvg2-bin
     cups cups-client printer-driver-cups-pdf
     clang-format
 )

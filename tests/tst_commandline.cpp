@@ -418,6 +418,10 @@ void TestCommandLine::parsedInProcess_data()
                         QStringLiteral("--dpi"),
                         QStringLiteral("300")}
         << int(C::ExportImage) << out << m_project << QList<int> {3, 1} << 300.0;
+    QTest::newRow("SVG with a resolution")
+        << QStringList {QStringLiteral("--export-svg"), out + QStringLiteral(".svg"), QStringLiteral("--dpi"),
+                        QStringLiteral("150"), m_project}
+        << int(C::ExportSvg) << out + QStringLiteral(".svg") << m_project << QList<int> {} << 150.0;
     QTest::newRow("workbook, value after =")
         << QStringList {QStringLiteral("--export-xlsx=") + out + QStringLiteral(".xlsx"), m_project}
         << int(C::ExportXlsx) << out + QStringLiteral(".xlsx") << m_project << QList<int> {} << 0.0;
@@ -499,7 +503,7 @@ void TestCommandLine::whereOptionsGo_data()
     QTest::addColumn<QString>("error");
     const QString pdf = m_dir.filePath(QStringLiteral("where.pdf"));
     const QString xlsx = m_dir.filePath(QStringLiteral("where.xlsx"));
-    const QString drawingsOnly = QStringLiteral("goes with --export-image, --export-pdf or --print-pdf.");
+    const QString drawingsOnly = QStringLiteral("goes with --export-image, --export-pdf, --export-svg or --print-pdf.");
     using L = QStringList;
 
     QTest::newRow("a drawing switch with the dump")
@@ -515,15 +519,17 @@ void TestCommandLine::whereOptionsGo_data()
         << L {"--export-pdf", pdf, "--landscape", m_project} << QStringLiteral("--landscape goes with --print-pdf.");
     QTest::newRow("patchbays with the dump")
         << L {"--dump-json", "-", "--patchbays", "1", m_project}
-        << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-xlsx or --print-pdf.");
-    QTest::newRow("a resolution when printing") << L {"--print-pdf", pdf, "--dpi", "300", m_project}
-                                                << QStringLiteral("--dpi goes with --export-image or --export-pdf.");
+        << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-svg, --export-xlsx or "
+                          "--print-pdf.");
+    QTest::newRow("a resolution when printing")
+        << L {"--print-pdf", pdf, "--dpi", "300", m_project}
+        << QStringLiteral("--dpi goes with --export-image, --export-pdf or --export-svg.");
     QTest::newRow("no output") << L {"--no-gaps", m_project}
                                << QStringLiteral("Options that change the drawing go with --export-image, "
-                                                 "--export-pdf, --export-xlsx or --print-pdf.");
+                                                 "--export-pdf, --export-svg, --export-xlsx or --print-pdf.");
     QTest::newRow("two outputs") << L {"--export-pdf", pdf, "--dump-json", "-", m_project}
                                  << QStringLiteral("Give only one of --dump-json, --export-image, --export-pdf, "
-                                                   "--export-xlsx and --print-pdf.");
+                                                   "--export-svg, --export-xlsx and --print-pdf.");
     QTest::newRow("a switch is named before the resolution")
         << L {"--dump-json", "-", "--dpi", "3", "--show-titles", m_project} << "--show-titles " + drawingsOnly;
     QTest::newRow("a page layout is named before the patchbays")

@@ -1,4 +1,4 @@
-// Image and PDF export of a scene of patchbay drawings: the image's size,
+// Image, PDF and SVG export of a scene of patchbay drawings: the image's size,
 // resolution, format and white background, where the drawing lands on the
 // image and on the PDF page, and the failures that must be reported rather
 // than passed off as a written file.
@@ -13,14 +13,18 @@
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -63,6 +67,26 @@ QString tool(const char *name)
 {
     return QStandardPaths::findExecutable(QLatin1String(name));
 }
+
+// An item that draws many small squares, each an element of an SVG document
+// of its own: as many as a wall of real patchbays has elements, or more.
+class SquaresItem : public QGraphicsItem
+{
+public:
+    explicit SquaresItem(int count)
+        : m_count(count)
+    {
+    }
+    QRectF boundingRect() const override { return QRectF(0, 0, 1000, 1000); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *) override
+    {
+        for (int i = 0; i < m_count; ++i)
+            painter->drawRect(QRectF(i % 1000, (i / 1000) % 1000, 0.5, 0.5));
+    }
+
+private:
+    int m_count;
+};
 
 } // namespace
 
@@ -340,6 +364,79 @@ private slots:
                                 .arg(expected.y())
                                 .arg(expected.width())
                                 .arg(expected.height())));
+    }
+
+    // --- SVG ---
+
+    void svgFailures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("squares"); // -1: the patchbay drawing
+        QTest::addColumn<QString>("error");
+
+        QTest::newRow("folder that does not exist") << "missing/drawing.svg" << -1 << "Could not export to SVG ";
+        QTest::newRow("nothing to draw") << "empty.svg" << 0 << "There is nothing to export.";
+        // 700 000 elements, estimated at 200 characters each.
+        QTest::newRow("past the bound on its size") << "large.svg" << 700'000 << "The SVG drawing would hold up to ";
+    }
+
+    // A drawing that cannot be written or is refused is reported, and an
+    // existing file keeps its bytes.
+    void svgFailures()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, squares);
+        QFETCH(QString, error);
+        QGraphicsScene scene;
+        if (squares < 0)
+            compose(scene, 96.0);
+        else if (squares > 0)
+            scene.addItem(new SquaresItem(squares));
+        const QString path = m_out.filePath(name);
+        const QByteArray old("<svg>older drawing</svg>");
+        if (!name.contains(QLatin1Char('/'))) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        QString message;
+        QVERIFY(!JLSceneExporter::exportSvg(scene, scene.sceneRect(), path, 96.0, &message));
+        QVERIFY2(message.startsWith(error), qPrintable(message));
+        if (name.contains(QLatin1Char('/'))) {
+            QVERIFY(!QFile::exists(path));
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), old);
+        }
+        // Nothing half-written stays beside it.
+        const QString fileName = QFileInfo(path).fileName();
+        QCOMPARE(QDir(QFileInfo(path).path())
+                     .entryList({fileName, QStringLiteral(".") + fileName + QStringLiteral(".*")},
+                                QDir::Files | QDir::Hidden)
+                     .size(),
+                 name.contains(QLatin1Char('/')) ? 0 : 1);
+    }
+
+    // The drawing is titled after its file, whatever characters the name
+    // holds, and the document stays well-formed XML.
+    void svgTitleFromAnyFileName()
+    {
+        QGraphicsScene scene;
+        compose(scene, 96.0);
+        const QString path = m_out.filePath(QStringLiteral("Rack \x01<A & B>.svg"));
+        QString error;
+        QVERIFY2(JLSceneExporter::exportSvg(scene, scene.sceneRect(), path, 96.0, &error), qPrintable(error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString title;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("title"))
+                title = xml.readElementText();
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(title, QStringLiteral("Rack <A & B>"));
     }
 
     void pdfToFolderThatDoesNotExist()

@@ -319,6 +319,8 @@ private slots:
                                                    << "missing/drawing.png";
         QTest::newRow("PDF in a missing folder") << "--export-pdf"
                                                  << "missing/drawing.pdf";
+        QTest::newRow("SVG in a missing folder") << "--export-svg"
+                                                 << "missing/drawing.svg";
     }
 
     // --- outputs that fail, and outputs that are not files ---
@@ -342,6 +344,8 @@ private slots:
                              << "full.bmp" << none;
         QTest::newRow("pdf") << "--export-pdf"
                              << "full.pdf" << none;
+        QTest::newRow("svg") << "--export-svg"
+                             << "full.svg" << none;
         QTest::newRow("print to pdf") << "--print-pdf"
                                       << "full-print.pdf" << none;
         QTest::newRow("workbook") << "--export-xlsx"
@@ -386,7 +390,8 @@ private slots:
         QTest::addColumn<QByteArray>("standardOutputStart");
         const QString fifo = m_dir.filePath(QStringLiteral("nobody-reads"));
         ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
-        for (const char *mode : {"--export-image", "--export-pdf", "--print-pdf", "--export-xlsx", "--dump-json"}) {
+        for (const char *mode :
+             {"--export-image", "--export-pdf", "--export-svg", "--print-pdf", "--export-xlsx", "--dump-json"}) {
             QTest::addRow("%s to /dev/null", mode) << mode << "/dev/null" << 0 << QByteArray();
             QTest::addRow("%s to a FIFO nobody reads", mode) << mode << fifo << 1 << QByteArray();
         }
@@ -394,6 +399,8 @@ private slots:
                                                   << "-" << 0 << QByteArray("\x89PNG");
         QTest::newRow("pdf to standard output") << "--export-pdf"
                                                 << "-" << 0 << QByteArray("%PDF-");
+        QTest::newRow("svg to standard output") << "--export-svg"
+                                                << "-" << 0 << QByteArray("<?xml");
         QTest::newRow("print to standard output") << "--print-pdf"
                                                   << "-" << 0 << QByteArray("%PDF-");
         QTest::newRow("workbook to standard output") << "--export-xlsx"
@@ -479,7 +486,8 @@ private slots:
         QVERIFY(target.open(QIODevice::ReadOnly));
         const QByteArray targetBefore = target.readAll();
         target.close();
-        for (const char *mode : {"--export-image", "--export-pdf", "--print-pdf", "--export-xlsx", "--dump-json"}) {
+        for (const char *mode :
+             {"--export-image", "--export-pdf", "--export-svg", "--print-pdf", "--export-xlsx", "--dump-json"}) {
             const Run result = run({QLatin1String(mode), output, m_project});
             QVERIFY2(result.status == 2, qPrintable(QLatin1String(mode) + QLatin1Char(' ') + result.errors));
         }
@@ -536,6 +544,8 @@ private slots:
                                << "x.png";
         QTest::newRow("PDF") << "--export-pdf"
                              << "x.pdf";
+        QTest::newRow("SVG") << "--export-svg"
+                             << "x.svg";
     }
 
     void unreadableProject()

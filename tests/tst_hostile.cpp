@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <sys/stat.h>
 
@@ -174,6 +175,7 @@ private slots:
     void longCellTextDrawsWithinLimits_data();
     void longCellTextDrawsWithinLimits();
     void longTitleDrawsWithinLimits();
+    void longFontFamilyDrawsWithinLimits();
     void jpegOfManyScans_data();
     void jpegOfManyScans();
     void hostileFiles_data();
@@ -683,6 +685,8 @@ void TestHostile::drawingPastTheStripBoundIsRefused_data()
                          << "strips.pdf";
     QTest::newRow("image") << "--export-image"
                            << "strips.png";
+    QTest::newRow("svg") << "--export-svg"
+                         << "strips.svg";
 }
 
 void TestHostile::drawingPastTheStripBoundIsRefused()
@@ -797,6 +801,49 @@ void TestHostile::longTitleDrawsWithinLimits()
         {QStringLiteral("--export-image"), out, QStringLiteral("--show-titles"), path}, 2, 512LL * 1024 * 1024);
     QVERIFY2(run.exitCode == 0, run.err.constData());
     QVERIFY(!QImage(out).isNull());
+}
+
+// Every cell of a label grid asks for a family named with 2 MB of text: the
+// drawing asks for its first characters only, so the SVG export, which
+// writes the name with every text, stays small and well-formed within the
+// hostile-input bounds.
+void TestHostile::longFontFamilyDrawsWithinLimits()
+{
+    // The two text lines of each of two socket rows; grid row 2 lies
+    // between the socket rows.
+    QString cells;
+    for (const int row : {0, 1, 3, 4}) {
+        for (int column = 0; column < 8; ++column)
+            cells += QStringLiteral("<cell row=\"%1\" col=\"%2\">IN %1.%2</cell>").arg(row).arg(column);
+    }
+    const QString family = QStringLiteral("Rack \" Face ").repeated(160'000).toHtmlEscaped();
+    const QString path = JLTest::writeProjectFile(
+        m_dir, QStringLiteral("long-family.jlx"),
+        project(patchbay(2, 8, 2, QString(),
+                         QStringLiteral("<grid><style font=\"%1\" font-size=\"8\"/><cells>%2</cells></grid>")
+                             .arg(family, cells)))
+            .toUtf8());
+    const QString out = m_dir.filePath(QStringLiteral("long-family.svg"));
+    QFile::remove(out);
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE), {QStringLiteral("--export-svg"), out, path}, 2, 512LL * 1024 * 1024);
+    QVERIFY2(run.exitCode == 0, run.err.constData());
+    QFile file(out);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.size() < 1024 * 1024, qPrintable(QString::number(file.size())));
+    QXmlStreamReader xml(&file);
+    int texts = 0;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView value = xml.attributes().value(QLatin1String("font-family"));
+        // The family's first characters, quoted, and the stand-in's name.
+        QVERIFY2(value.size() <= JLOutputLimits::kMaxDrawnFamilyCharacters + 64,
+                 qPrintable(QString::number(value.size())));
+        texts += xml.name() == QLatin1String("text") && value.startsWith(QLatin1String("'Rack  Face Rack"));
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(texts, 32);
 }
 
 // A progressive JPEG whose last scan is repeated: a few repeats are still

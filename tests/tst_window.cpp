@@ -61,7 +61,8 @@ bool menuEntryEnabled(const QWidget &window, const QString &text, bool enabled)
 }
 
 const QStringList kProjectActions = {QStringLiteral("Export to &Image..."), QStringLiteral("Export to E&xcel..."),
-                                     QStringLiteral("&Export to PDF..."), QStringLiteral("&Print...")};
+                                     QStringLiteral("&Export to PDF..."), QStringLiteral("Export to &SVG..."),
+                                     QStringLiteral("&Print...")};
 
 // Each option box and the option it sets.
 struct OptionBox
@@ -205,7 +206,8 @@ private slots:
             QVERIFY2(box->isEnabled(), name);
         }
         // The exports stay reachable from the toolbar without a project.
-        for (const char *name : {"toolButtonExportImage", "toolButtonExportPDF", "toolButtonExportExcel"})
+        for (const char *name :
+             {"toolButtonExportImage", "toolButtonExportPDF", "toolButtonExportSVG", "toolButtonExportExcel"})
             QVERIFY2(child<QToolButton>(*window, name)->isEnabled(), name);
         QVERIFY(child<QDialogButtonBox>(*window, "buttonBox")->isHidden());
         // Files are dropped on the window, never on the view.

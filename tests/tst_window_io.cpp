@@ -1,6 +1,6 @@
 // The ways a file reaches the main window (open dialog, command line, the
 // operating system's file-open request, a drop) and the ways a drawing leaves
-// it (image and PDF export), plus the about box run from its Help menu.
+// it (image, PDF and SVG export), plus the about box run from its Help menu.
 
 #include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
@@ -27,6 +27,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -413,6 +414,64 @@ private slots:
         QVERIFY(pdf.read(5) == "%PDF-");
     }
 
+    void exportSvg_data()
+    {
+        QTest::addColumn<bool>("viaMenu");
+        QTest::addColumn<bool>("writable");
+
+        QTest::newRow("from the button") << false << true;
+        QTest::newRow("from the menu") << true << true;
+        QTest::newRow("folder does not exist") << false << false;
+    }
+
+    // The drawing the window shows, its width and height the scene's
+    // rectangle in millimetres at the resolution it was built for; a file
+    // that cannot be written is reported with the reason.
+    void exportSvg()
+    {
+        QFETCH(bool, viaMenu);
+        QFETCH(bool, writable);
+
+        auto window = windowWithDesk();
+        m_answer = writable ? m_files.filePath(QStringLiteral("drawing.svg"))
+                            : m_files.filePath(QStringLiteral("no such folder/drawing.svg"));
+        QFile::remove(m_answer);
+        if (viaMenu) {
+            QAction *exportSvg = menuAction(*window, QStringLiteral("Export to &SVG..."));
+            QVERIFY(exportSvg);
+            exportSvg->trigger();
+        } else {
+            window->findChild<QToolButton *>(QStringLiteral("toolButtonExportSVG"))->click();
+        }
+
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().caption, QStringLiteral("Save to SVG..."));
+        QCOMPARE(m_requests.first().filter, QStringLiteral("SVG Drawing (*.svg)"));
+        QVERIFY(m_requests.first().forSaving);
+        if (!writable) {
+            QCOMPARE(m_errors.size(), 1);
+            QVERIFY2(m_errors.first().startsWith(QStringLiteral("Error|Could not export to SVG %1: ").arg(m_answer))
+                         && !m_errors.first().endsWith(QLatin1String(": ")),
+                     qPrintable(m_errors.first()));
+            QVERIFY(!QFile::exists(m_answer));
+            return;
+        }
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+        QFile svg(m_answer);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&svg);
+        QVERIFY(xml.readNextStartElement());
+        QCOMPARE(xml.name(), QLatin1String("svg"));
+        const double pixelsPerMm = window->sceneDotsPerInch() / 25.4;
+        const QSizeF expected = window->scene()->sceneRect().size() / pixelsPerMm;
+        const QString width = xml.attributes().value(QLatin1String("width")).toString();
+        const QString height = xml.attributes().value(QLatin1String("height")).toString();
+        QVERIFY2(width.endsWith(QLatin1String("mm")) && height.endsWith(QLatin1String("mm")),
+                 qPrintable(width + QLatin1Char(' ') + height));
+        QVERIFY2(qAbs(width.chopped(2).toDouble() - expected.width()) < 0.01, qPrintable(width));
+        QVERIFY2(qAbs(height.chopped(2).toDouble() - expected.height()) < 0.01, qPrintable(height));
+    }
+
     // A project with no patchbay checked draws nothing: no scroll range or
     // image size is left from the drawing before, and every export says so
     // before asking for a file.
@@ -421,6 +480,7 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::newRow("image") << "toolButtonExportImage";
         QTest::newRow("pdf") << "toolButtonExportPDF";
+        QTest::newRow("svg") << "toolButtonExportSVG";
         QTest::newRow("excel") << "toolButtonExportExcel";
     }
 

@@ -310,6 +310,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("image") << QStringLiteral("toolButtonExportImage") << QStringLiteral("drawing.png");
         QTest::newRow("pdf") << QStringLiteral("toolButtonExportPDF") << QStringLiteral("drawing.pdf");
+        QTest::newRow("svg") << QStringLiteral("toolButtonExportSVG") << QStringLiteral("drawing.svg");
     }
 
     // The window's exports draw its scene: the pictures its view keeps, at
@@ -342,6 +343,12 @@ private slots:
             static const QRegularExpression moment(QStringLiteral("/CreationDate \\([^)]*\\)"));
             for (QByteArray &bytes : exported)
                 bytes = QString::fromLatin1(bytes).remove(moment).toLatin1();
+        } else if (name.endsWith(QLatin1String(".svg"))) {
+            // An SVG drawing is titled after its file's name, which differs.
+            static const QRegularExpression title(QStringLiteral("<title>[^<]*</title>"));
+            for (QByteArray &bytes : exported)
+                bytes = QString::fromUtf8(bytes).remove(title).toUtf8();
+            QVERIFY(exported[0].contains("<text "));
         }
         QVERIFY(exported[0] == exported[1]);
     }

@@ -103,6 +103,7 @@ void DialogProjectPreview::connectMenuBar()
     connect(m_ui.actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
     connect(m_ui.actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
     connect(m_ui.actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
+    connect(m_ui.actionExportSvg, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportSVG_clicked);
     connect(m_ui.actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
     connect(m_ui.actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(m_ui.actionAbout, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
@@ -111,7 +112,8 @@ void DialogProjectPreview::connectMenuBar()
 void DialogProjectPreview::updateActions()
 {
     const bool open = !m_project.isNull();
-    for (QAction *action : {m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionPrint}) {
+    for (QAction *action : {m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionExportSvg,
+                            m_ui.actionPrint}) {
         if (action)
             action->setEnabled(open);
     }
@@ -358,6 +360,18 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
         return;
     QString error;
     if (!JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
+        reportError(error);
+}
+
+void DialogProjectPreview::on_toolButtonExportSVG_clicked()
+{
+    if (!hasSomethingToExport())
+        return;
+    const QString path = chooseFile(tr("Save to SVG..."), tr("SVG Drawing (*.svg)"), true);
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (!JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
         reportError(error);
 }
 

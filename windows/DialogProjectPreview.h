@@ -91,6 +91,7 @@ public slots:
     void on_listWidgetPatchbays_itemChanged(QListWidgetItem *item);
     void on_toolButtonExportImage_clicked();
     void on_toolButtonExportPDF_clicked();
+    void on_toolButtonExportSVG_clicked();
     void on_radioButtonZoomActualSize_toggled(bool checked);
     void on_radioButtonZoomFitAll_toggled(bool checked);
     void on_radioButtonZoomFitWidth_toggled(bool checked);

@@ -196,6 +196,8 @@ QWidget *JLMainWindowForm::buildExportGroup()
                                   QStringLiteral(":/icons/toolbar/filePNG"), group));
     buttons->addWidget(toolButton(QStringLiteral("toolButtonExportPDF"), tr("PDF"), tr("Export to PDF..."),
                                   QStringLiteral(":/icons/toolbar/filePDF"), group));
+    buttons->addWidget(toolButton(QStringLiteral("toolButtonExportSVG"), tr("SVG"), tr("Export to SVG..."),
+                                  QStringLiteral(":/icons/toolbar/fileSVG"), group));
     buttons->addWidget(toolButton(QStringLiteral("toolButtonExportExcel"), tr("Excel"), tr("Export to Excel File..."),
                                   QStringLiteral(":/icons/toolbar/fileXLS"), group));
     layout->addLayout(buttons, 1);
@@ -234,6 +236,7 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     actionExportImage = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePNG")), tr("Export to &Image..."));
     actionExportExcel = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileXLS")), tr("Export to E&xcel..."));
     actionExportPdf = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePDF")), tr("&Export to PDF..."));
+    actionExportSvg = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileSVG")), tr("Export to &SVG..."));
     file->addSeparator();
     actionPrint = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/print")), tr("&Print..."));
     actionPrint->setShortcut(QKeySequence::Print);

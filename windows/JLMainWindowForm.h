@@ -52,6 +52,7 @@ public:
     QAction *actionExportImage = nullptr;
     QAction *actionExportExcel = nullptr;
     QAction *actionExportPdf = nullptr;
+    QAction *actionExportSvg = nullptr;
     QAction *actionPrint = nullptr;
     QAction *actionQuit = nullptr;
     QAction *actionAbout = nullptr;
