@@ -2,7 +2,8 @@
 // jackloom-viewer --print-calibration rasterised by poppler at 1200 dpi, its
 // square 100 mm between line centres and 20 mm from the paper's corner; the
 // correction --scale-x, --scale-y and --offset give a --print-pdf job,
-// measured on a label strip; the correction worked out from measurements
+// measured on a label strip; the print job's correction in every mode, with
+// and without a printer's margins; the correction worked out from measurements
 // and its bounds; and the store of corrections in calibration.ini, read
 // back as written and refusing entries it did not write.
 
@@ -13,6 +14,8 @@
 #include "JLCalibrationPage.h"
 #include "JLCalibrationStore.h"
 #include "JLPrintCorrection.h"
+#include "JLPrintJob.h"
+#include "JLPrintSettings.h"
 
 #include <QDir>
 #include <QFile>
@@ -105,13 +108,12 @@ QString describe(const Square &s)
 }
 
 // The ink of a page in mm from its corner.
-QRectF inkMm(const QImage &page)
+QRectF inkMm(const QImage &page, double mmPerPixel = kMmPerPixel)
 {
     const QRect ink = JLTest::inkBounds(page, kInk);
     if (ink.isEmpty())
         return QRectF();
-    return QRectF(ink.left() * kMmPerPixel, ink.top() * kMmPerPixel, ink.width() * kMmPerPixel,
-                  ink.height() * kMmPerPixel);
+    return QRectF(ink.left() * mmPerPixel, ink.top() * mmPerPixel, ink.width() * mmPerPixel, ink.height() * mmPerPixel);
 }
 
 QString describe(const QRectF &mm)
@@ -154,6 +156,8 @@ class TestPrintCalibration : public QObject
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+    std::unique_ptr<JLJackloomProject> m_model;
     // 1 Desk: 2 rows of 8 (80 mm), 2 FX: 1 row of 4 (40 mm).
     QString m_project;
     QString m_pdftoppm;
@@ -220,12 +224,13 @@ private slots:
         QVERIFY(m_dir.isValid());
         JLTest::isolateUserFolders(m_dir);
         QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("out"))));
-        m_project = JLTest::writeProjectFile(
-            m_dir, QStringLiteral("project.jlx"),
-            JLTest::projectXml(QStringLiteral("3.0"),
-                               panel(2, 8, QStringLiteral("Desk")) + panel(1, 4, QStringLiteral("FX")))
-                .toUtf8());
+        const QString xml = JLTest::projectXml(QStringLiteral("3.0"),
+                                               panel(2, 8, QStringLiteral("Desk")) + panel(1, 4, QStringLiteral("FX")));
+        m_project = JLTest::writeProjectFile(m_dir, QStringLiteral("project.jlx"), xml.toUtf8());
         QVERIFY(!m_project.isEmpty());
+        m_context = JLTest::makeContext();
+        m_model = JLTest::projectFromXml(*m_context, xml);
+        QVERIFY(m_model);
         m_pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
         m_pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         if (m_pdftoppm.isEmpty() || m_pdftotext.isEmpty())
@@ -382,6 +387,66 @@ private slots:
         QVERIFY2(qAbs(corrected.top() - (plain.top() * scaleY + offset.y())) <= 0.1, qPrintable(measured));
         QVERIFY2(qAbs(corrected.height() - plain.height() * scaleY) <= 0.1, qPrintable(measured));
         QVERIFY2(qAbs(corrected.width() - 40 * scaleX) <= 0.1, qPrintable(measured));
+    }
+
+    // The one print job corrects every page of every mode the same way,
+    // from the paper's corner, whether the device's painter starts there
+    // (full-page mode: label printers) or at the corner of a printer's
+    // printable area: the ink of the first page, corrected, lies where the
+    // formula sends the uncorrected ink.
+    void everyModeCorrected_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QList<int>>("patchbays");
+        QTest::addColumn<double>("printerMarginMm"); // 0: a PDF page's none
+
+        using S = JLPrintSettings;
+        QTest::newRow("all patchbays") << int(S::AllPatchbays) << QList<int> {0, 1} << 0.0;
+        QTest::newRow("single patchbay") << int(S::SinglePatchbay) << QList<int> {0} << 0.0;
+        QTest::newRow("label printer") << int(S::LabelPrinter) << QList<int> {1} << 0.0;
+        QTest::newRow("overview") << int(S::Overview) << QList<int> {0, 1} << 0.0;
+        QTest::newRow("a printer's margins") << int(S::AllPatchbays) << QList<int> {0, 1} << 12.0;
+        QTest::newRow("label printer, a printer's margins") << int(S::LabelPrinter) << QList<int> {1} << 12.0;
+    }
+
+    void everyModeCorrected()
+    {
+        QFETCH(int, mode);
+        QFETCH(QList<int>, patchbays);
+        QFETCH(double, printerMarginMm);
+
+        JLPrintSettings settings(JLDrawOptions::mainWindowDefaults(), int(m_model->patchbays().size()));
+        settings.setMode(JLPrintSettings::Mode(mode));
+        settings.setChecked(JLPrintSettings::SamePage, false);
+        settings.setCheckedPatchbays(patchbays);
+        const QMarginsF margins(printerMarginMm, printerMarginMm, printerMarginMm, printerMarginMm);
+        const QPageLayout layout(QPageSize(QPageSize::A4), QPageLayout::Landscape, margins, QPageLayout::Millimeter);
+        const JLPrintCorrection correction = *JLPrintCorrection::make(1.02, 0.97, 3, 2, nullptr);
+
+        // At 300 dpi a whole page stays within the image reader's limit.
+        constexpr int dpi = 300;
+        QRectF ink[2];
+        for (int corrected = 0; corrected < 2; ++corrected) {
+            const QString file = out(QStringLiteral("mode-%1.pdf").arg(corrected));
+            JLPrintJob job(m_context.get(), *m_model, settings);
+            if (corrected)
+                job.setCorrection(correction);
+            QCOMPARE(job.writePdf(file, QString(), &layout, 0, 0), JLPrintJob::Outcome::Done);
+            const QList<QImage> pages = JLTest::pdfPages(file, dpi);
+            QVERIFY(!pages.isEmpty());
+            ink[corrected] = inkMm(pages.first(), 25.4 / dpi);
+            QVERIFY(!ink[corrected].isEmpty());
+        }
+        const QString measured = describe(ink[0]) + QStringLiteral(" became ") + describe(ink[1]);
+        const QPointF topLeft = correction.map(ink[0].topLeft());
+        const QPointF bottomRight = correction.map(ink[0].bottomRight());
+        // Two pixels at 300 dpi.
+        constexpr double tolerance = 0.17;
+        QVERIFY2(qAbs(ink[1].left() - topLeft.x()) <= tolerance && qAbs(ink[1].top() - topLeft.y()) <= tolerance,
+                 qPrintable(measured));
+        QVERIFY2(qAbs(ink[1].right() - bottomRight.x()) <= tolerance
+                     && qAbs(ink[1].bottom() - bottomRight.y()) <= tolerance,
+                 qPrintable(measured));
     }
 
     // Values out of a printer's bounds are usage errors: exit 2, no file.
