@@ -25,7 +25,8 @@
 class JLCalibrationStore
 {
 public:
-    // Far above a file of kMaxPrinters entries (some 150 bytes each).
+    // Twice a file of kMaxPrinters entries with ordinary names (some 150
+    // bytes each).
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
     // More printers than anyone calibrates; entries past it are ignored.
     static constexpr int kMaxPrinters = 200;
@@ -48,8 +49,10 @@ public:
     // null.
     QMap<QString, JLPrintCorrection> corrections(QString *problem = nullptr) const;
 
-    // Stores a printer's correction, replacing the one it had. False with
-    // the reason when the file cannot be written; it is then unchanged.
+    // Stores a printer's correction, replacing the one it had. The file is
+    // written anew from the entries that could be read, so entries that
+    // were ignored are dropped. False with the reason when the file cannot
+    // be written; it is then unchanged.
     bool setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error) const;
     // Forgets a printer's correction.
     bool reset(const QString &printerName, QString *error) const;
