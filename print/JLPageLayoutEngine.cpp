@@ -232,12 +232,16 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     return m_plan;
 }
 
-bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error)
+bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error,
+                               const QTransform &correction)
 {
     m_pagesPainted = 0;
     QPainter painter;
     if (!painter.begin(&device))
         return fail(error, "Could not start printing on the device.");
+    // Under everything each page adds: the page is corrected as it would
+    // come out of the printer, its clip with it.
+    painter.setWorldTransform(correction);
     const bool overview = m_plan.request().overview;
     const bool allPages = pageFrom == 0 && pageTo == 0;
     bool pageStarted = false;

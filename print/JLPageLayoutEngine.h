@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QTransform>
 
 class JLApplicationContext;
 class JLGraphicsItemPatchbay;
@@ -84,9 +85,12 @@ public:
 
     // Paints the arranged pages on the device through one painter, only
     // pages from..to (both 0: all) and no empty page before them. Ending the
-    // painter finishes the job. False with a message when the device cannot
-    // be painted on or refuses a new page.
-    bool paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error = nullptr);
+    // painter finishes the job. correction, in the painter's coordinates
+    // (JLPrintCorrection::deviceTransform), moves every page as a whole,
+    // clip and all. False with a message when the device cannot be painted
+    // on or refuses a new page.
+    bool paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error = nullptr,
+               const QTransform &correction = QTransform());
 
     // prepareDevice, arrange for the device, and paint the settings' page
     // range: a complete composition.

@@ -68,7 +68,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         pageFrom = std::max(pageFrom, 1);
         pageTo = pageTo > 0 ? std::min(pageTo, plan.pageCount()) : plan.pageCount();
     }
-    if (!m_engine->paint(device, pageFrom, pageTo, &m_error))
+    if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device)))
         return Outcome::Failed;
     return Outcome::Done;
 }

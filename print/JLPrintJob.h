@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JLPrintCorrection.h"
+
 #include <QString>
 
 #include <memory>
@@ -15,8 +17,9 @@ class QPagedPaintDevice;
 // line's --print-pdf all run it: the device prepared from the settings, every
 // drawing built at the device's own resolution (a PDF at
 // kPdfDotsPerInch, whatever the screen), the one rule for page ranges, the
-// one creator text and, for a PDF, the one safe write. The preview shows
-// the same composition, scaled.
+// one creator text, the printer's correction on every page of every mode
+// and, for a PDF, the one safe write. The preview shows the same
+// composition, scaled.
 class JLPrintJob
 {
 public:
@@ -59,6 +62,14 @@ public:
     Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom,
                      int pageTo);
 
+    // A printer's correction for every page of the job, on a printer and
+    // its preview or in a PDF file alike; none by default. The caller
+    // decides: the print dialog gives a system printer its stored
+    // correction and a PDF file never one, the command line the one asked
+    // for.
+    void setCorrection(const JLPrintCorrection &correction) { m_correction = correction; }
+    const JLPrintCorrection &correction() const { return m_correction; }
+
     // Why the last run failed, one line.
     QString errorString() const { return m_error; }
     // The pages of the last layout.
@@ -70,5 +81,6 @@ private:
     const JLJackloomProject &m_project;
     const JLPrintSettings &m_settings;
     std::unique_ptr<JLPageLayoutEngine> m_engine;
+    JLPrintCorrection m_correction;
     QString m_error;
 };

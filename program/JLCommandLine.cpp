@@ -1,6 +1,7 @@
 #include "JLCommandLine.h"
 
 #include "JLApplicationContext.h"
+#include "JLCalibrationPage.h"
 #include "JLCommandLineJobs.h"
 #include "JLPaperSizes.h"
 #include "JLSceneExporter.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <optional>
 
 namespace {
 
@@ -50,6 +52,7 @@ constexpr ModeSet kDrawingModes =
     modeBit(JLCommandLine::ExportImage) | modeBit(JLCommandLine::ExportPdf) | modeBit(JLCommandLine::ExportSvg);
 constexpr ModeSet kWorkbookMode = modeBit(JLCommandLine::ExportXlsx);
 constexpr ModeSet kPrintMode = modeBit(JLCommandLine::PrintPdf);
+constexpr ModeSet kCalibrationMode = modeBit(JLCommandLine::PrintCalibration);
 
 // Reads the value of a general option into the request; returns the usage
 // error, or an empty text.
@@ -109,10 +112,13 @@ constexpr OptionRow general(const char *name, const char *valueName, ModeSet mod
     return {nullptr, name, valueName, description, OptionKind::General, JLCommandLine::StartWindow, modes, read};
 }
 
-// An option of --print-pdf alone; a switch has no valueName.
-constexpr OptionRow printLayout(const char *name, const char *valueName, const char *description)
+// An option of --print-pdf (and of the modes given besides); a switch has
+// no valueName.
+constexpr OptionRow printLayout(const char *name, const char *valueName, const char *description, ModeSet moreModes = 0)
 {
-    return {nullptr, name, valueName, description, OptionKind::PrintLayout, JLCommandLine::StartWindow, kPrintMode};
+    OptionRow row = general(name, valueName, kPrintMode | moreModes, nullptr, description);
+    row.kind = OptionKind::PrintLayout;
+    return row;
 }
 
 constexpr OptionRow drawSwitch(const char *name, bool JLDrawOptions::*field, bool value, JLPrintSettings::Option box,
@@ -180,6 +186,10 @@ constexpr OptionRow kOptions[] = {
            QT_TRANSLATE_NOOP("JLCommandLine",
                              "Prints PROJECT onto the PDF file OUT as the print dialog does: on the chosen paper, true "
                              "to scale, patchbays wider than the page tiled across pages.")),
+    output("print-calibration", JLCommandLine::PrintCalibration,
+           QT_TRANSLATE_NOOP("JLCommandLine",
+                             "Writes the printer calibration page onto the PDF file OUT, to be printed at actual "
+                             "size (no PROJECT; default A4 portrait).")),
     general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
@@ -196,10 +206,19 @@ constexpr OptionRow kOptions[] = {
                                   "starts from the print dialog's choice for that mode.")),
     printLayout("paper", "NAME",
                 QT_TRANSLATE_NOOP("JLCommandLine",
-                                  "With --print-pdf: the paper, named as the print dialog lists it (default A4).")),
-    printLayout("portrait", nullptr, QT_TRANSLATE_NOOP("JLCommandLine", "With --print-pdf: portrait pages.")),
+                                  "With --print-pdf or --print-calibration: the paper, named as the print dialog "
+                                  "lists it (default A4)."),
+                kCalibrationMode),
+    printLayout("portrait", nullptr,
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf or --print-calibration: portrait pages (the default of "
+                                  "--print-calibration)."),
+                kCalibrationMode),
     printLayout("landscape", nullptr,
-                QT_TRANSLATE_NOOP("JLCommandLine", "With --print-pdf: landscape pages (the default).")),
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf or --print-calibration: landscape pages (the default of "
+                                  "--print-pdf)."),
+                kCalibrationMode),
     printLayout("overlap", "PERCENT",
                 QT_TRANSLATE_NOOP("JLCommandLine",
                                   "With --print-pdf: how much of a patchbay wider than the page each page repeats from "
@@ -219,6 +238,19 @@ constexpr OptionRow kOptions[] = {
                 QT_TRANSLATE_NOOP("JLCommandLine",
                                   "With --print-pdf: page margins in millimetres in place of the printer's (a PDF page "
                                   "has none), e.g. 5,5,5,5.")),
+    printLayout("scale-x", "PERCENT",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: draws the pages this many percent as wide (90 to 110, default "
+                                  "100), a printer's correction as calibration finds it.")),
+    printLayout("scale-y", "PERCENT",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: draws the pages this many percent as high (90 to 110, default "
+                                  "100).")),
+    printLayout("offset", "X,Y",
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: moves the pages right and down by X and Y millimetres (-20 to "
+                                  "20 each, default 0,0), after the scale, which works from the paper's top-left "
+                                  "corner.")),
     drawSwitch("show-titles", &JLDrawOptions::showTitles, true, JLPrintSettings::ShowTitles,
                QT_TRANSLATE_NOOP("JLCommandLine", "Draw the title line of each patchbay.")),
     // The workbook holds the label grids only: of the drawing switches just
@@ -342,6 +374,98 @@ QString blockingOption(const JLPrintSettings &settings, JLPrintSettings::Option 
     return QStringLiteral("the other options given");
 }
 
+// The orientation --portrait or --landscape asks for, or fallback; the usage
+// error when both are given.
+QString readOrientation(const QCommandLineParser &parser, QPageLayout::Orientation fallback,
+                        QPageLayout::Orientation *orientation)
+{
+    const bool portrait = parser.isSet(QStringLiteral("portrait"));
+    const bool landscape = parser.isSet(QStringLiteral("landscape"));
+    if (portrait && landscape)
+        return tr("Give only one of --portrait and --landscape.");
+    *orientation = portrait ? QPageLayout::Portrait : (landscape ? QPageLayout::Landscape : fallback);
+    return QString();
+}
+
+// The paper --paper names; size stays as it is without the option. The
+// usage error for a name the print dialog does not list.
+QString readPaper(const QCommandLineParser &parser, QPageSize *size)
+{
+    if (!parser.isSet(QStringLiteral("paper")))
+        return QString();
+    const QString name = parser.value(QStringLiteral("paper")).trimmed();
+    const QPageSize named = JLPaperSizes::standardSize(name);
+    if (!named.isValid())
+        return tr("Unknown paper \"%1\"; name it as the print dialog lists it, e.g. A4, \"Letter / ANSI A\" or "
+                  "\"JIS B5\".")
+            .arg(name);
+    *size = named;
+    return QString();
+}
+
+// A number of an option's value: finite, with a '%' after it where percent
+// is true. Nothing when the text is not one.
+std::optional<double> optionNumber(QString text, bool percent)
+{
+    text = text.trimmed();
+    if (percent && text.endsWith(QLatin1Char('%')))
+        text.chop(1);
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+// The correction --scale-x, --scale-y and --offset ask --print-pdf for, by
+// the formula calibration uses; none without them. The usage error for a
+// value that is not a number or out of a printer's bounds.
+QString readCorrection(const QCommandLineParser &parser, JLPrintCorrection *correction)
+{
+    auto isSet = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
+    auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)); };
+    if (!isSet("scale-x") && !isSet("scale-y") && !isSet("offset"))
+        return QString();
+    const QString percentBounds = QStringLiteral("%1 to %2")
+                                      .arg(JLPrintCorrection::kMinScale * 100, 0, 'f', 0)
+                                      .arg(JLPrintCorrection::kMaxScale * 100, 0, 'f', 0);
+    double scales[2] = {1.0, 1.0};
+    const char *scaleOptions[2] = {"scale-x", "scale-y"};
+    for (int i = 0; i < 2; ++i) {
+        if (!isSet(scaleOptions[i]))
+            continue;
+        const std::optional<double> percent = optionNumber(value(scaleOptions[i]), true);
+        // Written so that a value out of bounds fails like one that is no
+        // number.
+        if (!percent
+            || !(*percent >= JLPrintCorrection::kMinScale * 100 && *percent <= JLPrintCorrection::kMaxScale * 100))
+            return tr("--%1 takes a percentage from %2, not \"%3\".")
+                .arg(QLatin1String(scaleOptions[i]), percentBounds, value(scaleOptions[i]));
+        scales[i] = *percent / 100;
+    }
+    double offsets[2] = {0.0, 0.0};
+    if (isSet("offset")) {
+        const QStringList parts = value("offset").split(QLatin1Char(','));
+        bool valid = parts.size() == 2;
+        for (int i = 0; valid && i < 2; ++i) {
+            const std::optional<double> mm = optionNumber(parts.at(i), false);
+            valid = mm && std::abs(*mm) <= JLPrintCorrection::kMaxOffsetMm;
+            offsets[i] = mm.value_or(0);
+        }
+        if (!valid)
+            return tr("--offset takes two millimetre values X,Y from -%1 to %1, e.g. 0.5,-0.3, not \"%2\".")
+                .arg(JLPrintCorrection::kMaxOffsetMm, 0, 'f', 0)
+                .arg(value("offset"));
+    }
+    QString error;
+    const std::optional<JLPrintCorrection> made =
+        JLPrintCorrection::make(scales[0], scales[1], offsets[0], offsets[1], &error);
+    if (!made)
+        return error;
+    *correction = *made;
+    return QString();
+}
+
 // Fills settings from the options of --print-pdf the way a user would set
 // the print dialog: the mode and its preset first, then the layout, then
 // the drawing switches through the dialog's own rules. Returns the usage
@@ -390,19 +514,18 @@ QString readPrintSettings(const QCommandLineParser &parser, JLPrintSettings *set
         }
     }
 
-    if (isSet("portrait") && isSet("landscape"))
-        return tr("Give only one of --portrait and --landscape.");
-    settings->setOrientation(isSet("portrait") ? QPageLayout::Portrait : QPageLayout::Landscape);
+    QPageLayout::Orientation orientation = QPageLayout::Landscape;
+    const QString orientationError = readOrientation(parser, QPageLayout::Landscape, &orientation);
+    if (!orientationError.isEmpty())
+        return orientationError;
+    settings->setOrientation(orientation);
 
-    if (isSet("paper")) {
-        const QString name = value("paper");
-        const QPageSize size = JLPaperSizes::standardSize(name);
-        if (!size.isValid())
-            return tr("Unknown paper \"%1\"; name it as the print dialog lists it, e.g. A4, \"Letter / ANSI A\" or "
-                      "\"JIS B5\".")
-                .arg(name);
+    QPageSize size;
+    const QString paperError = readPaper(parser, &size);
+    if (!paperError.isEmpty())
+        return paperError;
+    if (size.isValid())
         settings->setPageSize(size);
-    }
 
     if (isSet("overlap")) {
         QString text = value("overlap");
@@ -567,10 +690,15 @@ void JLCommandLine::parse(const QStringList &arguments)
         return usageError(tr("The output file name is empty."));
 
     const QStringList positional = parser.positionalArguments();
-    if (positional.size() != 1)
+    if (m_request.mode == PrintCalibration) {
+        // The page belongs to the printer, not to a project.
+        if (!positional.isEmpty())
+            return usageError(tr("--print-calibration takes no PROJECT."));
+    } else if (positional.size() != 1) {
         return usageError(positional.isEmpty() ? tr("A PROJECT file is needed.")
                                                : tr("Give exactly one PROJECT file."));
-    m_request.projectPath = positional.first();
+    }
+    m_request.projectPath = positional.value(0);
     if (m_request.mode == ExportImage && JLSceneExporter::imageFormat(m_request.outputPath).isEmpty())
         return usageError(
             tr("%1 does not name an image format; use .png, .jpg, .jpeg, .gif or .bmp.").arg(m_request.outputPath));
@@ -593,7 +721,19 @@ void JLCommandLine::parse(const QStringList &arguments)
         // The print dialog's state, built now so that every mistake in the
         // options is reported before the project is read.
         m_request.printSettings = JLPrintSettings();
-        const QString error = readPrintSettings(parser, &m_request.printSettings);
+        QString error = readPrintSettings(parser, &m_request.printSettings);
+        if (error.isEmpty())
+            error = readCorrection(parser, &m_request.correction);
+        if (!error.isEmpty())
+            return usageError(error);
+    }
+    if (m_request.mode == PrintCalibration) {
+        m_request.calibrationPaper = QPageSize(QPageSize::A4);
+        QString error = readOrientation(parser, QPageLayout::Portrait, &m_request.calibrationOrientation);
+        if (error.isEmpty())
+            error = readPaper(parser, &m_request.calibrationPaper);
+        if (error.isEmpty())
+            error = JLCalibrationPage::paperProblem(m_request.calibrationPaper, m_request.calibrationOrientation);
         if (!error.isEmpty())
             return usageError(error);
     }

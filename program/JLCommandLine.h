@@ -1,9 +1,12 @@
 #pragma once
 
 #include "JLDrawOptions.h"
+#include "JLPrintCorrection.h"
 #include "JLPrintSettings.h"
 
 #include <QList>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +33,7 @@ public:
         ExportSvg,
         ExportXlsx,
         PrintPdf,
+        PrintCalibration,
         UsageError
     };
 
@@ -53,6 +57,12 @@ public:
         // mode and the options given. The patchbays are checked once the
         // project is read.
         JLPrintSettings printSettings;
+        // The printer correction --print-pdf applies to its pages: none
+        // unless --scale-x, --scale-y or --offset ask for one.
+        JLPrintCorrection correction;
+        // The paper and orientation of --print-calibration.
+        QPageSize calibrationPaper;
+        QPageLayout::Orientation calibrationOrientation = QPageLayout::Portrait;
     };
 
     // Reads the arguments, the program's own path first.
@@ -68,6 +78,7 @@ public:
     const QList<int> &patchbayNumbers() const { return m_request.patchbayNumbers; }
     double dotsPerInch() const { return m_request.dotsPerInch; }
     const JLPrintSettings &printSettings() const { return m_request.printSettings; }
+    const JLPrintCorrection &correction() const { return m_request.correction; }
 
     // Runs a headless mode: needs the context and a Gui application. Returns
     // the exit status; errors go to standard error as one line.

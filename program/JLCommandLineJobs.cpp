@@ -2,6 +2,7 @@
 
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
+#include "JLCalibrationPage.h"
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
 #include "JLOutputFile.h"
@@ -97,6 +98,7 @@ int JLCommandLineJobs::run()
     case JLCommandLine::ExportSvg: return exportDrawing();
     case JLCommandLine::ExportXlsx: return exportWorkbook();
     case JLCommandLine::PrintPdf: return printPdf();
+    case JLCommandLine::PrintCalibration: return printCalibration();
     default: return JLCommandLine::BadUsage;
     }
 }
@@ -276,6 +278,7 @@ int JLCommandLineJobs::printPdf() const
     // A job that fails half-way leaves no truncated PDF behind, keeps an
     // older file whole and never passes for a success.
     JLPrintJob job(&m_context, *project, settings);
+    job.setCorrection(m_request.correction);
     switch (job.writePdf(m_request.outputPath, QFileInfo(m_request.projectPath).completeBaseName(), nullptr,
                          settings.pageFrom(), settings.pageTo())) {
     case JLPrintJob::Outcome::Done: return JLCommandLine::Success;
@@ -289,5 +292,17 @@ int JLCommandLineJobs::printPdf() const
     case JLPrintJob::Outcome::Failed: break;
     }
     printError(tr("Could not write %1: %2").arg(m_request.outputPath, job.errorString()));
+    return JLCommandLine::Failure;
+}
+
+int JLCommandLineJobs::printCalibration() const
+{
+    // The paper was checked with the options: what can fail now is the
+    // file, which then keeps its old content.
+    QString error;
+    if (JLCalibrationPage::writePdf(m_request.outputPath, m_request.calibrationPaper, m_request.calibrationOrientation,
+                                    JLPrintJob::creatorText(&m_context), &error))
+        return JLCommandLine::Success;
+    printError(tr("Could not write %1: %2").arg(m_request.outputPath, error));
     return JLCommandLine::Failure;
 }

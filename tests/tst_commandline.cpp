@@ -516,7 +516,8 @@ void TestCommandLine::whereOptionsGo_data()
     QTest::newRow("titles in the workbook")
         << L {"--export-xlsx", xlsx, "--show-titles", m_project} << "--show-titles " + drawingsOnly;
     QTest::newRow("a page layout with an export")
-        << L {"--export-pdf", pdf, "--landscape", m_project} << QStringLiteral("--landscape goes with --print-pdf.");
+        << L {"--export-pdf", pdf, "--landscape", m_project}
+        << QStringLiteral("--landscape goes with --print-pdf or --print-calibration.");
     QTest::newRow("patchbays with the dump")
         << L {"--dump-json", "-", "--patchbays", "1", m_project}
         << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-svg, --export-xlsx or "
@@ -526,10 +527,11 @@ void TestCommandLine::whereOptionsGo_data()
         << QStringLiteral("--dpi goes with --export-image, --export-pdf or --export-svg.");
     QTest::newRow("no output") << L {"--no-gaps", m_project}
                                << QStringLiteral("Options that change the drawing go with --export-image, "
-                                                 "--export-pdf, --export-svg, --export-xlsx or --print-pdf.");
+                                                 "--export-pdf, --export-svg, --export-xlsx, --print-pdf or "
+                                                 "--print-calibration.");
     QTest::newRow("two outputs") << L {"--export-pdf", pdf, "--dump-json", "-", m_project}
                                  << QStringLiteral("Give only one of --dump-json, --export-image, --export-pdf, "
-                                                   "--export-svg, --export-xlsx and --print-pdf.");
+                                                   "--export-svg, --export-xlsx, --print-pdf and --print-calibration.");
     QTest::newRow("a switch is named before the resolution")
         << L {"--dump-json", "-", "--dpi", "3", "--show-titles", m_project} << "--show-titles " + drawingsOnly;
     QTest::newRow("a page layout is named before the patchbays")
@@ -541,6 +543,17 @@ void TestCommandLine::whereOptionsGo_data()
     QTest::newRow("the patchbays are read before the resolution is placed")
         << L {"--print-pdf", pdf, "--dpi", "3", "--patchbays", "x", m_project}
         << QStringLiteral("--patchbays takes patchbay numbers separated by commas, e.g. 1,3.");
+    // The calibration page takes a paper and an orientation, nothing of a
+    // project's print job.
+    QTest::newRow("the calibration page on Letter, landscape")
+        << L {"--print-calibration", pdf, "--paper", "Letter / ANSI A", "--landscape"} << QString();
+    QTest::newRow("the calibration page with a print mode")
+        << L {"--print-calibration", pdf, "--mode", "label"} << QStringLiteral("--mode goes with --print-pdf.");
+    QTest::newRow("a correction with an export")
+        << L {"--export-pdf", pdf, "--scale-x", "101", m_project} << QStringLiteral("--scale-x goes with --print-pdf.");
+    QTest::newRow("a correction when printing")
+        << L {"--print-pdf", pdf, "--scale-x", "101", "--scale-y", "99", "--offset", "0.5,-0.3", m_project}
+        << QString();
 }
 
 void TestCommandLine::whereOptionsGo()

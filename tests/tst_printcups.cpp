@@ -10,7 +10,9 @@
 #include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
 
+#include "JLCalibrationPage.h"
 #include "JLPageLayoutEngine.h"
+#include "JLPrintCorrection.h"
 #include "JLPrintSettings.h"
 
 #include <QFile>
@@ -298,6 +300,51 @@ private slots:
         const bool atSide = ink.left() * mmPerPixel < 0.3 || (page.width() - 1 - ink.right()) * mmPerPixel < 0.3;
         const bool atEnd = ink.top() * mmPerPixel < 0.3 || (page.height() - 1 - ink.bottom()) * mmPerPixel < 0.3;
         QVERIFY2(atSide && atEnd, qPrintable(measured));
+    }
+
+    // The calibration page printed on the queue comes out of the spooler
+    // as drawn: its square 100 mm between line centres, its corner 20 mm
+    // from the paper's edges, whatever the driver's margins.
+    void calibrationPageThroughSpooler()
+    {
+        const QString name = QStringLiteral("jackloom-calibration-%1").arg(QCoreApplication::applicationPid());
+        QString error;
+        QVERIFY2(JLCalibrationPage::print(printerName(), QPageSize(QPageSize::A4), QPageLayout::Portrait, name, &error),
+                 qPrintable(error));
+        const QString file = JLTest::waitForCupsOutput(name, &error);
+        QVERIFY2(!file.isEmpty(), qPrintable(error));
+        QCOMPARE(JLTest::pdfPageSizes(file).size(), 1);
+
+        // The whole page at a resolution that stays within the image
+        // reader's allocation limit; the weighted centre of a line finds it
+        // to a fraction of a pixel.
+        constexpr int dpi = 400;
+        const double mmPerPixel = 25.4 / dpi;
+        const QImage page = raster(file, 1, dpi);
+        QVERIFY(!page.isNull());
+        // Line centres along a row and a column 52.5 mm into the square,
+        // clear of ticks and text, each looked for within 3 mm of its place.
+        const int through = qRound((JLPrintCorrection::kCornerMm + 52.5) / mmPerPixel);
+        auto centre = [&](double mm, bool across) {
+            double sum = 0;
+            double weight = 0;
+            for (int i = qRound((mm - 3) / mmPerPixel); i < qRound((mm + 3) / mmPerPixel); ++i) {
+                const int grey = across ? page.constScanLine(through)[i] : page.constScanLine(i)[through];
+                if (grey < kStripInk) {
+                    sum += (i + 0.5) * (255 - grey);
+                    weight += 255 - grey;
+                }
+            }
+            return weight > 0 ? sum / weight * mmPerPixel : -1.0;
+        };
+        const double left = centre(20, true);
+        const double right = centre(120, true);
+        const double top = centre(20, false);
+        const double bottom = centre(120, false);
+        const QString measured =
+            QStringLiteral("left %1, right %2, top %3, bottom %4 mm").arg(left).arg(right).arg(top).arg(bottom);
+        QVERIFY2(qAbs(right - left - 100) <= 0.1 && qAbs(bottom - top - 100) <= 0.1, qPrintable(measured));
+        QVERIFY2(qAbs(left - 20) <= 0.1 && qAbs(top - 20) <= 0.1, qPrintable(measured));
     }
 };
 

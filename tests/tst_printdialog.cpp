@@ -12,8 +12,10 @@
 #include "JLProcessTestSupport.h"
 #include "JLRenderTestSupport.h"
 
+#include "DialogPrinterCalibration.h"
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
+#include "JLCalibrationStore.h"
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLPaperSizes.h"
@@ -153,6 +155,34 @@ struct ErrorReport
     QString title;
     QString text;
 };
+
+// The ink of a PDF's first page in mm from its corner, at 300 dpi: a strip
+// frame's grey (#a9a9a9) at least half covering a pixel counts.
+QRectF pdfInkMm(const QString &file, const QString &folder)
+{
+    constexpr int dpi = 300;
+    const QString prefix = folder + QStringLiteral("/ink");
+    QProcess process;
+    process.start(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                  {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"), file,
+                   prefix});
+    if (!process.waitForFinished(120000) || process.exitCode() != 0)
+        return QRectF();
+    const QImage page = QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
+    const QRect ink = JLTest::inkBounds(page, 212);
+    const double mm = 25.4 / dpi;
+    return ink.isEmpty() ? QRectF() : QRectF(ink.left() * mm, ink.top() * mm, ink.width() * mm, ink.height() * mm);
+}
+
+QString describeMm(const QRectF &mm)
+{
+    return QStringLiteral("%1 x %2 mm at %3, %4 mm")
+        .arg(mm.width(), 0, 'f', 2)
+        .arg(mm.height(), 0, 'f', 2)
+        .arg(mm.left(), 0, 'f', 2)
+        .arg(mm.top(), 0, 'f', 2);
+}
 
 } // namespace
 
@@ -1207,6 +1237,215 @@ private slots:
             QVERIFY2(!output.isEmpty(), qPrintable(error));
             QCOMPARE(JLTest::pdfPageSizes(output).size(), pages);
         }
+    }
+
+    // --- printer calibration ---
+
+    // A PDF file may be printed anywhere: the built-in target is never
+    // corrected and offers no calibration.
+    void calibrationOnPdfTarget()
+    {
+        auto dialog = openDialog();
+        QVERIFY(!child<QPushButton>(*dialog, "pushButtonCalibrate")->isEnabled());
+        QVERIFY(!child<QPushButton>(*dialog, "pushButtonResetCalibration")->isEnabled());
+        QCOMPARE(child<QLabel>(*dialog, "labelCalibration")->text(),
+                 QStringLiteral("A PDF file is never corrected; calibrate a printer."));
+        QVERIFY(dialog->correction().isIdentity());
+    }
+
+    // Calibrate... for the chosen printer: the measurements entered become
+    // its correction, shown in the panel and kept in calibration.ini; new
+    // ones replace it; plainly wrong ones are refused with the reason and
+    // keep the dialog open; Reset forgets it.
+    void calibrateAndReset()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const JLCalibrationStore store;
+        QString error;
+        QVERIFY(store.reset(kTestPrinter, &error));
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        auto *label = child<QLabel>(*dialog, "labelCalibration");
+        auto *reset = child<QPushButton>(*dialog, "pushButtonResetCalibration");
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+        QVERIFY(child<QPushButton>(*dialog, "pushButtonCalibrate")->isEnabled());
+        QVERIFY(!reset->isEnabled());
+
+        // W, H, L, T as typed, then Save or Cancel; the dialog's result.
+        QList<double> measured;
+        bool save = true;
+        QString calibrated;
+        int decimals = 0;
+        const DialogProjectPrint::CalibrationRunner runner = [&](DialogPrinterCalibration &calibration) {
+            calibrated = calibration.windowTitle();
+            const char *boxes[] = {"doubleSpinBoxMeasuredWidth", "doubleSpinBoxMeasuredHeight",
+                                   "doubleSpinBoxMeasuredLeft", "doubleSpinBoxMeasuredTop"};
+            for (int i = 0; i < 4; ++i) {
+                auto *box = child<QDoubleSpinBox>(calibration, boxes[i]);
+                box->selectAll();
+                QTest::keyClicks(box, QString::number(measured.at(i), 'f', 1));
+                decimals = std::max(decimals, box->decimals());
+            }
+            child<QPushButton>(calibration, "pushButtonSaveCalibration")->click();
+            if (!save && calibration.result() != QDialog::Accepted)
+                child<QPushButton>(calibration, "pushButtonCancelCalibration")->click();
+            return calibration.result();
+        };
+        auto *calibrate = child<QPushButton>(*dialog, "pushButtonCalibrate");
+
+        // The calibration page goes to the chosen printer, on the dialog's
+        // paper and in its orientation.
+        child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::A5).name()));
+        QString pagePrinter;
+        QPageSize pagePaper;
+        QPageLayout::Orientation pageOrientation = QPageLayout::Landscape;
+        dialog->setCalibrationRunner([&](DialogPrinterCalibration &calibration) {
+            calibration.setPagePrinter(
+                [&](const QString &name, const QPageSize &size, QPageLayout::Orientation turn, QString *why) {
+                    pagePrinter = name;
+                    pagePaper = size;
+                    pageOrientation = turn;
+                    *why = QStringLiteral("out of paper");
+                    return false;
+                });
+            child<QPushButton>(calibration, "pushButtonPrintCalibrationPage")->click();
+            child<QPushButton>(calibration, "pushButtonCancelCalibration")->click();
+            return calibration.result();
+        });
+        calibrate->click();
+        QCOMPARE(pagePrinter, kTestPrinter);
+        QCOMPARE(pagePaper.id(), QPageSize::A5);
+        QCOMPARE(pageOrientation, QPageLayout::Portrait);
+        // A page that could not be printed is reported; nothing is stored.
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().text.contains(QStringLiteral("out of paper")), qPrintable(m_errors.first().text));
+        m_errors.clear();
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+
+        dialog->setCalibrationRunner(runner);
+        measured = {99.6, 100.2, 20.3, 19.5};
+        calibrate->click();
+        QCOMPARE(calibrated, QStringLiteral("Calibrate %1").arg(kTestPrinter));
+        // Measured to a tenth of a millimetre.
+        QCOMPARE(decimals, 1);
+        QVERIFY(m_errors.isEmpty());
+        // 100 / 99.6 = 100.4 %, 100 / 100.2 = 99.8 %, 20 − 20.3 · 1.004 = −0.4,
+        // 20 − 19.5 · 0.998 = 0.5.
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.4 %, Y 99.8 %, offset -0.4, 0.5 mm"));
+        QVERIFY(reset->isEnabled());
+        QVERIFY(store.correction(kTestPrinter) == dialog->correction());
+        QCOMPARE(dialog->correction().scaleX(), 100 / 99.6);
+
+        measured = {100.0, 100.0, 24.5, 17.0};
+        calibrate->click();
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+
+        // A square measured 80 mm wide is not a printer's error.
+        measured = {80.0, 100.0, 20.0, 20.0};
+        save = false;
+        calibrate->click();
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().text.contains(QStringLiteral("125.0 %")), qPrintable(m_errors.first().text));
+        QVERIFY2(m_errors.first().text.contains(QStringLiteral("between 90 % and 110 %")),
+                 qPrintable(m_errors.first().text));
+        m_errors.clear();
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+        QCOMPARE(store.correction(kTestPrinter)->offsetXMm(), -4.5);
+
+        // Other printers have a correction of their own, the PDF target none.
+        targets->setCurrentIndex(0);
+        QVERIFY(dialog->correction().isIdentity());
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        QCOMPARE(dialog->correction().offsetXMm(), -4.5);
+
+        reset->click();
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+        QVERIFY(!store.correction(kTestPrinter).has_value());
+        QVERIFY(dialog->correction().isIdentity());
+        QVERIFY(!reset->isEnabled());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // The correction stored for the printer reaches the paper: a label
+    // printer's 40 mm strip, printed on the test queue and read back from
+    // what the spooler wrote, is scaled from the paper's corner and moved;
+    // the preview draws the same page; Save to PDF from the same printer
+    // is not corrected.
+    void storedCorrectionPrinted()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        const double sx = 1.05;
+        const double sy = 0.95;
+        const QPointF offset(5, 8);
+        const JLCalibrationStore store;
+        QString error;
+        QVERIFY(store.setCorrection(kTestPrinter, *JLPrintCorrection::make(sx, sy, offset.x(), offset.y(), &error),
+                                    &error));
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        child<QRadioButton>(*dialog, "radioButtonModeSingleRow")->click();
+        child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::A4).name()));
+        // FX: one strip of 4 sockets, 40 mm.
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->settings().checkedPatchbays(), QList<int>({1}));
+        QCOMPARE(child<QLabel>(*dialog, "labelCalibration")->text(),
+                 QStringLiteral("Calibrated: X 105.0 %, Y 95.0 %, offset 5.0, 8.0 mm"));
+
+        QTemporaryDir folder;
+        // What the preview is given to draw, on a PDF printer of its own.
+        QPrinter previewed(QPrinter::ScreenResolution);
+        previewed.setOutputFormat(QPrinter::PdfFormat);
+        previewed.setOutputFileName(folder.filePath(QStringLiteral("preview.pdf")));
+        previewed.setPageLayout(dialog->currentPrinter()->pageLayout());
+        dialog->generatePreview(&previewed);
+        const QRectF preview = pdfInkMm(previewed.outputFileName(), folder.path());
+
+        const QString document = QStringLiteral("calibrated-%1").arg(QCoreApplication::applicationPid());
+        dialog->setPlatformPrintDialog([&](QWidget *, QPrinter *printer, int) {
+            printer->setDocName(document);
+            return true;
+        });
+        child<QPushButton>(*dialog, "pushButtonPrint")->click();
+        QVERIFY(m_errors.isEmpty());
+        const QString output = JLTest::waitForCupsOutput(document, &error);
+        QVERIFY2(!output.isEmpty(), qPrintable(error));
+        const QRectF printed = pdfInkMm(output, folder.path());
+
+        // The strip's frame starts at the corner, its outer half cut off by
+        // the tape's edge: its ink is 40 mm by some 10 mm from (0, 0).
+        const QString measured =
+            QStringLiteral("printed %1, previewed %2").arg(describeMm(printed), describeMm(preview));
+        for (const QRectF &ink : {printed, preview}) {
+            QVERIFY2(qAbs(ink.left() - offset.x()) <= 0.3 && qAbs(ink.top() - offset.y()) <= 0.3, qPrintable(measured));
+            QVERIFY2(qAbs(ink.width() - 40 * sx) <= 0.3, qPrintable(measured));
+            QVERIFY2(qAbs(ink.height() - 10 * sy) <= 0.5, qPrintable(measured));
+        }
+
+        // Save to PDF, from a dialog on the same calibrated printer.
+        auto again = openDialog(false);
+        auto *againTargets = child<QComboBox>(*again, "comboBoxPrinters");
+        againTargets->setCurrentIndex(againTargets->findText(kTestPrinter));
+        child<QRadioButton>(*again, "radioButtonModeSingleRow")->click();
+        child<QRadioButton>(*again, "radioButtonOrientationPortrait")->click();
+        child<QListWidget>(*again, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        const QString file = folder.filePath(QStringLiteral("saved.pdf"));
+        again->setFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return file; });
+        child<QPushButton>(*again, "pushButtonPrintToPDF")->click();
+        QVERIFY(m_errors.isEmpty());
+        const QRectF saved = pdfInkMm(file, folder.path());
+        QVERIFY2(saved.left() <= 0.3 && saved.top() <= 0.3 && qAbs(saved.width() - 40) <= 0.3,
+                 qPrintable(describeMm(saved)));
+        QVERIFY(store.reset(kTestPrinter, &error));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "DialogProjectPrint.h"
 
+#include "DialogPrinterCalibration.h"
 #include "JLApplicationContext.h"
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
@@ -88,6 +89,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
     // file written.
     m_chooseFile = JLPrompts::fileDialog(kPdfSuffix.mid(1));
     m_reportError = JLPrompts::errorBox();
+    m_runCalibration = [](DialogPrinterCalibration &dialog) { return dialog.exec(); };
 
     m_ui.setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -111,6 +113,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
     // the dialog never opens on an empty stage.
     fillTargets();
     updateDuplexModes();
+    updateCalibration();
     rebuildPrinter();
 }
 
@@ -406,6 +409,7 @@ void DialogProjectPrint::on_comboBoxPrinters_currentTextChanged(const QString &t
     m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
     populatePageSizes(text);
     updateDuplexModes();
+    updateCalibration();
     rebuildPrinter();
 }
 
@@ -666,6 +670,53 @@ void DialogProjectPrint::on_pushButtonResetMargins_clicked()
     applyMargins(true);
 }
 
+// --- calibration ---
+
+void DialogProjectPrint::updateCalibration()
+{
+    const bool printer = !isPdfTarget() && m_target.isAvailable();
+    m_correction = JLPrintCorrection();
+    if (printer) {
+        if (const std::optional<JLPrintCorrection> stored = m_calibrationStore.correction(m_target.name()))
+            m_correction = *stored;
+    }
+    QString text;
+    if (!printer)
+        text = tr("A PDF file is never corrected; calibrate a printer.");
+    else if (m_correction.isIdentity())
+        text = tr("Not calibrated.");
+    else
+        text = m_correction.summary();
+    m_ui.labelCalibration->setText(text);
+    m_ui.pushButtonCalibrate->setEnabled(printer);
+    m_ui.pushButtonResetCalibration->setEnabled(printer && !m_correction.isIdentity());
+}
+
+void DialogProjectPrint::on_pushButtonCalibrate_clicked()
+{
+    if (isPdfTarget() || !m_target.isAvailable())
+        return;
+    // The page goes on the paper and in the orientation chosen here.
+    const QPageSize paper = m_target.printer() ? m_target.printer()->pageLayout().pageSize() : m_settings.pageSize();
+    DialogPrinterCalibration dialog(m_target.name(), paper, m_settings.orientation(), m_calibrationStore, this);
+    dialog.setErrorReporter(m_reportError);
+    if (m_runCalibration(dialog) != QDialog::Accepted)
+        return;
+    updateCalibration();
+    refreshPreview();
+}
+
+void DialogProjectPrint::on_pushButtonResetCalibration_clicked()
+{
+    if (isPdfTarget() || !m_target.isAvailable())
+        return;
+    QString error;
+    if (!m_calibrationStore.reset(m_target.name(), &error))
+        reportError(error);
+    updateCalibration();
+    refreshPreview();
+}
+
 // --- composition and output ---
 
 void DialogProjectPrint::generatePreview(QPrinter *printer)
@@ -676,7 +727,9 @@ void DialogProjectPrint::generatePreview(QPrinter *printer)
     if (m_preview && m_target.printer() && !printer->isValid())
         return;
     // The preview always shows every page; a range applies to the output.
+    // Each page is shown as it will reach the printer, corrected.
     JLPrintJob job(m_context, *m_project, m_settings);
+    job.setCorrection(m_correction);
     reportJob(job, job.print(*printer, 0, 0), tr("Error generating preview."));
 }
 
@@ -713,7 +766,13 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
     }
     if (!m_project)
         return;
+    // The platform's dialog may have sent the job to another printer, or
+    // to a file: the correction is the one of where the pages now go.
+    JLPrintCorrection correction;
+    if (printer->outputFormat() == QPrinter::NativeFormat && printer->outputFileName().isEmpty())
+        correction = m_calibrationStore.correction(printer->printerName()).value_or(JLPrintCorrection());
     JLPrintJob job(m_context, *m_project, m_settings);
+    job.setCorrection(correction);
     if (!reportJob(job, job.print(*printer, pageFrom, pageTo), tr("Could not print.")))
         return;
     releasePrintResources();
@@ -744,7 +803,8 @@ bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pag
     if (!m_project)
         return false;
     // The same pages the preview shows: the printer's paper and margins, on
-    // a PDF file instead of the printer.
+    // a PDF file instead of the printer. A file is never corrected for a
+    // printer: it may be printed anywhere.
     JLPrintJob job(m_context, *m_project, m_settings);
     const QPageLayout layout = m_target.printer()->pageLayout();
     const JLPrintJob::Outcome outcome =

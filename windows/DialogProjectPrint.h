@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLPrintDialogForm.h"
 #include "JLPrintJob.h"
@@ -19,6 +20,7 @@
 #include <memory>
 #include <vector>
 
+class DialogPrinterCalibration;
 class JLApplicationContext;
 class JLJackloomProject;
 class QCheckBox;
@@ -51,6 +53,9 @@ public:
     // dialog has set to the page boxes; true when the user chose to print.
     // The chosen range is read back from the printer. Tests replace it.
     using PlatformPrintDialog = std::function<bool(QWidget *parent, QPrinter *printer, int pageCount)>;
+    // Runs the calibration dialog modally and returns its result. Tests
+    // replace it.
+    using CalibrationRunner = std::function<int(DialogPrinterCalibration &dialog)>;
 
     DialogProjectPrint(JLApplicationContext *context, JLJackloomProject *project, const JLDrawOptions &options,
                        const JLPrintSettings::Choices &choices = JLPrintSettings::Choices(), QWidget *parent = nullptr);
@@ -74,6 +79,10 @@ public:
     void setFileChooser(JLPrompts::FileChooser chooser) { m_chooseFile = std::move(chooser); }
     // Shows an error to the user.
     void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
+    void setCalibrationRunner(CalibrationRunner runner) { m_runCalibration = std::move(runner); }
+    // The correction every page for the chosen target gets: the printer's
+    // stored one, none for the PDF target.
+    const JLPrintCorrection &correction() const { return m_correction; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -110,6 +119,8 @@ private slots:
     void on_doubleSpinBoxPageMarginBottom_editingFinished();
     void on_pushButtonResetMargins_clicked();
     void on_comboBoxDuplexMode_currentIndexChanged(int index);
+    void on_pushButtonCalibrate_clicked();
+    void on_pushButtonResetCalibration_clicked();
 
 private:
     // --- settings and widgets ---
@@ -157,6 +168,11 @@ private:
     // the job, and refused with the reason otherwise.
     void marginEdited();
 
+    // --- calibration ---
+    // The chosen printer's stored correction, read afresh, and what the
+    // panel shows of it. A PDF target is never corrected.
+    void updateCalibration();
+
     // --- output ---
     // One composition of the chosen pages (both 0: all) on the real output;
     // false after reporting failure and why.
@@ -177,7 +193,12 @@ private:
     JLPrintTarget m_target;
     QPointer<QPrintPreviewWidget> m_preview;
 
+    // calibration.ini in the user's configuration folder.
+    JLCalibrationStore m_calibrationStore;
+    JLPrintCorrection m_correction;
+
     PlatformPrintDialog m_runPrintDialog;
+    CalibrationRunner m_runCalibration;
     JLPrompts::FileChooser m_chooseFile;
     JLPrompts::Reporter m_reportError;
 };

@@ -72,7 +72,7 @@ QLabel#settingsTitleBar {
 }
 QWidget#widgetMarginOverridePanel { background-color: @label; border-radius: 5px; }
 QWidget#widgetMarginOverridePanel QLabel, QWidget#widgetMarginOverridePanel QCheckBox { color: #2b2b2b; }
-QLabel#labelPageSize, QLabel#labelPagePrintable, QLabel#labelPageOverlap { color: @text; }
+QLabel#labelPageSize, QLabel#labelPagePrintable, QLabel#labelPageOverlap, QLabel#labelCalibration { color: @text; }
 QSlider::groove:horizontal { height: 4px; background: @border; border-radius: 2px; }
 QSlider::sub-page:horizontal { background: @accent; border-radius: 2px; }
 QSlider::handle:horizontal {
@@ -478,6 +478,24 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     duplex->addWidget(plainLabel("Duplex Mode", widgetSettings));
     duplex->addWidget(comboBoxDuplexMode, 1);
     panel->addLayout(duplex);
+
+    panel->addWidget(titleBar("Printer Calibration", widgetSettings));
+    QVBoxLayout *calibration = content();
+    labelCalibration = named(new QLabel(widgetSettings), "labelCalibration");
+    labelCalibration->setWordWrap(true);
+    calibration->addWidget(labelCalibration);
+    pushButtonCalibrate = named(new QPushButton(tr("Calibrate..."), widgetSettings), "pushButtonCalibrate");
+    pushButtonCalibrate->setToolTip(
+        tr("Print a calibration page on the chosen printer, measure it and enter what you measured: every job on "
+           "the printer is then corrected for its scale and offset."));
+    pushButtonResetCalibration = named(new QPushButton(tr("Reset"), widgetSettings), "pushButtonResetCalibration");
+    auto *calibrationButtons = new QHBoxLayout;
+    for (QPushButton *button : {pushButtonCalibrate, pushButtonResetCalibration}) {
+        button->setAutoDefault(false);
+        button->setFixedHeight(24);
+        calibrationButtons->addWidget(button, 1);
+    }
+    calibration->addLayout(calibrationButtons);
     panel->addStretch(1);
     return widgetSettings;
 }

@@ -84,6 +84,10 @@ public:
     QLabel *labelPageImage = nullptr;
     QPushButton *pushButtonResetMargins = nullptr;
     QComboBox *comboBoxDuplexMode = nullptr;
+    // "Printer Calibration": the chosen printer's correction.
+    QLabel *labelCalibration = nullptr;
+    QPushButton *pushButtonCalibrate = nullptr;
+    QPushButton *pushButtonResetCalibration = nullptr;
 
     static constexpr int kToolbarHeight = 145;
     static constexpr int kSettingsWidth = 280;

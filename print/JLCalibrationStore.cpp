@@ -1,0 +1,259 @@
+#include "JLCalibrationStore.h"
+
+#include "JLOutputFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace {
+
+const char kFileName[] = "calibration.ini";
+const char kArray[] = "Printers";
+const char kName[] = "Name";
+const char kScaleX[] = "ScaleX";
+const char kScaleY[] = "ScaleY";
+const char kOffsetX[] = "OffsetXMm";
+const char kOffsetY[] = "OffsetYMm";
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("JLCalibrationStore", text);
+}
+
+void note(QString *problem, const QString &text)
+{
+    if (problem)
+        *problem = text;
+}
+
+// A number as this class writes it: plain decimal notation, C locale.
+std::optional<double> readNumber(const QSettings &settings, const char *key)
+{
+    const QVariant value = settings.value(QLatin1String(key));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    bool ok = false;
+    const double number = QLocale::c().toDouble(value.toString().trimmed(), &ok);
+    if (!ok)
+        return std::nullopt;
+    return number;
+}
+
+// The printer name of an entry: percent-encoded ASCII, decoding to UTF-8.
+std::optional<QString> readName(const QSettings &settings)
+{
+    const QVariant value = settings.value(QLatin1String(kName));
+    if (value.typeId() != QMetaType::QString)
+        return std::nullopt;
+    const QString encoded = value.toString();
+    if (encoded.isEmpty() || encoded.size() > JLCalibrationStore::kMaxEncodedNameBytes)
+        return std::nullopt;
+    for (const QChar c : encoded) {
+        if (c.unicode() <= 0x20 || c.unicode() >= 0x7f)
+            return std::nullopt;
+    }
+    const QByteArray bytes = QByteArray::fromPercentEncoding(encoded.toLatin1());
+    const QString name = QString::fromUtf8(bytes);
+    // Bytes that are not UTF-8 would come back as another name.
+    if (name.isEmpty() || name.toUtf8() != bytes)
+        return std::nullopt;
+    return name;
+}
+
+QString numberText(double value)
+{
+    // Enough digits that the value read back is the one written.
+    return QLocale::c().toString(value, 'g', 17);
+}
+
+} // namespace
+
+JLCalibrationStore::JLCalibrationStore()
+    : JLCalibrationStore(defaultPath())
+{
+}
+
+JLCalibrationStore::JLCalibrationStore(const QString &path)
+    : m_path(path)
+{
+}
+
+QString JLCalibrationStore::defaultPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kFileName));
+}
+
+std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &printerName) const
+{
+    const QMap<QString, JLPrintCorrection> all = corrections();
+    const auto found = all.constFind(printerName);
+    if (found == all.cend())
+        return std::nullopt;
+    return *found;
+}
+
+QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *problem) const
+{
+    QMap<QString, JLPrintCorrection> entries;
+    const QFileInfo info(m_path);
+    if (m_path.isEmpty() || !info.exists())
+        return entries;
+    // Only a regular file: a FIFO would block the read, a device would
+    // never end.
+    if (!info.isFile()) {
+        note(problem, tr("%1 is not a regular file.").arg(m_path));
+        return entries;
+    }
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        note(problem, tr("%1 cannot be read: %2").arg(m_path, file.errorString()));
+        return entries;
+    }
+    // Read up to one byte past the bound, whatever size the file claims:
+    // it may grow while it is read.
+    const QByteArray bytes = file.read(kMaxFileBytes + 1);
+    if (bytes.size() > kMaxFileBytes) {
+        note(problem, tr("%1 is larger than %2 bytes; it is not read.").arg(m_path).arg(kMaxFileBytes));
+        return entries;
+    }
+
+    // QSettings reads only files: the bytes read are parsed from a private
+    // copy, so the parser never sees more than the bound.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        note(problem, tr("No temporary folder to read %1 in.").arg(m_path));
+        return entries;
+    }
+    const QString copyPath = folder.filePath(QLatin1String(kFileName));
+    QFile copy(copyPath);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) {
+        note(problem, tr("No temporary copy of %1 could be made.").arg(m_path));
+        return entries;
+    }
+    copy.close();
+
+    QSettings settings(copyPath, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError)
+        note(problem, tr("%1 is not entirely an INI file; what could be read is used.").arg(m_path));
+    const int count = settings.beginReadArray(QLatin1String(kArray));
+    if (count > kMaxPrinters)
+        note(problem, tr("%1 lists more than %2 printers; the rest are ignored.").arg(m_path).arg(kMaxPrinters));
+    for (int i = 0; i < std::min(count, kMaxPrinters); ++i) {
+        settings.setArrayIndex(i);
+        const std::optional<QString> name = readName(settings);
+        const std::optional<double> values[] = {readNumber(settings, kScaleX), readNumber(settings, kScaleY),
+                                                readNumber(settings, kOffsetX), readNumber(settings, kOffsetY)};
+        bool complete = name.has_value();
+        for (const std::optional<double> &value : values)
+            complete = complete && value.has_value();
+        if (!complete) {
+            note(problem, tr("Entry %1 of %2 is incomplete or malformed; it is ignored.").arg(i + 1).arg(m_path));
+            continue;
+        }
+        QString why;
+        const std::optional<JLPrintCorrection> correction =
+            JLPrintCorrection::make(*values[0], *values[1], *values[2], *values[3], &why);
+        if (!correction) {
+            note(problem, tr("Entry %1 of %2 is ignored: %3").arg(i + 1).arg(m_path, why));
+            continue;
+        }
+        // A name listed twice by hand: the first entry counts.
+        if (!entries.contains(*name))
+            entries.insert(*name, *correction);
+    }
+    settings.endArray();
+    return entries;
+}
+
+bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrintCorrection &correction,
+                                       QString *error) const
+{
+    QMap<QString, JLPrintCorrection> entries = corrections();
+    entries.insert(printerName, correction);
+    if (entries.size() > kMaxPrinters) {
+        note(error,
+             tr("No more than %1 printers can be calibrated; reset the calibration of one you no longer use.")
+                 .arg(kMaxPrinters));
+        return false;
+    }
+    return write(entries, error);
+}
+
+bool JLCalibrationStore::reset(const QString &printerName, QString *error) const
+{
+    QMap<QString, JLPrintCorrection> entries = corrections();
+    if (!entries.contains(printerName))
+        return true;
+    entries.remove(printerName);
+    return write(entries, error);
+}
+
+bool JLCalibrationStore::write(const QMap<QString, JLPrintCorrection> &entries, QString *error) const
+{
+    if (m_path.isEmpty()) {
+        note(error, tr("There is no configuration folder to keep the calibration in."));
+        return false;
+    }
+    // QSettings writes its file in place: the text is made in a private
+    // file first, then written through the program's safe output.
+    QTemporaryDir folder;
+    if (!folder.isValid()) {
+        note(error, tr("No temporary folder to write the calibration in."));
+        return false;
+    }
+    const QString draftPath = folder.filePath(QLatin1String(kFileName));
+    {
+        QSettings draft(draftPath, QSettings::IniFormat);
+        draft.beginWriteArray(QLatin1String(kArray), int(entries.size()));
+        int i = 0;
+        for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry, ++i) {
+            draft.setArrayIndex(i);
+            draft.setValue(QLatin1String(kName), QString::fromLatin1(entry.key().toUtf8().toPercentEncoding()));
+            draft.setValue(QLatin1String(kScaleX), numberText(entry->scaleX()));
+            draft.setValue(QLatin1String(kScaleY), numberText(entry->scaleY()));
+            draft.setValue(QLatin1String(kOffsetX), numberText(entry->offsetXMm()));
+            draft.setValue(QLatin1String(kOffsetY), numberText(entry->offsetYMm()));
+        }
+        draft.endArray();
+        draft.sync();
+        if (draft.status() != QSettings::NoError) {
+            note(error, tr("The calibration could not be written."));
+            return false;
+        }
+    }
+    QFile draftFile(draftPath);
+    // An empty store leaves QSettings nothing to write.
+    QByteArray bytes;
+    if (draftFile.exists()) {
+        if (!draftFile.open(QIODevice::ReadOnly)) {
+            note(error, tr("The calibration could not be written: %1").arg(draftFile.errorString()));
+            return false;
+        }
+        bytes = draftFile.readAll();
+    }
+
+    if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
+        note(error, tr("The folder of %1 cannot be made.").arg(m_path));
+        return false;
+    }
+    JLOutputFile output(m_path);
+    QString reason;
+    // A write that fails is remembered by the output and reported by its
+    // commit; until then the old file stays as it was.
+    bool written = output.open(&reason);
+    if (written) {
+        output.write(bytes);
+        written = output.commit(&reason);
+    }
+    if (!written)
+        note(error, tr("Could not write %1: %2").arg(m_path, reason));
+    return written;
+}
