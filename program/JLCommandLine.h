@@ -29,6 +29,7 @@ public:
         ExportPdf,
         ExportXlsx,
         PrintPdf,
+        Find,
         UsageError
     };
 
@@ -52,6 +53,8 @@ public:
         // mode and the options given. The patchbays are checked once the
         // project is read.
         JLPrintSettings printSettings;
+        // What --find looks for, as given.
+        QString findText;
     };
 
     // Reads the arguments, the program's own path first.

@@ -37,6 +37,7 @@ private:
     int exportDrawing() const;
     int exportWorkbook() const;
     int printPdf() const;
+    int find() const;
     // The one rule for --patchbays: the project indices of the patchbays
     // whose order numbers it names, in the order given (print jobs of one
     // patchbay take the first); sets an error when no patchbay of the

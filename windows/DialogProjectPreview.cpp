@@ -4,6 +4,7 @@
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
 #include "JLExcelExporter.h"
+#include "JLFindController.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
@@ -44,6 +45,9 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
     m_ui.setupUi(this);
+    m_find = new JLFindController(
+        m_ui.widgetFind, m_ui.lineEditFind, m_ui.labelFindCount, m_view, [this](int index) { showPatchbay(index); },
+        this);
 
     const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint;
@@ -106,6 +110,9 @@ void DialogProjectPreview::connectMenuBar()
     connect(m_ui.actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
     connect(m_ui.actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(m_ui.actionAbout, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
+    connect(m_ui.actionFind, &QAction::triggered, m_find, &JLFindController::open);
+    connect(m_ui.actionFindNext, &QAction::triggered, m_find, &JLFindController::findNext);
+    connect(m_ui.actionFindPrevious, &QAction::triggered, m_find, &JLFindController::findPrevious);
 }
 
 void DialogProjectPreview::updateActions()
@@ -151,6 +158,7 @@ void DialogProjectPreview::clearScene()
     // The view's pictures are of these items; new ones at the same
     // addresses must not inherit them.
     m_view->clearDrawingCache();
+    m_find->setItems({});
     for (JLGraphicsItemPatchbay *item : std::as_const(m_items)) {
         m_scene->removeItem(item);
         delete item;
@@ -161,12 +169,24 @@ void DialogProjectPreview::clearScene()
 void DialogProjectPreview::rebuildScene()
 {
     clearScene();
+    m_find->setSource(m_context, m_project, m_options);
     if (!m_project)
         return;
     const QScreen *screen = this->screen();
     m_sceneDotsPerInch = screen ? screen->logicalDotsPerInch() : 96.0;
     m_items =
         JLSceneComposer::compose(m_scene, m_context, *m_project, checkedPatchbays(), m_options, m_sceneDotsPerInch);
+    m_find->setItems(m_items);
+}
+
+void DialogProjectPreview::showPatchbay(int projectIndex)
+{
+    for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+        QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+        // Checking it rebuilds the drawing.
+        if (JLPatchbayList::projectIndex(entry) == projectIndex)
+            entry->setCheckState(Qt::Checked);
+    }
 }
 
 void DialogProjectPreview::applyZoom()
@@ -387,7 +407,9 @@ bool DialogProjectPreview::event(QEvent *event)
         return true;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        // The main window is a dialog; Escape must not close it.
+        // The main window is a dialog; Escape must not close it. It ends a
+        // search, wherever the focus is.
+        m_find->close();
         event->accept();
         return true;
     }

@@ -15,6 +15,7 @@
 
 class DialogProjectPrint;
 class JLApplicationContext;
+class JLFindController;
 class JLGraphicsItemPatchbay;
 class JLGraphicsView;
 class JLJackloomUpdatesController;
@@ -77,6 +78,8 @@ public:
     void setPrintDialogRunner(PrintDialogRunner runner) { m_runPrintDialog = std::move(runner); }
     // The update check; none when no version document address is configured.
     JLJackloomUpdatesController *updatesController() const { return m_updatesController; }
+    // The search of Edit > Find.
+    JLFindController *findController() const { return m_find; }
 
 public slots:
     void actionOpen_clicked();
@@ -118,6 +121,9 @@ private:
     QList<class JLPatchbay *> checkedPatchbays() const;
     QString chooseFile(const QString &caption, const QString &filter, bool forSaving);
     void reportError(const QString &text);
+    // Checks the patchbay of the given project index in the list, which
+    // draws it.
+    void showPatchbay(int projectIndex);
 
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
@@ -137,4 +143,5 @@ private:
     PrintDialogRunner m_runPrintDialog;
     JLJackloomUpdatesController *m_updatesController = nullptr;
     JLUpdateReaction m_updateReaction;
+    JLFindController *m_find = nullptr;
 };
