@@ -11,6 +11,7 @@
 #include "JLJackloomUpdatesController.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
+#include "JLProjectFollower.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
@@ -23,12 +24,24 @@
 #include <QFileOpenEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+
+// How often the window looks whether the modal dialog that holds back a
+// reload has closed.
+constexpr int kModalPollMs = 200;
+
+} // namespace
 
 DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc,
                                            char **argv, QWidget *parent)
@@ -48,6 +61,15 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_find = new JLFindController(
         m_ui.widgetFind, m_ui.lineEditFind, m_ui.labelFindCount, m_view, [this](int index) { showPatchbay(index); },
         this);
+    m_follower = new JLProjectFollower(
+        context, [this](std::unique_ptr<JLJackloomProject> reloaded) { receiveReloadedProject(std::move(reloaded)); },
+        [this](const QString &error) {
+            showStatus(tr("The project file could not be read again; the drawing shows it as it was last read. %1")
+                           .arg(error));
+        },
+        this);
+    m_modalWait.setInterval(kModalPollMs);
+    connect(&m_modalWait, &QTimer::timeout, this, &DialogProjectPreview::applyReloadedProject);
 
     const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint;
@@ -104,6 +126,7 @@ DialogProjectPreview::~DialogProjectPreview()
 void DialogProjectPreview::connectMenuBar()
 {
     connect(m_ui.actionOpen, &QAction::triggered, this, &DialogProjectPreview::actionOpen_clicked);
+    connect(m_ui.actionReload, &QAction::triggered, this, &DialogProjectPreview::actionReload_clicked);
     connect(m_ui.actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
     connect(m_ui.actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
     connect(m_ui.actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
@@ -118,7 +141,8 @@ void DialogProjectPreview::connectMenuBar()
 void DialogProjectPreview::updateActions()
 {
     const bool open = !m_project.isNull();
-    for (QAction *action : {m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionPrint}) {
+    for (QAction *action :
+         {m_ui.actionReload, m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionPrint}) {
         if (action)
             action->setEnabled(open);
     }
@@ -237,10 +261,14 @@ void DialogProjectPreview::openProjectFile(const QString &path)
         if (project) {
             project->setParent(this);
             m_project = project.release();
+            m_follower->follow(path);
+            m_reloaded.reset();
+            showStatus(QString());
             const QString baseName = QFileInfo(path).completeBaseName();
             setWindowTitle(path.isEmpty() ? m_context->windowTitle()
                                           : baseName + QStringLiteral(" - ") + m_context->windowTitle());
         } else {
+            m_follower->follow(QString());
             reportError(error);
         }
     }
@@ -259,6 +287,84 @@ void DialogProjectPreview::actionOpen_clicked()
         openProjectFile(path);
 }
 
+void DialogProjectPreview::actionReload_clicked()
+{
+    if (m_project)
+        m_follower->reloadNow();
+}
+
+void DialogProjectPreview::receiveReloadedProject(std::unique_ptr<JLJackloomProject> project)
+{
+    m_reloaded = std::move(project);
+    applyReloadedProject();
+}
+
+// The new drawing keeps what the user chose: the patchbays left unchecked
+// (by order number; new ones are checked), the display options, the zoom
+// mode and the scroll position as far as the new drawing reaches.
+void DialogProjectPreview::applyReloadedProject()
+{
+    if (!m_reloaded) {
+        m_modalWait.stop();
+        return;
+    }
+    // A dialog of this window works on the project shown; the new one waits
+    // until it is closed. The window itself is modal to the application.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        m_modalWait.start();
+        return;
+    }
+    m_modalWait.stop();
+    QSet<int> unchecked;
+    if (m_project) {
+        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+            const QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+            const int index = JLPatchbayList::projectIndex(entry);
+            if (entry->checkState() != Qt::Checked && index >= 0 && index < patchbays.size())
+                unchecked.insert(patchbays.at(index)->orderNumber());
+        }
+    }
+    const int horizontal = m_view->horizontalScrollBar()->value();
+    const int vertical = m_view->verticalScrollBar()->value();
+
+    if (m_project)
+        m_project->deleteLater();
+    m_reloaded->setParent(this);
+    m_project = m_reloaded.release();
+    fillPatchbayList();
+    {
+        const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
+        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+            QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+            const int index = JLPatchbayList::projectIndex(entry);
+            if (index >= 0 && index < patchbays.size() && unchecked.contains(patchbays.at(index)->orderNumber()))
+                entry->setCheckState(Qt::Unchecked);
+        }
+    }
+    updateActions();
+    rebuildScene();
+    applyZoom();
+    m_view->horizontalScrollBar()->setValue(horizontal);
+    m_view->verticalScrollBar()->setValue(vertical);
+    showStatus(QString());
+}
+
+QString DialogProjectPreview::statusText() const
+{
+    return m_ui.labelStatus->text();
+}
+
+void DialogProjectPreview::showStatus(const QString &text)
+{
+    m_ui.labelStatus->setText(text);
+    m_ui.labelStatus->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        emit statusShown(text);
+}
+
 void DialogProjectPreview::actionPrint_clicked()
 {
     if (!m_project)
@@ -272,6 +378,8 @@ void DialogProjectPreview::actionPrint_clicked()
     m_options = dialog.options();
     m_options.row = row;
     m_printChoices = dialog.choices();
+    // A reload that waited for the dialog is shown now.
+    applyReloadedProject();
 }
 
 void DialogProjectPreview::actionAbout_clicked()

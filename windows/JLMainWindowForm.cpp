@@ -49,6 +49,7 @@ QLineEdit#lineEditFind {
     background-color: @field; color: @text; border: 1px solid @border; border-radius: 5px; padding: 2px 4px;
 }
 QLabel#labelFindCount[found="false"] { color: @disabled; }
+QLabel#labelStatus { color: @text; background-color: @field; padding: 4px 10px; }
 )";
 
 constexpr int kToolbarHeight = 132;
@@ -154,6 +155,12 @@ void JLMainWindowForm::setupUi(QDialog *window)
     verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
     verticalLayoutPreview->setSpacing(0);
     mainLayout->addWidget(previewContainer, 1);
+
+    labelStatus = new QLabel(window);
+    labelStatus->setObjectName(QStringLiteral("labelStatus"));
+    labelStatus->setWordWrap(true);
+    labelStatus->hide();
+    mainLayout->addWidget(labelStatus);
 }
 
 QWidget *JLMainWindowForm::buildFindGroup()
@@ -259,6 +266,8 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     QMenu *file = menuBar->addMenu(tr("&File"));
     actionOpen = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/openProject")), tr("&Open..."));
     actionOpen->setShortcut(QKeySequence::Open);
+    actionReload = file->addAction(tr("&Reload"));
+    actionReload->setShortcut(QKeySequence(Qt::Key_F5));
     file->addSeparator();
     actionExportImage = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePNG")), tr("Export to &Image..."));
     actionExportExcel = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileXLS")), tr("Export to E&xcel..."));

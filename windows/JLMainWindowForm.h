@@ -53,9 +53,13 @@ public:
     QDialogButtonBox *buttonBox = nullptr;
     // The drawing's view goes into this layout.
     QVBoxLayout *verticalLayoutPreview = nullptr;
+    // A line below the drawing for what the window has to say without
+    // interrupting (a followed file that cannot be read); hidden when empty.
+    QLabel *labelStatus = nullptr;
 
     QMenuBar *menuBar = nullptr;
     QAction *actionOpen = nullptr;
+    QAction *actionReload = nullptr;
     QAction *actionExportImage = nullptr;
     QAction *actionExportExcel = nullptr;
     QAction *actionExportPdf = nullptr;
