@@ -190,6 +190,15 @@ constexpr OptionRow kOptions[] = {
            QT_TRANSLATE_NOOP("JLCommandLine",
                              "Writes the printer calibration page onto the PDF file OUT, to be printed at actual "
                              "size (no PROJECT; default A4 portrait).")),
+    // Reads like an output, but what it names is the text to look for; the
+    // matches go to standard output.
+    {nullptr, "find", "TEXT",
+     QT_TRANSLATE_NOOP("JLCommandLine",
+                       "Prints every place of PROJECT whose text contains TEXT (ignoring accents, case and runs of "
+                       "spaces; digits alone also find a socket by its number), as one JSON object a line. Searches "
+                       "what the window draws with its default options, and the notes. Use --find=TEXT for a text "
+                       "starting with \"--\". Takes no other option."),
+     OptionKind::Output, JLCommandLine::Find},
     general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
@@ -671,23 +680,38 @@ void JLCommandLine::parse(const QStringList &arguments)
     ModeSet allOutputs = 0;
     ModeSet optionOutputs = 0;
     int outputCount = 0;
+    bool find = false;
     for (const OptionRow &row : kOptions) {
         if (row.kind == OptionKind::Output) {
-            allOutputs |= modeBit(row.mode);
+            // --find writes no file: it stands apart from the outputs.
+            if (row.mode != Find)
+                allOutputs |= modeBit(row.mode);
             if (isSet(row)) {
                 ++outputCount;
                 m_request.mode = row.mode;
-                m_request.outputPath = parser.value(QLatin1String(row.name));
+                find = find || row.mode == Find;
+                (row.mode == Find ? m_request.findText : m_request.outputPath) = parser.value(QLatin1String(row.name));
             }
         }
         optionOutputs |= row.modes;
     }
-    if (outputCount == 0)
-        return usageError(tr("Options that change the drawing go with %1.").arg(outputOptions(optionOutputs, false)));
-    if (outputCount > 1)
-        return usageError(tr("Give only one of %1.").arg(outputOptions(allOutputs, true)));
-    if (m_request.outputPath.isEmpty())
-        return usageError(tr("The output file name is empty."));
+    if (find) {
+        m_request.mode = Find;
+        for (const OptionRow &row : kOptions) {
+            if (row.mode != Find && isSet(row))
+                return usageError(tr("--find takes no other option than the text and PROJECT."));
+        }
+        if (m_request.findText.trimmed().isEmpty())
+            return usageError(tr("--find needs a text to look for."));
+    } else {
+        if (outputCount == 0)
+            return usageError(
+                tr("Options that change the drawing go with %1.").arg(outputOptions(optionOutputs, false)));
+        if (outputCount > 1)
+            return usageError(tr("Give only one of %1.").arg(outputOptions(allOutputs, true)));
+        if (m_request.outputPath.isEmpty())
+            return usageError(tr("The output file name is empty."));
+    }
 
     const QStringList positional = parser.positionalArguments();
     if (m_request.mode == PrintCalibration) {

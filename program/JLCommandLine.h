@@ -34,6 +34,7 @@ public:
         ExportXlsx,
         PrintPdf,
         PrintCalibration,
+        Find,
         UsageError
     };
 
@@ -63,6 +64,8 @@ public:
         // The paper and orientation of --print-calibration.
         QPageSize calibrationPaper;
         QPageLayout::Orientation calibrationOrientation = QPageLayout::Portrait;
+        // What --find looks for, as given.
+        QString findText;
     };
 
     // Reads the arguments, the program's own path first.

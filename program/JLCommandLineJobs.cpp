@@ -5,12 +5,14 @@
 #include "JLCalibrationPage.h"
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
+#include "JLJsonWriter.h"
 #include "JLOutputFile.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
 #include "JLProjectJson.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLTextSearch.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -99,6 +101,7 @@ int JLCommandLineJobs::run()
     case JLCommandLine::ExportXlsx: return exportWorkbook();
     case JLCommandLine::PrintPdf: return printPdf();
     case JLCommandLine::PrintCalibration: return printCalibration();
+    case JLCommandLine::Find: return find();
     default: return JLCommandLine::BadUsage;
     }
 }
@@ -305,4 +308,51 @@ int JLCommandLineJobs::printCalibration() const
         return JLCommandLine::Success;
     printError(tr("Could not write %1: %2").arg(m_request.outputPath, error));
     return JLCommandLine::Failure;
+}
+
+int JLCommandLineJobs::find() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    // What the window draws with its default options, and the notes, which
+    // it hides by default but which hold text worth finding.
+    JLDrawOptions options;
+    options.showNotes = true;
+    const JLTextSearch search(&m_context, *project, options);
+    const QList<JLFindMatch> matches = search.find(m_request.findText);
+    const QList<JLPatchbay *> patchbays = project->patchbays();
+
+    JLOutputFile out(QStringLiteral("-"));
+    QString error;
+    bool written = out.open(&error);
+    for (const JLFindMatch &match : matches) {
+        if (!written)
+            break;
+        const JLPatchbay *patchbay = patchbays.at(match.patchbayIndex);
+        // One compact object a line, its keys always in this order.
+        JLJsonWriter line(JLJsonWriter::Layout::Compact);
+        line.beginObject();
+        line.key(QStringLiteral("patchbay"));
+        line.value(patchbay->orderNumber());
+        line.key(QStringLiteral("name"));
+        line.value(patchbay->name());
+        line.key(QStringLiteral("place"));
+        line.value(JLTextSearch::placeName(match.place));
+        line.key(QStringLiteral("row"));
+        line.value(match.row);
+        line.key(QStringLiteral("column"));
+        line.value(match.column);
+        line.key(QStringLiteral("text"));
+        line.value(match.text);
+        line.endObject();
+        const QByteArray data = line.data();
+        written = out.write(data) == data.size();
+    }
+    if (!written || !out.commit(&error)) {
+        printError(tr("Could not write the matches to standard output."));
+        return JLCommandLine::Failure;
+    }
+    return JLCommandLine::Success;
 }

@@ -38,6 +38,7 @@ private:
     int exportWorkbook() const;
     int printPdf() const;
     int printCalibration() const;
+    int find() const;
     // The one rule for --patchbays: the project indices of the patchbays
     // whose order numbers it names, in the order given (print jobs of one
     // patchbay take the first); sets an error when no patchbay of the

@@ -42,7 +42,7 @@ void JLJsonWriter::separate()
     }
     if (!m_first)
         m_data += ',';
-    if (!m_indent.isEmpty()) {
+    if (!m_indent.isEmpty() && !m_compact) {
         m_data += '\n';
         m_data += m_indent;
     }
@@ -60,7 +60,7 @@ void JLJsonWriter::beginObject()
 void JLJsonWriter::endObject()
 {
     m_indent.chop(2);
-    if (!m_first) {
+    if (!m_first && !m_compact) {
         m_data += '\n';
         m_data += m_indent;
     }
@@ -79,7 +79,7 @@ void JLJsonWriter::beginArray()
 void JLJsonWriter::endArray()
 {
     m_indent.chop(2);
-    if (!m_first) {
+    if (!m_first && !m_compact) {
         m_data += '\n';
         m_data += m_indent;
     }
@@ -91,7 +91,7 @@ void JLJsonWriter::key(const QString &name)
 {
     separate();
     appendString(m_data, name);
-    m_data += ": ";
+    m_data += m_compact ? ":" : ": ";
     m_afterKey = true;
 }
 

@@ -12,10 +12,20 @@ class QIODevice;
 // Without a device the text is kept and data() gives it. With one, the text
 // is handed to the device in pieces as it is written, so a dump of any size
 // needs no more memory than one piece; finish() writes the rest.
+//
+// Indented text is for people reading a dump; compact text (no line breaks or
+// spaces between tokens) is for one object a line, which scripts read line by
+// line.
 class JLJsonWriter
 {
 public:
+    enum class Layout { Indented, Compact };
+
     JLJsonWriter() = default;
+    explicit JLJsonWriter(Layout layout)
+        : m_compact(layout == Layout::Compact)
+    {
+    }
     explicit JLJsonWriter(QIODevice *device)
         : m_device(device)
     {
@@ -46,6 +56,7 @@ private:
     static void appendString(QByteArray &out, const QString &text);
 
     QIODevice *m_device = nullptr;
+    bool m_compact = false;
     bool m_writeFailed = false;
     QByteArray m_data;
     QByteArray m_indent;

@@ -88,7 +88,8 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     QRectF titleBounds;
     if (options.showTitles)
         titleBounds = textBoundsMm(options.titleFont, titleText());
-    const double title = options.showTitles ? titleBounds.height() + kTitleGapMm : 0.0;
+    m_titleHeight = titleBounds.height();
+    const double title = options.showTitles ? m_titleHeight + kTitleGapMm : 0.0;
     const double notes = options.showNotes ? 2 * (m_notesHeight + kNotesGapMm) : 0.0;
     double left = 0;
     double top = 0;
@@ -268,16 +269,22 @@ QString JLGraphicsItemPatchbay::rowLetters(int k)
 
 QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total) const
 {
-    if (!m_context->numberSocketsByRow())
+    return socketNumberText(m_context, m_rowsBefore, row, socket, total);
+}
+
+QString JLGraphicsItemPatchbay::socketNumberText(const JLApplicationContext *context, int rowsBefore, int row,
+                                                 int socket, int total)
+{
+    if (!context->numberSocketsByRow())
         return QString::number(total);
     const QString padded = QStringLiteral("%1").arg(socket, 2, 10, QLatin1Char('0'));
-    switch (m_context->socketsNumberingFormat()) {
+    switch (context->socketsNumberingFormat()) {
     case JLPreferences::OneToX: return QString::number(socket);
     case JLPreferences::OneToXWithZero: return padded;
     case JLPreferences::LetterPrefixOneToX: return rowLetters(row + 1) + QString::number(socket);
     case JLPreferences::LetterPrefixOneToXWithZero: return rowLetters(row + 1) + padded;
-    case JLPreferences::ProjectLetterPrefixOneToX: return rowLetters(m_rowsBefore + row + 1) + QString::number(socket);
-    case JLPreferences::ProjectLetterPrefixOneToXWithZero: return rowLetters(m_rowsBefore + row + 1) + padded;
+    case JLPreferences::ProjectLetterPrefixOneToX: return rowLetters(rowsBefore + row + 1) + QString::number(socket);
+    case JLPreferences::ProjectLetterPrefixOneToXWithZero: return rowLetters(rowsBefore + row + 1) + padded;
     default: return QString();
     }
 }
@@ -561,4 +568,91 @@ void JLGraphicsItemPatchbay::paintSocketGuides(QPainter *painter, const QPointF 
         tick(x);
     }
     painter->restore();
+}
+
+QRectF JLGraphicsItemPatchbay::matchRect(const JLFindMatch &match) const
+{
+    const JLPatchbayProperties &p = properties();
+    const JLLabelPainter labels(*this);
+    const int columns = int(p.cellDetails.size());
+    const int lines = p.rowSplitInto;
+    if (lines <= 0 || match.column < 0 || match.row < 0)
+        return QRectF();
+    // Left edges of the columns, from the strip's left edge, and the right
+    // pad's.
+    QVector<double> left(columns + 1, p.mmLabelStripPadLeft);
+    for (int c = 0; c < columns; ++c)
+        left[c + 1] = left[c] + double(p.cellDetails.at(c).widthMm);
+    const double titleRoom = m_options.showTitles ? m_titleHeight + kTitleGapMm : 0.0;
+    const double notesRoom = m_options.showNotes ? m_notesHeight + kNotesGapMm : 0.0;
+    const double bodyTop = titleRoom + notesRoom;
+    const bool allRows = m_options.row == -1;
+
+    auto cellOf = [](const JLCellGrid &grid, int row, int column) {
+        const JLGridCell *cell = grid.cellAt(row, column);
+        return cell ? QSize(cell->colSpan, cell->rowSpan) : QSize(1, 1);
+    };
+
+    switch (match.place) {
+    case JLFindMatch::TopNotes:
+    case JLFindMatch::BottomNotes: {
+        if (!m_options.showNotes || match.column >= columns || match.row >= kNotesRows)
+            return QRectF();
+        const bool top = match.place == JLFindMatch::TopNotes;
+        const double y = top ? titleRoom : bodyTop + m_bodyHeight + kNotesGapMm;
+        const QSize span = cellOf(top ? *p.topNotes : *p.bottomNotes, match.row, match.column);
+        return px(labels.cellRect(left[match.column], y, match.row, match.column, span.height(), span.width()));
+    }
+    case JLFindMatch::Label:
+    case JLFindMatch::LeftNotes:
+    case JLFindMatch::RightNotes: {
+        const int r = match.row / (lines + 1);
+        const int i = match.row % (lines + 1);
+        if (i == lines || r >= p.rowsCount || (!allRows && r != m_options.row))
+            return QRectF();
+        const double y = bodyTop + (allRows ? rowOffset(r) : 0.0);
+        if (match.place == JLFindMatch::Label) {
+            if (match.column >= columns)
+                return QRectF();
+            const QSize span = cellOf(*p.labelGrid, match.row, match.column);
+            return px(labels.cellRect(left[match.column], y, i, match.column, span.height(), span.width()));
+        }
+        const bool leftSide = match.place == JLFindMatch::LeftNotes;
+        const QSize span = cellOf(leftSide ? *p.leftNotes : *p.rightNotes, match.row, 0);
+        return px(labels.cellRect(leftSide ? 0.0 : left[columns], y, i, leftSide ? -1 : columns, span.height(),
+                                  span.width()));
+    }
+    case JLFindMatch::Normalling: {
+        if (!m_options.showNormalling || !allRows || match.column >= columns)
+            return QRectF();
+        const double y =
+            bodyTop + p.mmLabelHoleHeight + (m_options.showSockets ? p.mmFromLabelStripToHole + p.mmHoleDiameter : 0.0);
+        return px(QRectF(left[match.column], y, double(p.cellDetails.at(match.column).widthMm),
+                         p.mmFromLabelStripToHole + m_normallingGap));
+    }
+    case JLFindMatch::Socket: {
+        if (!m_options.showSockets || match.row >= p.rowsCount || (!allRows && match.row != m_options.row))
+            return QRectF();
+        int socket = 0;
+        for (int c = 0; c < columns; ++c) {
+            if (p.cellDetails.at(c).kind != JLCellDetails::Socket)
+                continue;
+            if (socket++ != match.column)
+                continue;
+            const double width = double(p.cellDetails.at(c).widthMm);
+            const double y =
+                bodyTop + (allRows ? rowOffset(match.row) : 0.0) + p.mmLabelHoleHeight + p.mmFromLabelStripToHole;
+            const double offset = socket % 2 == 1 ? m_pairOffset : -m_pairOffset;
+            // The hole with the number drawn in it, or with the label box
+            // below it.
+            const double height = p.mmHoleDiameter
+                + (p.type == kTerminationPanel && m_options.showSocketLabels
+                       ? kSocketLabelOffsetMm + m_socketLabelHeight
+                       : 0.0);
+            return px(QRectF(left[c] + offset, y, width, height));
+        }
+        return QRectF();
+    }
+    }
+    return QRectF();
 }

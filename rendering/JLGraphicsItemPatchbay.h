@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JLDrawOptions.h"
+#include "JLFindMatch.h"
 #include "JLUnits.h"
 
 #include <QFont>
@@ -82,6 +83,14 @@ public:
     // The number shown for socket n (from 1) of row r; total counts sockets
     // across the rows this item draws.
     QString socketNumberText(int row, int socket, int total) const;
+    // The same for any patchbay: rowsBefore counts the socket rows of the
+    // patchbays before it, for numbering that runs across the project.
+    static QString socketNumberText(const JLApplicationContext *context, int rowsBefore, int row, int socket,
+                                    int total);
+    // Where a search match is drawn, in the item's pixels: the cell (with its
+    // span), the normalling text's box, or the socket with its number or
+    // label box. Null when this item does not draw that place.
+    QRectF matchRect(const JLFindMatch &match) const;
     // k written in bijective base 24 without I and O: 1 A, 24 Z, 25 AA.
     static QString rowLetters(int k);
 
@@ -126,6 +135,8 @@ private:
     double m_socketLabelHeight = 0;
     double m_stripWidth = 0;
     double m_notesHeight = 0;
+    // The title's height in millimetres, as measured for the item's size.
+    double m_titleHeight = 0;
     // rowReachMm of each socket row, worked out once: a tiled print paints
     // the item once for every page and skips the rows a page cannot show.
     QVector<double> m_rowReachMm;

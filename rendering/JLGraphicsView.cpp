@@ -23,6 +23,13 @@ constexpr double kZoomFrameBudgetMs = 10;
 // draws at least one picture, however long that takes.
 constexpr double kRefineSliceMs = 10;
 
+// The marks of search matches: a translucent yellow over each, so that the
+// text stays legible, and an orange with an outline over the current one.
+const QColor kHighlightFill(255, 214, 0, 96);
+const QColor kCurrentFill(255, 128, 0, 128);
+const QColor kCurrentOutline(230, 90, 0);
+constexpr int kCurrentOutlinePixels = 2;
+
 } // namespace
 
 JLGraphicsView::JLGraphicsView(QWidget *parent)
@@ -472,4 +479,34 @@ void JLGraphicsView::refine()
         if (!drawPicture(item))
             return;
     }
+}
+
+void JLGraphicsView::setHighlights(const QList<QRectF> &sceneRects, int current)
+{
+    m_highlights = sceneRects;
+    m_currentHighlight = current >= 0 && current < sceneRects.size() ? current : -1;
+    viewport()->update();
+}
+
+void JLGraphicsView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    if (m_highlights.isEmpty())
+        return;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    for (qsizetype i = 0; i < m_highlights.size(); ++i) {
+        const QRectF &mark = m_highlights.at(i);
+        if (i != m_currentHighlight && mark.intersects(rect))
+            painter->fillRect(mark, kHighlightFill);
+    }
+    if (m_currentHighlight >= 0) {
+        const QRectF &mark = m_highlights.at(m_currentHighlight);
+        painter->fillRect(mark, kCurrentFill);
+        QPen outline(kCurrentOutline, kCurrentOutlinePixels);
+        outline.setCosmetic(true);
+        painter->setPen(outline);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(mark);
+    }
+    painter->restore();
 }

@@ -21,6 +21,10 @@ class QGraphicsItem;
 // again exactly, a few at a time so that the window keeps answering. The
 // pictures belong to this view alone: exports and printing draw the items
 // themselves, never what is kept here.
+//
+// Search matches are highlighted over the drawing by the view alone, after
+// the items (and their pictures) are painted: the pictures and every export
+// stay free of them.
 class JLGraphicsView : public QGraphicsView
 {
     Q_OBJECT
@@ -75,6 +79,12 @@ public:
     // zoom: no scaled picture of an earlier zoom, nothing left to draw.
     bool isDrawingExact() const;
 
+    // Marks these scene rectangles over the drawing; current (an index into
+    // them, or -1) more strongly than the others.
+    void setHighlights(const QList<QRectF> &sceneRects, int current);
+    const QList<QRectF> &highlights() const { return m_highlights; }
+    int currentHighlight() const { return m_currentHighlight; }
+
 signals:
     void sizeChanged(QSize size);
     void scaleChanged();
@@ -83,6 +93,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
 
 private:
     // The picture of one item, drawn at a transformation of the view.
@@ -136,4 +147,7 @@ private:
     bool m_overflowing = false;
     QTimer m_settleTimer;
     QTimer m_refineTimer;
+
+    QList<QRectF> m_highlights;
+    int m_currentHighlight = -1;
 };

@@ -39,6 +39,40 @@ QString panel(const QString &type, int rows, int holes, int lines, const QString
                            panelProperties(extraProperties));
 }
 
+QString searchProjectXml()
+{
+    auto grid = [](const QString &cells) {
+        return escaped(QStringLiteral("<grid><cells>%1</cells></grid>").arg(cells));
+    };
+    auto cell = [](int row, int column, const QString &text) {
+        return QStringLiteral("<cell row=\"%1\" col=\"%2\">%3</cell>").arg(row).arg(column).arg(text.toHtmlEscaped());
+    };
+    const QString stage = patchbayElement(
+        QStringLiteral("OrderNumber=\"1\" PatchName=\"Stage\" PatchType=\"Bantam\" RowsCount=\"2\" HolesPerRow=\"4\" "
+                       "RowSplitInto=\"1\""),
+        panelProperties(QStringLiteral("<mmLabelStripPadLeft>10</mmLabelStripPadLeft>"
+                                       "<mmLabelStripPadRight>10</mmLabelStripPadRight>")),
+        grid(cell(0, 0, QStringLiteral("DRUM OH L")) + cell(0, 1, QStringLiteral("Drüm  oh R"))
+             + cell(0, 2, QStringLiteral("\u250C")) + cell(1, 1, QStringLiteral("drum normal"))
+             + cell(2, 3, QStringLiteral("Bass")))
+            + QStringLiteral("<Notes><notesTopRGF>%1</notesTopRGF><notesLeftRGF>%2</notesLeftRGF></Notes>")
+                  .arg(grid(cell(0, 2, QStringLiteral("Drum   notes"))),
+                       grid(cell(2, 0, QStringLiteral("Side DRUM")))));
+    const QString sockets = escaped(QStringLiteral(
+        "<SocketsDetails><RowDetails num=\"0\"><SocketDetails SocketType=\"XLR3Female\" SocketLabel=\"Kick drum\"/>"
+        "<SocketDetails SocketLabel=\"Keys\"/><SocketDetails SocketType=\"XLR3Male\" SocketLabel=\"Drüm 3\"/>"
+        "</RowDetails></SocketsDetails>"));
+    const QString patch = patchbayElement(
+        QStringLiteral("OrderNumber=\"2\" PatchName=\"Patch &quot;B&quot;\" PatchType=\"Termination Panel\" "
+                       "RowsCount=\"1\" HolesPerRow=\"3\" RowSplitInto=\"1\""),
+        panelProperties(QStringLiteral("<SocketsDetails>%1</SocketsDetails>").arg(sockets)));
+    const QString spare = patchbayElement(
+        QStringLiteral("OrderNumber=\"3\" PatchName=\"Spare\" PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"2\" "
+                       "RowSplitInto=\"1\""),
+        panelProperties(), grid(cell(0, 1, QStringLiteral("drum spare"))));
+    return projectXml(QStringLiteral("3.0"), stage + patch + spare);
+}
+
 QString socketColumns(int count, double width)
 {
     QString columns;

@@ -39,6 +39,17 @@ QString patchbayElement(const QString &attributes, const QString &properties = p
 QString panel(const QString &type, int rows, int holes, int lines, const QString &extraAttributes = QString(),
               const QString &extraProperties = QString());
 
+// A project of version 3.0 for searching, the word "drum" in every place a
+// drawing shows text, in several spellings:
+//  1 "Stage", Bantam, 2 socket rows of one line, 4 sockets, 10 mm side pads:
+//    label (0,0) "DRUM OH L", (0,1) "Drüm  oh R", (0,2) a connector "┌",
+//    (2,3) "Bass"; normalling (1,1) "drum normal"; top notes (0,2)
+//    "Drum   notes"; left notes (2,0) "Side DRUM";
+//  2 "Patch \"B\"", Termination Panel, one row of 3 sockets labelled
+//    "Kick drum", "Keys" and "Drüm 3";
+//  3 "Spare", Bantam, one row of 2 sockets: label (0,1) "drum spare".
+QString searchProjectXml();
+
 // A "LayoutDetails" property of count socket columns of width mm, nested the
 // way project files store it.
 QString socketColumns(int count, double width);

@@ -4,12 +4,14 @@
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
 #include "JLExcelExporter.h"
+#include "JLFindController.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
+#include "JLProjectFollower.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
@@ -22,12 +24,24 @@
 #include <QFileOpenEvent>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QSet>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
+
+namespace {
+
+// How often the window looks whether the modal dialog that holds back a
+// reload has closed.
+constexpr int kModalPollMs = 200;
+
+} // namespace
 
 DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJackloomProject *project, int argc,
                                            char **argv, QWidget *parent)
@@ -44,6 +58,18 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
     m_ui.setupUi(this);
+    m_find = new JLFindController(
+        m_ui.widgetFind, m_ui.lineEditFind, m_ui.labelFindCount, m_view, [this](int index) { showPatchbay(index); },
+        this);
+    m_follower = new JLProjectFollower(
+        context, [this](std::unique_ptr<JLJackloomProject> reloaded) { receiveReloadedProject(std::move(reloaded)); },
+        [this](const QString &error) {
+            showStatus(tr("The project file could not be read again; the drawing shows it as it was last read. %1")
+                           .arg(error));
+        },
+        this);
+    m_modalWait.setInterval(kModalPollMs);
+    connect(&m_modalWait, &QTimer::timeout, this, &DialogProjectPreview::applyReloadedProject);
 
     const Qt::WindowFlags buttons = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
         | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint | Qt::WindowFullscreenButtonHint;
@@ -100,6 +126,7 @@ DialogProjectPreview::~DialogProjectPreview()
 void DialogProjectPreview::connectMenuBar()
 {
     connect(m_ui.actionOpen, &QAction::triggered, this, &DialogProjectPreview::actionOpen_clicked);
+    connect(m_ui.actionReload, &QAction::triggered, this, &DialogProjectPreview::actionReload_clicked);
     connect(m_ui.actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
     connect(m_ui.actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
     connect(m_ui.actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
@@ -107,13 +134,16 @@ void DialogProjectPreview::connectMenuBar()
     connect(m_ui.actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
     connect(m_ui.actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(m_ui.actionAbout, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
+    connect(m_ui.actionFind, &QAction::triggered, m_find, &JLFindController::open);
+    connect(m_ui.actionFindNext, &QAction::triggered, m_find, &JLFindController::findNext);
+    connect(m_ui.actionFindPrevious, &QAction::triggered, m_find, &JLFindController::findPrevious);
 }
 
 void DialogProjectPreview::updateActions()
 {
     const bool open = !m_project.isNull();
-    for (QAction *action : {m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf, m_ui.actionExportSvg,
-                            m_ui.actionPrint}) {
+    for (QAction *action : {m_ui.actionReload, m_ui.actionExportImage, m_ui.actionExportExcel, m_ui.actionExportPdf,
+                            m_ui.actionExportSvg, m_ui.actionPrint}) {
         if (action)
             action->setEnabled(open);
     }
@@ -153,6 +183,7 @@ void DialogProjectPreview::clearScene()
     // The view's pictures are of these items; new ones at the same
     // addresses must not inherit them.
     m_view->clearDrawingCache();
+    m_find->setItems({});
     for (JLGraphicsItemPatchbay *item : std::as_const(m_items)) {
         m_scene->removeItem(item);
         delete item;
@@ -163,12 +194,24 @@ void DialogProjectPreview::clearScene()
 void DialogProjectPreview::rebuildScene()
 {
     clearScene();
+    m_find->setSource(m_context, m_project, m_options);
     if (!m_project)
         return;
     const QScreen *screen = this->screen();
     m_sceneDotsPerInch = screen ? screen->logicalDotsPerInch() : 96.0;
     m_items =
         JLSceneComposer::compose(m_scene, m_context, *m_project, checkedPatchbays(), m_options, m_sceneDotsPerInch);
+    m_find->setItems(m_items);
+}
+
+void DialogProjectPreview::showPatchbay(int projectIndex)
+{
+    for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+        QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+        // Checking it rebuilds the drawing.
+        if (JLPatchbayList::projectIndex(entry) == projectIndex)
+            entry->setCheckState(Qt::Checked);
+    }
 }
 
 void DialogProjectPreview::applyZoom()
@@ -219,10 +262,14 @@ void DialogProjectPreview::openProjectFile(const QString &path)
         if (project) {
             project->setParent(this);
             m_project = project.release();
+            m_follower->follow(path);
+            m_reloaded.reset();
+            showStatus(QString());
             const QString baseName = QFileInfo(path).completeBaseName();
             setWindowTitle(path.isEmpty() ? m_context->windowTitle()
                                           : baseName + QStringLiteral(" - ") + m_context->windowTitle());
         } else {
+            m_follower->follow(QString());
             reportError(error);
         }
     }
@@ -241,6 +288,84 @@ void DialogProjectPreview::actionOpen_clicked()
         openProjectFile(path);
 }
 
+void DialogProjectPreview::actionReload_clicked()
+{
+    if (m_project)
+        m_follower->reloadNow();
+}
+
+void DialogProjectPreview::receiveReloadedProject(std::unique_ptr<JLJackloomProject> project)
+{
+    m_reloaded = std::move(project);
+    applyReloadedProject();
+}
+
+// The new drawing keeps what the user chose: the patchbays left unchecked
+// (by order number; new ones are checked), the display options, the zoom
+// mode and the scroll position as far as the new drawing reaches.
+void DialogProjectPreview::applyReloadedProject()
+{
+    if (!m_reloaded) {
+        m_modalWait.stop();
+        return;
+    }
+    // A dialog of this window works on the project shown; the new one waits
+    // until it is closed. The window itself is modal to the application.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (modal && modal != this) {
+        m_modalWait.start();
+        return;
+    }
+    m_modalWait.stop();
+    QSet<int> unchecked;
+    if (m_project) {
+        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+            const QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+            const int index = JLPatchbayList::projectIndex(entry);
+            if (entry->checkState() != Qt::Checked && index >= 0 && index < patchbays.size())
+                unchecked.insert(patchbays.at(index)->orderNumber());
+        }
+    }
+    const int horizontal = m_view->horizontalScrollBar()->value();
+    const int vertical = m_view->verticalScrollBar()->value();
+
+    if (m_project)
+        m_project->deleteLater();
+    m_reloaded->setParent(this);
+    m_project = m_reloaded.release();
+    fillPatchbayList();
+    {
+        const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
+        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
+            QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
+            const int index = JLPatchbayList::projectIndex(entry);
+            if (index >= 0 && index < patchbays.size() && unchecked.contains(patchbays.at(index)->orderNumber()))
+                entry->setCheckState(Qt::Unchecked);
+        }
+    }
+    updateActions();
+    rebuildScene();
+    applyZoom();
+    m_view->horizontalScrollBar()->setValue(horizontal);
+    m_view->verticalScrollBar()->setValue(vertical);
+    showStatus(QString());
+}
+
+QString DialogProjectPreview::statusText() const
+{
+    return m_ui.labelStatus->text();
+}
+
+void DialogProjectPreview::showStatus(const QString &text)
+{
+    m_ui.labelStatus->setText(text);
+    m_ui.labelStatus->setVisible(!text.isEmpty());
+    if (!text.isEmpty())
+        emit statusShown(text);
+}
+
 void DialogProjectPreview::actionPrint_clicked()
 {
     if (!m_project)
@@ -254,6 +379,8 @@ void DialogProjectPreview::actionPrint_clicked()
     m_options = dialog.options();
     m_options.row = row;
     m_printChoices = dialog.choices();
+    // A reload that waited for the dialog is shown now.
+    applyReloadedProject();
 }
 
 void DialogProjectPreview::actionAbout_clicked()
@@ -401,7 +528,9 @@ bool DialogProjectPreview::event(QEvent *event)
         return true;
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
-        // The main window is a dialog; Escape must not close it.
+        // The main window is a dialog; Escape must not close it. It ends a
+        // search, wherever the focus is.
+        m_find->close();
         event->accept();
         return true;
     }

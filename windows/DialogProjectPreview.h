@@ -10,11 +10,14 @@
 #include <QDialog>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
 class DialogProjectPrint;
 class JLApplicationContext;
+class JLFindController;
+class JLProjectFollower;
 class JLGraphicsItemPatchbay;
 class JLGraphicsView;
 class JLJackloomUpdatesController;
@@ -77,9 +80,21 @@ public:
     void setPrintDialogRunner(PrintDialogRunner runner) { m_runPrintDialog = std::move(runner); }
     // The update check; none when no version document address is configured.
     JLJackloomUpdatesController *updatesController() const { return m_updatesController; }
+    // The search of Edit > Find.
+    JLFindController *findController() const { return m_find; }
+    // What follows the open project's file.
+    JLProjectFollower *follower() const { return m_follower; }
+    // The status line's text: empty unless a followed file stays unreadable.
+    QString statusText() const;
+
+signals:
+    // The status line shows text.
+    void statusShown(const QString &text);
 
 public slots:
     void actionOpen_clicked();
+    // File > Reload: reads the open project's file again.
+    void actionReload_clicked();
     void actionPrint_clicked();
     void actionAbout_clicked();
     void handleUpdatesAvailable(bool isUpdateAvailable, const JLJackloomServer::JackloomCurrentVersion &currentVersion,
@@ -119,6 +134,14 @@ private:
     QList<class JLPatchbay *> checkedPatchbays() const;
     QString chooseFile(const QString &caption, const QString &filter, bool forSaving);
     void reportError(const QString &text);
+    // Checks the patchbay of the given project index in the list, which
+    // draws it.
+    void showPatchbay(int projectIndex);
+    // Takes a project read again from its file, once no modal dialog is
+    // open.
+    void receiveReloadedProject(std::unique_ptr<JLJackloomProject> project);
+    void applyReloadedProject();
+    void showStatus(const QString &text);
 
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
@@ -138,4 +161,10 @@ private:
     PrintDialogRunner m_runPrintDialog;
     JLJackloomUpdatesController *m_updatesController = nullptr;
     JLUpdateReaction m_updateReaction;
+    JLFindController *m_find = nullptr;
+    JLProjectFollower *m_follower = nullptr;
+    // A project read again while a modal dialog was open, and the timer
+    // that looks for the dialog to close.
+    std::unique_ptr<JLJackloomProject> m_reloaded;
+    QTimer m_modalWait;
 };

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -44,11 +45,17 @@ QMenuBar::item:selected { background-color: @accent; }
 QMenu { background-color: @field; color: @text; border: 1px solid @border; }
 QMenu::item:selected { background-color: @accent; }
 QMenu::item:disabled { color: @disabled; }
+QLineEdit#lineEditFind {
+    background-color: @field; color: @text; border: 1px solid @border; border-radius: 5px; padding: 2px 4px;
+}
+QLabel#labelFindCount[found="false"] { color: @disabled; }
+QLabel#labelStatus { color: @text; background-color: @field; padding: 4px 10px; }
 )";
 
 constexpr int kToolbarHeight = 132;
 constexpr int kListWidth = 160;
 constexpr int kColumnSpacing = 8;
+constexpr int kFindFieldWidth = 200;
 
 QLabel *groupCaption(const QString &objectName, const QString &text, QWidget *parent)
 {
@@ -131,6 +138,7 @@ void JLMainWindowForm::setupUi(QDialog *window)
     toolbarLayout->addWidget(separator(QStringLiteral("frame_3"), widgetToolbar));
     toolbarLayout->addWidget(buildZoomGroup());
     toolbarLayout->addWidget(separator(QStringLiteral("frame_4"), widgetToolbar));
+    toolbarLayout->addWidget(buildFindGroup());
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Vertical, widgetToolbar);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
@@ -147,6 +155,34 @@ void JLMainWindowForm::setupUi(QDialog *window)
     verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
     verticalLayoutPreview->setSpacing(0);
     mainLayout->addWidget(previewContainer, 1);
+
+    labelStatus = new QLabel(window);
+    labelStatus->setObjectName(QStringLiteral("labelStatus"));
+    labelStatus->setWordWrap(true);
+    labelStatus->hide();
+    mainLayout->addWidget(labelStatus);
+}
+
+QWidget *JLMainWindowForm::buildFindGroup()
+{
+    widgetFind = new QWidget(widgetToolbar);
+    widgetFind->setObjectName(QStringLiteral("widgetFind"));
+    auto *layout = new QVBoxLayout(widgetFind);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(kColumnSpacing);
+    lineEditFind = new QLineEdit(widgetFind);
+    lineEditFind->setObjectName(QStringLiteral("lineEditFind"));
+    lineEditFind->setPlaceholderText(tr("Find a label"));
+    lineEditFind->setClearButtonEnabled(true);
+    lineEditFind->setFixedWidth(kFindFieldWidth);
+    labelFindCount = new QLabel(widgetFind);
+    labelFindCount->setObjectName(QStringLiteral("labelFindCount"));
+    layout->addWidget(lineEditFind);
+    layout->addWidget(labelFindCount);
+    layout->addStretch(1);
+    layout->addWidget(groupCaption(QStringLiteral("labelFindCaption"), tr("Find"), widgetFind));
+    widgetFind->hide();
+    return widgetFind;
 }
 
 QWidget *JLMainWindowForm::buildOptionsGroup()
@@ -232,6 +268,8 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     QMenu *file = menuBar->addMenu(tr("&File"));
     actionOpen = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/openProject")), tr("&Open..."));
     actionOpen->setShortcut(QKeySequence::Open);
+    actionReload = file->addAction(tr("&Reload"));
+    actionReload->setShortcut(QKeySequence(Qt::Key_F5));
     file->addSeparator();
     actionExportImage = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/filePNG")), tr("Export to &Image..."));
     actionExportExcel = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/fileXLS")), tr("Export to E&xcel..."));
@@ -243,6 +281,14 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     file->addSeparator();
     actionQuit = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/exit")), tr("&Quit"));
     actionQuit->setShortcut(QKeySequence::Quit);
+
+    QMenu *edit = menuBar->addMenu(tr("&Edit"));
+    actionFind = edit->addAction(tr("&Find..."));
+    actionFind->setShortcut(QKeySequence::Find);
+    actionFindNext = edit->addAction(tr("Find &Next"));
+    actionFindNext->setShortcut(QKeySequence(Qt::Key_F3));
+    actionFindPrevious = edit->addAction(tr("Find &Previous"));
+    actionFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
 
     QMenu *help = menuBar->addMenu(tr("&Help"));
     actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")), tr("&About %1...").arg(programTitle));

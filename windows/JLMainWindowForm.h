@@ -7,6 +7,8 @@ class QAction;
 class QCheckBox;
 class QDialog;
 class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QRadioButton;
@@ -27,7 +29,8 @@ class JLMainWindowForm
 public:
     // The toolbar, the drawing's area and the window's look.
     void setupUi(QDialog *window);
-    // The File and Help menus; their actions are connected by the window.
+    // The File, Edit and Help menus; their actions are connected by the
+    // window.
     void setupMenuBar(QDialog *window, const QString &programTitle);
 
     QWidget *widgetToolbar = nullptr;
@@ -42,23 +45,35 @@ public:
     QRadioButton *radioButtonZoomActualSize = nullptr;
     QRadioButton *radioButtonZoomFitWidth = nullptr;
     QRadioButton *radioButtonZoomFitAll = nullptr;
+    // The search field, hidden until Find is chosen, and its count.
+    QWidget *widgetFind = nullptr;
+    QLineEdit *lineEditFind = nullptr;
+    QLabel *labelFindCount = nullptr;
     // Shown only when the window is a child of another.
     QDialogButtonBox *buttonBox = nullptr;
     // The drawing's view goes into this layout.
     QVBoxLayout *verticalLayoutPreview = nullptr;
+    // A line below the drawing for what the window has to say without
+    // interrupting (a followed file that cannot be read); hidden when empty.
+    QLabel *labelStatus = nullptr;
 
     QMenuBar *menuBar = nullptr;
     QAction *actionOpen = nullptr;
+    QAction *actionReload = nullptr;
     QAction *actionExportImage = nullptr;
     QAction *actionExportExcel = nullptr;
     QAction *actionExportPdf = nullptr;
     QAction *actionExportSvg = nullptr;
     QAction *actionPrint = nullptr;
     QAction *actionQuit = nullptr;
+    QAction *actionFind = nullptr;
+    QAction *actionFindNext = nullptr;
+    QAction *actionFindPrevious = nullptr;
     QAction *actionAbout = nullptr;
 
 private:
     QWidget *buildOptionsGroup();
     QWidget *buildExportGroup();
     QWidget *buildZoomGroup();
+    QWidget *buildFindGroup();
 };

@@ -1,0 +1,248 @@
+// Finding a text in what the drawings show: the compared form of a text,
+// which places match under which display options and in which order, where
+// the drawing shows each match, and the command line that prints them.
+
+#include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
+
+#include "JLGraphicsItemPatchbay.h"
+#include "JLPatchbay.h"
+#include "JLTextSearch.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// A match as "patchbay order number:place:row:column:text".
+QStringList described(const JLJackloomProject &project, const QList<JLFindMatch> &matches)
+{
+    QStringList lines;
+    for (const JLFindMatch &match : matches)
+        lines << QStringLiteral("%1:%2:%3:%4:%5")
+                     .arg(project.patchbays().at(match.patchbayIndex)->orderNumber())
+                     .arg(JLTextSearch::placeName(match.place))
+                     .arg(match.row)
+                     .arg(match.column)
+                     .arg(match.text);
+    return lines;
+}
+
+enum class Options { Defaults, WithNotes, NoNormalling, NoSockets, NoSocketLabels };
+
+JLDrawOptions drawOptions(Options which)
+{
+    JLDrawOptions options;
+    options.showNotes = which == Options::WithNotes;
+    options.showNormalling = which != Options::NoNormalling;
+    options.showSockets = which != Options::NoSockets;
+    options.showSocketLabels = which != Options::NoSocketLabels;
+    return options;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Options)
+
+class TestFind : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+    std::unique_ptr<JLJackloomProject> m_project;
+    QString m_file;
+
+    JLTest::ProgramRun run(const QStringList &arguments)
+    {
+        return JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE), arguments);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        JLTest::isolateUserFolders(m_dir);
+        m_context = JLTest::makeContext();
+        QVERIFY(JLTest::loadPatchbay(m_project, *m_context, JLTest::searchProjectXml()));
+        QCOMPARE(m_project->patchbays().size(), 3);
+        m_file = JLTest::writeProjectFile(m_dir, QStringLiteral("search.jlx"), JLTest::searchProjectXml().toUtf8());
+        QVERIFY(!m_file.isEmpty());
+    }
+
+    void normalized_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("compared");
+        QTest::newRow("case") << "DRUM Oh"
+                              << "drum oh";
+        QTest::newRow("accents, composed") << "Dr\u00fcm caf\u00e9"
+                                           << "drum cafe";
+        QTest::newRow("accents, decomposed") << "Dru\u0308m"
+                                             << "drum";
+        QTest::newRow("folded beyond lower case: final sigma") << "\u039f\u03b4\u03cc\u03c2"
+                                                               << "\u03bf\u03b4\u03bf\u03c3";
+        QTest::newRow("white space runs and ends") << "  drum \t\n oh  "
+                                                   << "drum oh";
+        QTest::newRow("connector characters") << "\u250C\u2500\u2510"
+                                              << "";
+        QTest::newRow("connector between words") << "a \u2534 b"
+                                                 << "a b";
+    }
+
+    void normalized()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, compared);
+        QCOMPARE(JLTextSearch::normalized(text), compared);
+    }
+
+    void matches_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<Options>("options");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString oh = QStringLiteral("1:label:0:0:DRUM OH L");
+        const QString ohR = QStringLiteral("1:label:0:1:Dr\u00fcm  oh R");
+        const QString normal = QStringLiteral("1:normalling:1:1:drum normal");
+        const QString side = QStringLiteral("1:leftNotes:2:0:Side DRUM");
+        const QString top = QStringLiteral("1:topNotes:0:2:Drum   notes");
+        const QString kick = QStringLiteral("2:socket:0:0:Kick drum");
+        const QString drum3 = QStringLiteral("2:socket:0:2:Dr\u00fcm 3");
+        const QString spare = QStringLiteral("3:label:0:1:drum spare");
+
+        QTest::newRow("every place, in reading order")
+            << "drum" << Options::WithNotes << QStringList {top, oh, ohR, normal, side, kick, drum3, spare};
+        QTest::newRow("notes hidden: top notes not searched, side notes drawn")
+            << "drum" << Options::Defaults << QStringList {oh, ohR, normal, side, kick, drum3, spare};
+        QTest::newRow("accented, upper-case query with spaces")
+            << "  DR\u00dcM   OH " << Options::Defaults << QStringList {oh, ohR};
+        QTest::newRow("normalling hidden") << "normal" << Options::NoNormalling << QStringList {};
+        QTest::newRow("socket labels hidden") << "kick" << Options::NoSocketLabels << QStringList {};
+        QTest::newRow("sockets hidden") << "kick" << Options::NoSockets << QStringList {};
+        QTest::newRow("the connector's name is not searched") << "xlr" << Options::Defaults << QStringList {};
+        QTest::newRow("connector characters never match") << "\u250C" << Options::Defaults << QStringList {};
+        QTest::newRow("digits: socket numbers by row, and labels")
+            << "3" << Options::Defaults
+            << QStringList {QStringLiteral("1:socket:0:2:3"), QStringLiteral("1:socket:1:2:3"), drum3};
+        QTest::newRow("digits with leading zeros")
+            << "002" << Options::Defaults
+            << QStringList {QStringLiteral("1:socket:0:1:2"), QStringLiteral("1:socket:1:1:2"),
+                            QStringLiteral("2:socket:0:1:2"), QStringLiteral("3:socket:0:1:2")};
+        QTest::newRow("digits: numbers not drawn without sockets") << "2" << Options::NoSockets << QStringList {};
+        QTest::newRow("nothing") << "cymbal" << Options::Defaults << QStringList {};
+        QTest::newRow("empty query") << "   " << Options::Defaults << QStringList {};
+    }
+
+    void matches()
+    {
+        QFETCH(QString, query);
+        QFETCH(Options, options);
+        QFETCH(QStringList, expected);
+        const JLTextSearch search(m_context.get(), *m_project, drawOptions(options));
+        QCOMPARE(described(*m_project, search.find(query)), expected);
+    }
+
+    // Every match's place, as the drawing gives it, holds the ink of the
+    // text found there: the window's marks fall on what was found.
+    void matchPlacesHoldTheirText()
+    {
+        const JLDrawOptions options = drawOptions(Options::WithNotes);
+        const JLTextSearch search(m_context.get(), *m_project, options);
+        const QList<JLFindMatch> found = search.find(QStringLiteral("drum"));
+        QCOMPARE(found.size(), 8);
+        for (const JLFindMatch &match : found) {
+            const JLPatchbay *patchbay = m_project->patchbays().at(match.patchbayIndex);
+            JLGraphicsItemPatchbay item(m_context.get(), patchbay, options, JLTest::kRenderDpi,
+                                        m_project->rowsBefore(patchbay));
+            const QRectF place = item.matchRect(match);
+            QVERIFY2(!place.isNull(), qPrintable(match.text));
+            const JLTest::Rendered drawn = JLTest::render(item);
+            const QRectF mm(place.x() / drawn.k, place.y() / drawn.k, place.width() / drawn.k,
+                            place.height() / drawn.k);
+            // Inside the outline, clear of the strip's frame and the holes'
+            // rings.
+            const QRectF inside = mm.adjusted(1, 0.5, -1, -0.5);
+            QVERIFY2(drawn.anyInk(inside), qPrintable(match.text));
+            // Something of the place stays blank: the mark is no larger
+            // than a cell, a box or a socket.
+            QVERIFY2(mm.width() <= 40.01 && mm.height() <= 16.01, qPrintable(match.text));
+        }
+    }
+
+    void commandLinePrintsEveryMatch()
+    {
+        const JLTest::ProgramRun result = run({QStringLiteral("--find"), QStringLiteral("drum"), m_file});
+        QCOMPARE(result.exitCode, 0);
+        QCOMPARE(result.err, QByteArray());
+        const QByteArray expected =
+            "{\"patchbay\":1,\"name\":\"Stage\",\"place\":\"topNotes\",\"row\":0,\"column\":2,\"text\":\"Drum   "
+            "notes\"}\n"
+            "{\"patchbay\":1,\"name\":\"Stage\",\"place\":\"label\",\"row\":0,\"column\":0,\"text\":\"DRUM OH L\"}\n"
+            "{\"patchbay\":1,\"name\":\"Stage\",\"place\":\"label\",\"row\":0,\"column\":1,\"text\":\"Dr\xc3\xbcm  oh "
+            "R\"}\n"
+            "{\"patchbay\":1,\"name\":\"Stage\",\"place\":\"normalling\",\"row\":1,\"column\":1,\"text\":\"drum "
+            "normal\"}\n"
+            "{\"patchbay\":1,\"name\":\"Stage\",\"place\":\"leftNotes\",\"row\":2,\"column\":0,\"text\":\"Side "
+            "DRUM\"}\n"
+            "{\"patchbay\":2,\"name\":\"Patch \\\"B\\\"\",\"place\":\"socket\",\"row\":0,\"column\":0,\"text\":\"Kick "
+            "drum\"}\n"
+            "{\"patchbay\":2,\"name\":\"Patch "
+            "\\\"B\\\"\",\"place\":\"socket\",\"row\":0,\"column\":2,\"text\":\"Dr\xc3\xbcm 3\"}\n"
+            "{\"patchbay\":3,\"name\":\"Spare\",\"place\":\"label\",\"row\":0,\"column\":1,\"text\":\"drum spare\"}\n";
+        QCOMPARE(result.out, expected);
+    }
+
+    void commandLineRuns_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QString>("error");
+
+        const QString project = QStringLiteral("@project");
+        const QByteArray spare =
+            "{\"patchbay\":3,\"name\":\"Spare\",\"place\":\"label\",\"row\":0,\"column\":1,\"text\":\"drum spare\"}\n";
+        QTest::newRow("--find=TEXT") << QStringList {"--find=SPARE", project} << 0 << spare << QString();
+        QTest::newRow("--find=TEXT starting with --")
+            << QStringList {"--find=--spare", project} << 0 << QByteArray() << QString();
+        QTest::newRow("nothing found") << QStringList {"--find", "cymbal", project} << 0 << QByteArray() << QString();
+        QTest::newRow("empty text") << QStringList {"--find=", project} << 2 << QByteArray() << "--find needs a text";
+        QTest::newRow("blank text") << QStringList {"--find", "  ", project} << 2 << QByteArray()
+                                    << "--find needs a text";
+        QTest::newRow("another option") << QStringList {"--find", "drum", "--show-notes", project} << 2 << QByteArray()
+                                        << "--find takes no other option";
+        QTest::newRow("an output besides") << QStringList {"--find", "drum", "--dump-json", "-", project} << 2
+                                           << QByteArray() << "--find takes no other option";
+        QTest::newRow("no project") << QStringList {"--find", "drum"} << 2 << QByteArray() << "A PROJECT file";
+        QTest::newRow("unreadable project")
+            << QStringList {"--find", "drum", "@missing"} << 1 << QByteArray() << "jackloom-viewer: ";
+    }
+
+    void commandLineRuns()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QByteArray, out);
+        QFETCH(QString, error);
+        for (QString &argument : arguments) {
+            if (argument == QLatin1String("@project"))
+                argument = m_file;
+            else if (argument == QLatin1String("@missing"))
+                argument = m_dir.filePath(QStringLiteral("missing.jlx"));
+        }
+        const JLTest::ProgramRun result = run(arguments);
+        QCOMPARE(result.exitCode, status);
+        QCOMPARE(result.out, out);
+        if (error.isEmpty())
+            QCOMPARE(result.err, QByteArray());
+        else
+            QVERIFY2(QString::fromUtf8(result.err).contains(error), result.err.constData());
+    }
+};
+
+QTEST_MAIN(TestFind)
+#include "tst_find.moc"

@@ -1,0 +1,278 @@
+// The main window following its project's file while another program
+// changes it: a file written in place or written anew and renamed over the
+// old one is drawn with the checks, the zoom and the scroll position kept; a
+// file caught half-written is tried again without a word; one that stays
+// unreadable is reported once in the status line, and the last good drawing
+// stays. File > Reload reads the file on demand.
+
+#include "JLRenderTestSupport.h"
+
+#include "DialogProjectPreview.h"
+#include "DialogProjectPrint.h"
+#include "JLCellGrid.h"
+#include "JLGraphicsItemPatchbay.h"
+#include "JLGraphicsView.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLProjectFile.h"
+#include "JLProjectFollower.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Patchbays 1 to count, Bantam, two socket rows of one line and four 10 mm
+// sockets; the first cell of each says word and the order number.
+QByteArray projectFile(const QString &word, int count)
+{
+    QString patchbays;
+    for (int number = 1; number <= count; ++number) {
+        const QString grid = JLTest::escaped(
+            QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">%1%2</cell></cells></grid>").arg(word).arg(number));
+        patchbays += JLTest::patchbayElement(
+            QStringLiteral("OrderNumber=\"%1\" PatchName=\"Bay %1\" PatchType=\"Bantam\" RowsCount=\"2\" "
+                           "HolesPerRow=\"4\" RowSplitInto=\"1\"")
+                .arg(number),
+            JLTest::panelProperties(), grid);
+    }
+    const QByteArray key = JLTest::testConfiguration().projectKey();
+    return JLProjectFile::encryptProjectData(JLTest::projectXml(QStringLiteral("3.0"), patchbays).toUtf8(), key, key);
+}
+
+enum class Save { InPlace, ThenRename };
+
+bool save(const QString &path, const QByteArray &bytes, Save how)
+{
+    if (how == Save::ThenRename) {
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    }
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The first cell of each drawn patchbay.
+QStringList drawnLabels(const DialogProjectPreview &window)
+{
+    QStringList labels;
+    for (const JLGraphicsItemPatchbay *item : window.items())
+        labels << item->properties().labelGrid->cellAt(0, 0)->body.toString();
+    return labels;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Save)
+
+class TestWindowFollow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+    QString m_file;
+    QStringList m_errors;
+    char m_program[16] = "jackloom-viewer";
+    char *m_argv[2] = {m_program, nullptr};
+
+    std::unique_ptr<DialogProjectPreview> openWindow()
+    {
+        if (!save(m_file, projectFile(QStringLiteral("OLD"), 3), Save::InPlace))
+            qWarning() << "fixture not written";
+        auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
+        window->setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
+            m_errors << title + QLatin1Char('|') + text;
+        });
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(700, 420);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning() << "window not exposed";
+        window->openProjectFile(m_file);
+        return window;
+    }
+
+    static const QStringList &oldLabels()
+    {
+        static const QStringList labels = {QStringLiteral("OLD1"), QStringLiteral("OLD2"), QStringLiteral("OLD3")};
+        return labels;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        JLTest::isolateUserFolders(m_dir);
+        m_context = JLTest::makeContext();
+        m_file = m_dir.filePath(QStringLiteral("followed.jlx"));
+    }
+
+    void init() { m_errors.clear(); }
+
+    void replacedFileIsDrawn_data()
+    {
+        QTest::addColumn<Save>("how");
+        QTest::newRow("written in place") << Save::InPlace;
+        QTest::newRow("written anew and renamed over it") << Save::ThenRename;
+    }
+
+    void replacedFileIsDrawn()
+    {
+        QFETCH(Save, how);
+        auto window = openWindow();
+        QCOMPARE(drawnLabels(*window), oldLabels());
+        // Patchbay 2 unchecked, the width fitted, scrolled down a little.
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("listWidgetPatchbays"));
+        list->item(1)->setCheckState(Qt::Unchecked);
+        window->findChild<QRadioButton *>(QStringLiteral("radioButtonZoomFitWidth"))->click();
+        QScrollBar *scroll = window->view()->verticalScrollBar();
+        QVERIFY(scroll->maximum() > 60);
+        scroll->setValue(60);
+        QSignalSpy reports(window.get(), &DialogProjectPreview::statusShown);
+
+        // The new file has another text and a fourth patchbay.
+        QVERIFY(save(m_file, projectFile(QStringLiteral("NEW"), 4), how));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("NEW1"), 10000);
+
+        QCOMPARE(drawnLabels(*window),
+                 (QStringList {QStringLiteral("NEW1"), QStringLiteral("NEW3"), QStringLiteral("NEW4")}));
+        QCOMPARE(list->count(), 4);
+        QCOMPARE(list->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(list->item(3)->checkState(), Qt::Checked);
+        // Still fitted to the width, as the new drawing is fitted.
+        QVERIFY(window->findChild<QRadioButton *>(QStringLiteral("radioButtonZoomFitWidth"))->isChecked());
+        const QTransform zoom = window->view()->transform();
+        QVERIFY(zoom.m11() > 1.5);
+        QCOMPARE(scroll->value(), 60);
+        window->view()->zoomFitWidth();
+        QCOMPARE(window->view()->transform(), zoom);
+        QVERIFY(window->statusText().isEmpty());
+        QCOMPARE(reports.count(), 0);
+        QVERIFY(m_errors.isEmpty());
+
+        // And it goes on following the file.
+        QVERIFY(save(m_file, projectFile(QStringLiteral("AGAIN"), 4), how));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+    }
+
+    // A save caught half-way: the first read fails, and the file written
+    // whole soon after is drawn without any report.
+    void halfWrittenThenWhole()
+    {
+        auto window = openWindow();
+        QSignalSpy reports(window.get(), &DialogProjectPreview::statusShown);
+        const QByteArray whole = projectFile(QStringLiteral("NEW"), 3);
+        QVERIFY(save(m_file, whole.left(whole.size() / 2), Save::InPlace));
+        // Long enough for the half file to be read and found wanting, well
+        // within the time it is tried again.
+        QTest::qWait(JLProjectFollower::kSettleMs + 2 * JLProjectFollower::kRetryMs);
+        QCOMPARE(drawnLabels(*window), oldLabels());
+        QVERIFY(save(m_file, whole, Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("NEW1"), 10000);
+        QCOMPARE(reports.count(), 0);
+        QVERIFY(window->statusText().isEmpty());
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // A file that stays broken is reported once, in the status line and in
+    // no message box; the drawing stays as it was. A good file clears it.
+    void brokenFileReportedOnce()
+    {
+        auto window = openWindow();
+        QSignalSpy reports(window.get(), &DialogProjectPreview::statusShown);
+        const QByteArray whole = projectFile(QStringLiteral("NEW"), 3);
+        QVERIFY(save(m_file, whole.left(whole.size() / 2), Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 20000);
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("labelStatus"))->isVisible());
+        QVERIFY(window->statusText().contains(QStringLiteral("could not be read again")));
+        QCOMPARE(drawnLabels(*window), oldLabels());
+
+        // Broken once more: no second report.
+        QVERIFY(save(m_file, whole.left(whole.size() / 3), Save::InPlace));
+        QTest::qWait(JLProjectFollower::kSettleMs + 3 * JLProjectFollower::kRetryMs);
+        QCOMPARE(reports.count(), 1);
+        QVERIFY(m_errors.isEmpty());
+        QCOMPARE(drawnLabels(*window), oldLabels());
+
+        QVERIFY(save(m_file, whole, Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("NEW1"), 10000);
+        QVERIFY(window->statusText().isEmpty());
+        QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labelStatus"))->isVisible());
+    }
+
+    // While the print dialog is open the drawing stays; the file read in the
+    // meantime is drawn once the dialog is closed.
+    void reloadWaitsForTheDialog()
+    {
+        auto window = openWindow();
+        bool waited = false;
+        QStringList drawnMeanwhile;
+        window->setPrintDialogRunner([&](DialogProjectPrint &dialog) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            save(m_file, projectFile(QStringLiteral("NEW"), 3), Save::InPlace);
+            // Read, and held back.
+            QTest::qWait(JLProjectFollower::kSettleMs);
+            waited = QTest::qWaitFor([&] { return !window->follower()->isBusy(); }, 10000);
+            QTest::qWait(500);
+            drawnMeanwhile = drawnLabels(*window);
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        QAction *print = nullptr;
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Print..."))
+                print = action;
+        }
+        QVERIFY(print);
+        print->trigger();
+        QVERIFY(waited);
+        QCOMPARE(drawnMeanwhile, oldLabels());
+        QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("NEW1"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // File > Reload (F5) reads the file again when asked; a file it cannot
+    // read is reported at once.
+    void reloadOnDemand()
+    {
+        auto window = openWindow();
+        QAction *reload = nullptr;
+        for (QAction *action : window->findChildren<QAction *>()) {
+            if (action->text() == QStringLiteral("&Reload"))
+                reload = action;
+        }
+        QVERIFY(reload);
+        QCOMPARE(reload->shortcut(), QKeySequence(Qt::Key_F5));
+        QVERIFY(reload->isEnabled());
+
+        // Not watched: only the reload can bring the new text.
+        window->follower()->follow(QString());
+        QVERIFY(save(m_file, projectFile(QStringLiteral("NEW"), 3), Save::ThenRename));
+        window->follower()->follow(m_file);
+        QCOMPARE(drawnLabels(*window), oldLabels());
+        reload->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("NEW1"), 10000);
+
+        QSignalSpy reports(window.get(), &DialogProjectPreview::statusShown);
+        window->follower()->follow(QString());
+        QVERIFY(QFile::remove(m_file));
+        window->follower()->follow(m_file);
+        reload->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
+        QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("NEW1"));
+        QVERIFY(m_errors.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestWindowFollow)
+#include "tst_window_follow.moc"
