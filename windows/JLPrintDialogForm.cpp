@@ -14,6 +14,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -202,7 +204,15 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
     verticalLayoutPreview->setContentsMargins(0, 0, 0, 0);
     verticalLayoutPreview->setSpacing(0);
     body->addWidget(widgetPreviewContainer, 1);
-    body->addWidget(buildSettingsPanel(dialog));
+    // On a screen too low for every setting the panel scrolls, rather than
+    // squeezing its wrapped texts until their lines are cut off.
+    auto *settingsScroll = named(new QScrollArea(dialog), "scrollAreaSettings");
+    settingsScroll->setFrameShape(QFrame::NoFrame);
+    settingsScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    settingsScroll->setWidgetResizable(true);
+    settingsScroll->setWidget(buildSettingsPanel(settingsScroll));
+    settingsScroll->setFixedWidth(kSettingsWidth + settingsScroll->verticalScrollBar()->sizeHint().width());
+    body->addWidget(settingsScroll);
     mainLayout->addLayout(body, 1);
 }
 
@@ -381,7 +391,7 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
 {
     widgetSettings = named(new QWidget(parent), "widgetSettings");
     widgetSettings->setAttribute(Qt::WA_StyledBackground, true);
-    widgetSettings->setFixedWidth(kSettingsWidth);
+    widgetSettings->setMinimumWidth(kSettingsWidth);
     auto *panel = new QVBoxLayout(widgetSettings);
     panel->setContentsMargins(0, 0, 0, 8);
     panel->setSpacing(6);
