@@ -172,22 +172,31 @@ QByteArray repairedUtf8(const QByteArray &bytes)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    // One buffer for the pieces' UTF-16, and the result reserved at its
-    // largest and filled in place: fresh megabyte buffers for every piece, or
-    // a result copied as it grows, would each be mapped and faulted in anew,
-    // which on a large damaged file costs more than the conversion. What is
-    // reserved and never written takes address space, not memory.
+    // Reused buffers for a piece's UTF-16 and its UTF-8, and the result made
+    // exactly as large as it will be: fresh megabyte buffers for every piece,
+    // or a result copied as it grows, would each be mapped and faulted in
+    // anew, which on a large damaged file costs more than the conversion;
+    // reserving the worst case (three bytes a bad byte) would ask for three
+    // times the document's address space for one bad byte.
     QVarLengthArray<QChar, 1> units(decoder.requiredSpace(kChunkBytes + 4));
+    QVarLengthArray<char, 1> encoded(encoder.requiredSpace(units.size()));
+    qsizetype size = 0;
+    forEachPiece(bytes, [&](QByteArrayView piece) {
+        const QChar *end = decoder.appendToBuffer(units.data(), piece);
+        // What QString makes of UTF-8 holds no lone surrogate: a pair is
+        // four bytes, two for each half.
+        for (const QChar *c = units.constData(); c != end; ++c)
+            size += c->unicode() < 0x80 ? 1 : (c->unicode() < 0x800 || c->isSurrogate() ? 2 : 3);
+        return true;
+    });
     QByteArray repaired;
-    repaired.reserve(3 * bytes.size());
+    repaired.reserve(size);
     preferHugePages(repaired);
     forEachPiece(bytes, [&](QByteArrayView piece) {
         const QChar *end = decoder.appendToBuffer(units.data(), piece);
-        const QStringView wide(units.constData(), end - units.constData());
-        const qsizetype before = repaired.size();
-        repaired.resize(before + encoder.requiredSpace(wide.size()));
-        const char *written = encoder.appendToBuffer(repaired.data() + before, wide);
-        repaired.truncate(written - repaired.constData());
+        const char *written =
+            encoder.appendToBuffer(encoded.data(), QStringView(units.constData(), end - units.constData()));
+        repaired.append(encoded.constData(), written - encoded.constData());
         return true;
     });
     return repaired;
