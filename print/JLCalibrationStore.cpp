@@ -21,6 +21,11 @@ const char kScaleX[] = "ScaleX";
 const char kScaleY[] = "ScaleY";
 const char kOffsetX[] = "OffsetXMm";
 const char kOffsetY[] = "OffsetYMm";
+// Written only for landscape: an entry without it, as every entry was
+// before it existed, was measured in portrait.
+const char kOrientation[] = "Orientation";
+const char kLandscape[] = "Landscape";
+const char kPortrait[] = "Portrait";
 
 QString tr(const char *text)
 {
@@ -91,18 +96,19 @@ QString JLCalibrationStore::defaultPath()
     return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kFileName));
 }
 
-std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &printerName) const
+std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &printerName,
+                                                                QPageLayout::Orientation orientation) const
 {
-    const QMap<QString, JLPrintCorrection> all = corrections();
-    const auto found = all.constFind(printerName);
+    const QMap<Key, JLPrintCorrection> all = corrections();
+    const auto found = all.constFind(Key {printerName, orientation});
     if (found == all.cend())
         return std::nullopt;
     return *found;
 }
 
-QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *problem) const
+QMap<JLCalibrationStore::Key, JLPrintCorrection> JLCalibrationStore::corrections(QString *problem) const
 {
-    QMap<QString, JLPrintCorrection> entries;
+    QMap<Key, JLPrintCorrection> entries;
     const QFileInfo info(m_path);
     if (m_path.isEmpty() || !info.exists())
         return entries;
@@ -144,9 +150,9 @@ QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *proble
     if (settings.status() != QSettings::NoError)
         note(problem, tr("%1 is not entirely an INI file; what could be read is used.").arg(m_path));
     const int count = settings.beginReadArray(QLatin1String(kArray));
-    if (count > kMaxPrinters)
-        note(problem, tr("%1 lists more than %2 printers; the rest are ignored.").arg(m_path).arg(kMaxPrinters));
-    for (int i = 0; i < std::min(count, kMaxPrinters); ++i) {
+    if (count > kMaxEntries)
+        note(problem, tr("%1 lists more than %2 calibrations; the rest are ignored.").arg(m_path).arg(kMaxEntries));
+    for (int i = 0; i < std::min(count, kMaxEntries); ++i) {
         settings.setArrayIndex(i);
         const std::optional<QString> name = readName(settings);
         const std::optional<double> values[] = {readNumber(settings, kScaleX), readNumber(settings, kScaleY),
@@ -154,6 +160,15 @@ QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *proble
         bool complete = name.has_value();
         for (const std::optional<double> &value : values)
             complete = complete && value.has_value();
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        if (settings.contains(QLatin1String(kOrientation))) {
+            const QVariant value = settings.value(QLatin1String(kOrientation));
+            const QString text = value.typeId() == QMetaType::QString ? value.toString() : QString();
+            if (text == QLatin1String(kLandscape))
+                orientation = QPageLayout::Landscape;
+            else if (text != QLatin1String(kPortrait))
+                complete = false;
+        }
         if (!complete) {
             note(problem, tr("Entry %1 of %2 is incomplete or malformed; it is ignored.").arg(i + 1).arg(m_path));
             continue;
@@ -166,22 +181,24 @@ QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *proble
             continue;
         }
         // A name listed twice by hand: the first entry counts.
-        if (!entries.contains(*name))
-            entries.insert(*name, *correction);
+        const Key key {*name, orientation};
+        if (!entries.contains(key))
+            entries.insert(key, *correction);
     }
     settings.endArray();
     return entries;
 }
 
-bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrintCorrection &correction,
-                                       QString *error) const
+bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error,
+                                       QPageLayout::Orientation orientation) const
 {
-    QMap<QString, JLPrintCorrection> entries = corrections();
-    entries.insert(printerName, correction);
-    if (entries.size() > kMaxPrinters) {
+    QMap<Key, JLPrintCorrection> entries = corrections();
+    entries.insert(Key {printerName, orientation}, correction);
+    if (entries.size() > kMaxEntries) {
         note(error,
-             tr("No more than %1 printers can be calibrated; reset the calibration of one you no longer use.")
-                 .arg(kMaxPrinters));
+             tr("No more than %1 calibrations can be kept; reset the calibration of a printer you no longer "
+                "use.")
+                 .arg(kMaxEntries));
         return false;
     }
     return write(entries, error);
@@ -189,14 +206,15 @@ bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrint
 
 bool JLCalibrationStore::reset(const QString &printerName, QString *error) const
 {
-    QMap<QString, JLPrintCorrection> entries = corrections();
-    if (!entries.contains(printerName))
+    QMap<Key, JLPrintCorrection> entries = corrections();
+    const qsizetype removed = entries.remove(Key {printerName, QPageLayout::Portrait})
+        + entries.remove(Key {printerName, QPageLayout::Landscape});
+    if (removed == 0)
         return true;
-    entries.remove(printerName);
     return write(entries, error);
 }
 
-bool JLCalibrationStore::write(const QMap<QString, JLPrintCorrection> &entries, QString *error) const
+bool JLCalibrationStore::write(const QMap<Key, JLPrintCorrection> &entries, QString *error) const
 {
     if (m_path.isEmpty()) {
         note(error, tr("There is no configuration folder to keep the calibration in."));
@@ -216,7 +234,10 @@ bool JLCalibrationStore::write(const QMap<QString, JLPrintCorrection> &entries, 
         int i = 0;
         for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry, ++i) {
             draft.setArrayIndex(i);
-            draft.setValue(QLatin1String(kName), QString::fromLatin1(entry.key().toUtf8().toPercentEncoding()));
+            draft.setValue(QLatin1String(kName),
+                           QString::fromLatin1(entry.key().printerName.toUtf8().toPercentEncoding()));
+            if (entry.key().orientation == QPageLayout::Landscape)
+                draft.setValue(QLatin1String(kOrientation), QLatin1String(kLandscape));
             draft.setValue(QLatin1String(kScaleX), numberText(entry->scaleX()));
             draft.setValue(QLatin1String(kScaleY), numberText(entry->scaleY()));
             draft.setValue(QLatin1String(kOffsetX), numberText(entry->offsetXMm()));

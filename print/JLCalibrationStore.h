@@ -3,19 +3,26 @@
 #include "JLPrintCorrection.h"
 
 #include <QMap>
+#include <QPageLayout>
 #include <QString>
 
 #include <optional>
 
-// The corrections of the user's printers, one per printer name, kept in
+// The corrections of the user's printers, one per printer name and
+// orientation of the paper as fed when it was measured, kept in
 // calibration.ini in the per-user application configuration folder: the
 // viewer's one settings file of its own (the editor's settings file is
 // only ever read). The file is INI through QSettings; each entry names its
 // printer percent-encoded, so that any name a system gives a printer is a
-// plain ASCII value in the file.
+// plain ASCII value in the file. A correction holds in the page's axes as
+// the paper was fed: one measured on a portrait page does not hold for a
+// landscape job, where the printer's axes are the page's turned, so each
+// orientation has its own. Entries written before the orientation was
+// recorded carry none and count as portrait, the calibration page's
+// default.
 //
 // The file is outside input like any other: it is read only up to
-// kMaxFileBytes and kMaxPrinters entries, and an entry whose name or
+// kMaxFileBytes and kMaxEntries entries, and an entry whose name or
 // numbers are not what this class writes, or whose correction is out of
 // bounds, is ignored. It is written whole into a temporary file and put in
 // place only when complete, so a failed write keeps the old file.
@@ -25,11 +32,12 @@
 class JLCalibrationStore
 {
 public:
-    // Twice a file of kMaxPrinters entries with ordinary names (some 150
+    // Twice a file of kMaxEntries entries with ordinary names (some 170
     // bytes each).
     static constexpr qint64 kMaxFileBytes = 64 * 1024;
-    // More printers than anyone calibrates; entries past it are ignored.
-    static constexpr int kMaxPrinters = 200;
+    // More calibrations than anyone makes, each orientation of a printer
+    // counting as one; entries past it are ignored.
+    static constexpr int kMaxEntries = 200;
     // A printer name, percent-encoded. CUPS allows 127 bytes; Windows
     // network names run longer, but not this long.
     static constexpr int kMaxEncodedNameBytes = 1024;
@@ -42,23 +50,42 @@ public:
     static QString defaultPath();
     const QString &path() const { return m_path; }
 
-    // The stored correction for a printer, if any.
-    std::optional<JLPrintCorrection> correction(const QString &printerName) const;
-    // Every valid entry, by printer name. problem, when given, says why
-    // the file or an entry was left out (the last such reason), or stays
-    // null.
-    QMap<QString, JLPrintCorrection> corrections(QString *problem = nullptr) const;
+    // What an entry is stored under.
+    struct Key
+    {
+        QString printerName;
+        QPageLayout::Orientation orientation = QPageLayout::Portrait;
+        bool operator<(const Key &other) const
+        {
+            return printerName != other.printerName ? printerName < other.printerName : orientation < other.orientation;
+        }
+        bool operator==(const Key &other) const
+        {
+            return printerName == other.printerName && orientation == other.orientation;
+        }
+    };
 
-    // Stores a printer's correction, replacing the one it had. The file is
-    // written anew from the entries that could be read, so entries that
-    // were ignored are dropped. False with the reason when the file cannot
-    // be written; it is then unchanged.
-    bool setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error) const;
-    // Forgets a printer's correction.
+    // The stored correction for a printer's paper fed in that orientation,
+    // if any. None for the other orientation: a correction measured one way
+    // would make a job fed the other way worse than none.
+    std::optional<JLPrintCorrection> correction(const QString &printerName,
+                                                QPageLayout::Orientation orientation = QPageLayout::Portrait) const;
+    // Every valid entry. problem, when given, says why the file or an entry
+    // was left out (the last such reason), or stays null.
+    QMap<Key, JLPrintCorrection> corrections(QString *problem = nullptr) const;
+
+    // Stores a printer's correction for paper fed in that orientation,
+    // replacing the one it had. The file is written anew from the entries
+    // that could be read, so entries that were ignored are dropped. False
+    // with the reason when the file cannot be written; it is then
+    // unchanged.
+    bool setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error,
+                       QPageLayout::Orientation orientation = QPageLayout::Portrait) const;
+    // Forgets a printer's corrections, in both orientations.
     bool reset(const QString &printerName, QString *error) const;
 
 private:
-    bool write(const QMap<QString, JLPrintCorrection> &entries, QString *error) const;
+    bool write(const QMap<Key, JLPrintCorrection> &entries, QString *error) const;
 
     QString m_path;
 };

@@ -109,10 +109,10 @@ double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, c
 QString JLPageLayoutEngine::pageAreaProblem(const JLApplicationContext *context, const JLJackloomProject &project,
                                             const JLPrintSettings &settings, const QSizeF &areaMm)
 {
-    const double needed = settings.mode() == JLPrintSettings::Overview
-        ? kMinimumAreaWidthMm
-        : std::max(kMinimumAreaWidthMm, tallestStripMm(context, project, settings));
-    if (areaMm.width() >= kMinimumAreaWidthMm && areaMm.height() >= needed)
+    const double needed =
+        settings.mode() == JLPrintSettings::Overview ? kMinimumAreaWidthMm : tallestStripMm(context, project, settings);
+    if (areaMm.width() + kPageSizeToleranceMm >= kMinimumAreaWidthMm
+        && areaMm.height() + kPageSizeToleranceMm >= needed)
         return QString();
     auto mm = [](double value) { return QString::number(std::max(value, 0.0), 'f', 1); };
     return QCoreApplication::translate("JLPageLayoutEngine",

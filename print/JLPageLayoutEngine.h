@@ -31,6 +31,7 @@ public:
     // A page area narrower than this holds no useful part of a label, and
     // tiling a strip across it would make pages without end.
     static constexpr double kMinimumAreaWidthMm = 10.0;
+    static constexpr double kPageSizeToleranceMm = 0.5 * 25.4 / 72;
 
     JLPageLayoutEngine();
     ~JLPageLayoutEngine();
@@ -60,9 +61,13 @@ public:
     static double tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
                                  const JLPrintSettings &settings);
     // Why a page area of areaMm cannot hold the job, or a null text when it
-    // can: it must be at least kMinimumAreaWidthMm wide and hold the tallest
-    // strip (the overview, which is scaled, only needs the same least
-    // height). Margins are refused by this rule before a job starts.
+    // can: it must be at least kMinimumAreaWidthMm along the strips and hold
+    // the tallest strip across them, and no more, so that a 6 mm strip
+    // prints on 9 mm tape (the overview, which is scaled, needs
+    // kMinimumAreaWidthMm both ways). Drivers give their papers in whole
+    // points, a "12mm" tape as 34 pt (11.99 mm): half a point
+    // (kPageSizeToleranceMm) is allowed either way. Margins are refused by
+    // this rule before a job starts.
     static QString pageAreaProblem(const JLApplicationContext *context, const JLJackloomProject &project,
                                    const JLPrintSettings &settings, const QSizeF &areaMm);
     // How far the paper reaches above the page area, in device pixels: the

@@ -7,6 +7,7 @@
 #include "JLUnits.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
 
@@ -28,6 +29,14 @@ QString JLPrintJob::creatorText(const JLApplicationContext *context)
     if (!context)
         return QString();
     return context->windowTitle() + QLatin1Char(' ') + context->programVersion().toString();
+}
+
+QString JLPrintJob::jobName(const QString &projectPath)
+{
+    const QString baseName = QFileInfo(projectPath).completeBaseName();
+    if (baseName.isEmpty())
+        return QString();
+    return QCoreApplication::translate("JLPrintJob", "%1 \u2013 labels").arg(baseName);
 }
 
 int JLPrintJob::pageCount() const

@@ -47,6 +47,10 @@ public:
     // The program's name and version, as every PDF it writes names its
     // creator.
     static QString creatorText(const JLApplicationContext *context);
+    // The name a printer's queue lists the job under: the project file's
+    // base name, as the window's title shows it, and what is printed; empty
+    // without one, leaving the name to the system.
+    static QString jobName(const QString &projectPath);
 
     // Pages pageFrom..pageTo (both 0: all) of the job on a device the caller
     // has set up, a printer or the preview's. A range past the end is

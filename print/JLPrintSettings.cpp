@@ -61,7 +61,9 @@ bool JLPrintSettings::isKnownMode(int mode)
 
 bool JLPrintSettings::printsOnePatchbay() const
 {
-    return m_mode == SinglePatchbay || m_mode == LabelPrinter;
+    // A label printer prints the strips of every checked patchbay, in the
+    // project's order, in one job: a rack is labelled in one go.
+    return m_mode == SinglePatchbay;
 }
 
 bool JLPrintSettings::isChecked(Option option) const
@@ -237,7 +239,9 @@ bool JLPrintSettings::isPageInRange(int page) const
 void JLPrintSettings::setPatchbayCount(int count)
 {
     m_checked = QList<bool>(qMax(0, count), true);
-    if (printsOnePatchbay())
+    // Label Printer starts on the first patchbay's strips, as choosing the
+    // mode does; more may be checked.
+    if (printsOnePatchbay() || m_mode == LabelPrinter)
         checkFirstPatchbayOnly();
 }
 

@@ -157,6 +157,11 @@ public:
     // The font of the titles, which the dialog does not edit: the main
     // window's record brings it.
     void setTitleFont(const QFont &font) { m_options.titleFont = font; }
+    // Black and white for one-bit printers (JLDrawOptions::blackAndWhite):
+    // chosen by default for a printer that is no colour device
+    // (JLPrintTarget::isColorDevice), never for the window.
+    bool blackAndWhite() const { return m_options.blackAndWhite; }
+    void setBlackAndWhite(bool on) { m_options.blackAndWhite = on; }
 
 private:
     void setBox(Option option, bool checked, bool enabled);

@@ -56,6 +56,7 @@ bool JLPrintTarget::choose(const QString &name, bool pdf)
     m_preferredPageSize.clear();
     m_duplexModes = {QPrinter::DuplexNone};
     m_defaultDuplex = QPrinter::DuplexNone;
+    m_color = true;
     if (pdf) {
         m_pageSizes = JLPaperSizes::standardPageSizes();
         m_available = true;
@@ -68,8 +69,14 @@ bool JLPrintTarget::choose(const QString &name, bool pdf)
     m_preferredPageSize = info.defaultPageSize().name();
     m_duplexModes = info.supportedDuplexModes();
     m_defaultDuplex = info.defaultDuplexMode();
+    m_color = info.supportedColorModes().contains(QPrinter::Color);
     m_available = true;
     return true;
+}
+
+void JLPrintTarget::applyColorDefault(JLPrintSettings &settings) const
+{
+    settings.setBlackAndWhite(!m_color);
 }
 
 QStringList JLPrintTarget::pageSizeNames() const

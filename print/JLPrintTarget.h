@@ -54,6 +54,14 @@ public:
     QStringList pageSizeNames() const;
     // The size the target prefers (the printer's default); empty for none.
     const QString &preferredPageSizeName() const { return m_preferredPageSize; }
+    // Whether the target prints in colour: the PDF target does; a printer
+    // whose driver offers no colour mode (its PPD's ColorDevice false, a
+    // one-bit head) does not, and its jobs are best printed in black and
+    // white.
+    bool isColorDevice() const { return m_color; }
+    // Black and white as the chosen target would have it by default: on
+    // for a printer that is no colour device, off otherwise.
+    void applyColorDefault(JLPrintSettings &settings) const;
     QList<QPrinter::DuplexMode> duplexModes() const;
     QPrinter::DuplexMode defaultDuplexMode() const;
 
@@ -103,6 +111,7 @@ private:
     bool m_available = false;
     QList<QPageSize> m_pageSizes;
     QString m_preferredPageSize;
+    bool m_color = true;
     QList<QPrinter::DuplexMode> m_duplexModes;
     QPrinter::DuplexMode m_defaultDuplex = QPrinter::DuplexNone;
     std::vector<std::unique_ptr<QPrinter>> m_printers;

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr double kMaxDotsPerInch = 2400.0;
+// More copies than a run of labels needs, few enough that a slip of the
+// keyboard cannot empty a roll.
+constexpr int kMaxCopies = 999;
 
 QString tr(const char *text)
 {
@@ -49,6 +52,9 @@ constexpr ModeSet kDrawingModes =
     modeBit(JLCommandLine::ExportImage) | modeBit(JLCommandLine::ExportPdf) | modeBit(JLCommandLine::ExportSvg);
 constexpr ModeSet kWorkbookMode = modeBit(JLCommandLine::ExportXlsx);
 constexpr ModeSet kPrintMode = modeBit(JLCommandLine::PrintPdf);
+// --print runs the same job on a printer: it takes every option of
+// --print-pdf, which the usage errors go on naming alone.
+constexpr ModeSet kPrintQueueMode = modeBit(JLCommandLine::PrintQueue);
 constexpr ModeSet kCalibrationMode = modeBit(JLCommandLine::PrintCalibration);
 
 // Reads the value of a general option into the request; returns the usage
@@ -115,6 +121,7 @@ constexpr OptionRow printLayout(const char *name, const char *valueName, const c
 {
     OptionRow row = general(name, valueName, kPrintMode | moreModes, nullptr, description);
     row.kind = OptionKind::PrintLayout;
+    row.alsoModes = kPrintQueueMode;
     return row;
 }
 
@@ -123,6 +130,7 @@ constexpr OptionRow drawSwitch(const char *name, bool JLDrawOptions::*field, boo
 {
     OptionRow row = general(name, nullptr, kDrawingModes | kPrintMode, nullptr, description);
     row.kind = OptionKind::DrawSwitch;
+    row.alsoModes = kPrintQueueMode;
     row.field = field;
     row.value = value;
     row.box = box;
@@ -139,6 +147,22 @@ QString readPatchbays(const QString &value, JLCommandLine::Request *request)
         if (!request->patchbayNumbers.contains(number))
             request->patchbayNumbers.append(number);
     }
+    return QString();
+}
+
+QString readCopies(const QString &value, JLCommandLine::Request *request)
+{
+    bool ok = false;
+    const int copies = value.trimmed().toInt(&ok);
+    if (!ok || copies < 1 || copies > kMaxCopies)
+        return tr("--copies takes a number from 1 to %1.").arg(kMaxCopies);
+    request->copies = copies;
+    return QString();
+}
+
+QString readNoCalibration(const QString &, JLCommandLine::Request *request)
+{
+    request->storedCalibration = false;
     return QString();
 }
 
@@ -187,6 +211,14 @@ constexpr OptionRow kOptions[] = {
            QT_TRANSLATE_NOOP("JLCommandLine",
                              "Writes the printer calibration page onto the PDF file OUT, to be printed at actual "
                              "size (no PROJECT; default A4 portrait).")),
+    // Reads like an output, but what it names is a printer.
+    {nullptr, "print", "QUEUE",
+     QT_TRANSLATE_NOOP("JLCommandLine",
+                       "Prints PROJECT on the printer QUEUE (a CUPS queue name) as the print dialog does, with the "
+                       "options of --print-pdf; --paper also takes the printer's own paper names (default: the "
+                       "printer's paper). The printer's stored calibration applies unless --no-calibration, "
+                       "--scale-x, --scale-y or --offset is given."),
+     OptionKind::Output, JLCommandLine::PrintQueue},
     // Reads like an output, but what it names is the text to look for; the
     // matches go to standard output.
     {nullptr, "find", "TEXT",
@@ -199,7 +231,11 @@ constexpr OptionRow kOptions[] = {
     general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
-                              "single or label the first one given.")),
+                              "single the first one given.")),
+    general("copies", "N", kPrintQueueMode, readCopies,
+            QT_TRANSLATE_NOOP("JLCommandLine", "With --print: the number of copies (1 to 999, default 1).")),
+    general("no-calibration", nullptr, kPrintQueueMode, readNoCalibration,
+            QT_TRANSLATE_NOOP("JLCommandLine", "With --print: leaves the printer's stored calibration out.")),
     general("dpi", "N", kDrawingModes, readDotsPerInch,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export: the resolution in dots per inch the drawing is built for (default: the "
@@ -244,6 +280,11 @@ constexpr OptionRow kOptions[] = {
                 QT_TRANSLATE_NOOP("JLCommandLine",
                                   "With --print-pdf: page margins in millimetres in place of the printer's (a PDF page "
                                   "has none), e.g. 5,5,5,5.")),
+    printLayout("black-and-white", nullptr,
+                QT_TRANSLATE_NOOP("JLCommandLine",
+                                  "With --print-pdf: frames, guides, borders and every text solid black, no cell "
+                                  "backgrounds, for printers with one-bit heads (with --print, the default for a "
+                                  "printer that does not print in colour).")),
     printLayout("scale-x", "PERCENT",
                 QT_TRANSLATE_NOOP("JLCommandLine",
                                   "With --print-pdf: draws the pages this many percent as wide (90 to 110, default "
@@ -466,7 +507,10 @@ void JLCommandLine::parse(const QStringList &arguments)
                 ++outputCount;
                 m_request.mode = row.mode;
                 find = find || row.mode == Find;
-                (row.mode == Find ? m_request.findText : m_request.outputPath) = parser.value(QLatin1String(row.name));
+                QString &target = row.mode == Find
+                    ? m_request.findText
+                    : (row.mode == PrintQueue ? m_request.printerName : m_request.outputPath);
+                target = parser.value(QLatin1String(row.name));
             }
         }
         optionOutputs |= row.modes;
@@ -485,8 +529,12 @@ void JLCommandLine::parse(const QStringList &arguments)
                 tr("Options that change the drawing go with %1.").arg(outputOptions(optionOutputs, false)));
         if (outputCount > 1)
             return usageError(tr("Give only one of %1.").arg(outputOptions(allOutputs, true)));
-        if (m_request.outputPath.isEmpty())
+        if (m_request.mode == PrintQueue) {
+            if (m_request.printerName.trimmed().isEmpty())
+                return usageError(tr("--print needs the name of a printer."));
+        } else if (m_request.outputPath.isEmpty()) {
             return usageError(tr("The output file name is empty."));
+        }
     }
 
     const QStringList positional = parser.positionalArguments();
@@ -517,7 +565,7 @@ void JLCommandLine::parse(const QStringList &arguments)
                 m_request.drawOptions.*(row.field) = row.value;
         }
     }
-    if (m_request.mode == PrintPdf) {
+    if (m_request.mode == PrintPdf || m_request.mode == PrintQueue) {
         // The print dialog's state, built now so that every mistake in the
         // options is reported before the project is read.
         m_request.printSettings = JLPrintSettings();
@@ -526,9 +574,12 @@ void JLCommandLine::parse(const QStringList &arguments)
             if (row.kind == OptionKind::DrawSwitch && isSet(row))
                 switches.append({row.name, row.box, row.value});
         }
-        QString error = JLPrintOptions::readPrintSettings(parser, switches, &m_request.printSettings);
+        QString error = JLPrintOptions::readPrintSettings(
+            parser, switches, &m_request.printSettings, m_request.mode == PrintQueue ? &m_request.queuePaper : nullptr);
         if (error.isEmpty())
             error = JLPrintOptions::readCorrection(parser, &m_request.correction);
+        m_request.correctionGiven = parser.isSet(QStringLiteral("scale-x")) || parser.isSet(QStringLiteral("scale-y"))
+            || parser.isSet(QStringLiteral("offset"));
         if (!error.isEmpty())
             return usageError(error);
     }

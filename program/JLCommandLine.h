@@ -34,6 +34,7 @@ public:
         ExportXlsx,
         PrintPdf,
         PrintCalibration,
+        PrintQueue,
         Find,
         UsageError
     };
@@ -61,6 +62,14 @@ public:
         // The printer correction --print-pdf applies to its pages: none
         // unless --scale-x, --scale-y or --offset ask for one.
         JLPrintCorrection correction;
+        bool correctionGiven = false;
+        // --print: the printer, the paper as given (tried among the
+        // printer's own names first), the copies and whether the printer's
+        // stored calibration applies (unless a correction is given).
+        QString printerName;
+        QString queuePaper;
+        int copies = 1;
+        bool storedCalibration = true;
         // The paper and orientation of --print-calibration.
         QPageSize calibrationPaper;
         QPageLayout::Orientation calibrationOrientation = QPageLayout::Portrait;

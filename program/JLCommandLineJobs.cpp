@@ -3,12 +3,15 @@
 #include "JLApplicationContext.h"
 #include "JLApplicationFonts.h"
 #include "JLCalibrationPage.h"
+#include "JLCalibrationStore.h"
 #include "JLExcelExporter.h"
 #include "JLJackloomProject.h"
 #include "JLJsonWriter.h"
 #include "JLOutputFile.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
+#include "JLPrintOptions.h"
+#include "JLPrintTarget.h"
 #include "JLProjectJson.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
@@ -86,7 +89,10 @@ QString JLCommandLineJobs::outputRefusal(const QString &output, const QString &p
 
 int JLCommandLineJobs::run()
 {
-    const QString refusal = outputRefusal(m_request.outputPath, m_request.projectPath, m_context.settingsFilePath());
+    // A printer is no file of ours to protect.
+    const QString refusal = m_request.mode == JLCommandLine::PrintQueue
+        ? QString()
+        : outputRefusal(m_request.outputPath, m_request.projectPath, m_context.settingsFilePath());
     if (!refusal.isEmpty()) {
         printError(refusal);
         return JLCommandLine::BadUsage;
@@ -101,6 +107,7 @@ int JLCommandLineJobs::run()
     case JLCommandLine::ExportXlsx: return exportWorkbook();
     case JLCommandLine::PrintPdf: return printPdf();
     case JLCommandLine::PrintCalibration: return printCalibration();
+    case JLCommandLine::PrintQueue: return printQueue();
     case JLCommandLine::Find: return find();
     default: return JLCommandLine::BadUsage;
     }
@@ -256,34 +263,30 @@ QList<int> JLCommandLineJobs::chosenPatchbayIndices(const JLJackloomProject &pro
     return indices;
 }
 
-int JLCommandLineJobs::printPdf() const
+bool JLCommandLineJobs::printSettings(const JLJackloomProject &project, JLPrintSettings *settings, int *status) const
 {
-    int status = JLCommandLine::Success;
-    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
-    if (!project)
-        return status;
-
     // The print dialog starts from the main window's options, which bring the
     // title font; the rest was settled when the options were read.
-    JLPrintSettings settings = m_request.printSettings;
-    settings.setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
-    settings.setPatchbayCount(int(project->patchbays().size()));
+    *settings = m_request.printSettings;
+    settings->setTitleFont(JLDrawOptions::mainWindowDefaults().titleFont);
+    settings->setPatchbayCount(int(project.patchbays().size()));
     if (!m_request.patchbayNumbers.isEmpty()) {
         QString error;
-        const QList<int> indices = chosenPatchbayIndices(*project, &error);
+        const QList<int> indices = chosenPatchbayIndices(project, &error);
         if (!error.isEmpty()) {
             printError(error);
-            return JLCommandLine::BadUsage;
+            *status = JLCommandLine::BadUsage;
+            return false;
         }
-        settings.checkPatchbays(indices);
+        settings->checkPatchbays(indices);
     }
+    return true;
+}
 
-    // A job that fails half-way leaves no truncated PDF behind, keeps an
-    // older file whole and never passes for a success.
-    JLPrintJob job(&m_context, *project, settings);
-    job.setCorrection(m_request.correction);
-    switch (job.writePdf(m_request.outputPath, QFileInfo(m_request.projectPath).completeBaseName(), nullptr,
-                         settings.pageFrom(), settings.pageTo())) {
+int JLCommandLineJobs::printStatus(const JLPrintJob &job, int outcome, const JLPrintSettings &settings,
+                                   const QString &failure) const
+{
+    switch (JLPrintJob::Outcome(outcome)) {
     case JLPrintJob::Outcome::Done: return JLCommandLine::Success;
     case JLPrintJob::Outcome::RangeOutside:
         printError(QCoreApplication::translate("JLCommandLineJobs", "--pages %1-%2: the layout has %n page(s).",
@@ -294,8 +297,97 @@ int JLCommandLineJobs::printPdf() const
     case JLPrintJob::Outcome::Refused: printError(job.errorString()); return JLCommandLine::Failure;
     case JLPrintJob::Outcome::Failed: break;
     }
-    printError(tr("Could not write %1: %2").arg(m_request.outputPath, job.errorString()));
+    printError(failure);
     return JLCommandLine::Failure;
+}
+
+int JLCommandLineJobs::printPdf() const
+{
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    JLPrintSettings settings;
+    if (!printSettings(*project, &settings, &status))
+        return status;
+
+    // A job that fails half-way leaves no truncated PDF behind, keeps an
+    // older file whole and never passes for a success.
+    JLPrintJob job(&m_context, *project, settings);
+    job.setCorrection(m_request.correction);
+    const JLPrintJob::Outcome outcome =
+        job.writePdf(m_request.outputPath, QFileInfo(m_request.projectPath).completeBaseName(), nullptr,
+                     settings.pageFrom(), settings.pageTo());
+    return printStatus(job, int(outcome), settings,
+                       tr("Could not write %1: %2").arg(m_request.outputPath, job.errorString()));
+}
+
+int JLCommandLineJobs::printQueue() const
+{
+    // The printer first: a name that is wrong is the mistake to report,
+    // whatever the project holds.
+    JLPrintTarget target;
+    if (!target.choose(m_request.printerName, false)) {
+        printError(tr("There is no printer named %1.").arg(m_request.printerName));
+        return JLCommandLine::Failure;
+    }
+    int status = JLCommandLine::Success;
+    const std::unique_ptr<JLJackloomProject> project = loadProject(&status);
+    if (!project)
+        return status;
+    JLPrintSettings settings;
+    if (!printSettings(*project, &settings, &status))
+        return status;
+    QPrinter *printer = target.createPrinter(settings);
+    if (!printer) {
+        printError(tr("There is no printer named %1.").arg(m_request.printerName));
+        return JLCommandLine::Failure;
+    }
+    // The paper as the print dialog would choose it: one of the printer's
+    // own by its name (the dialog's names or the driver's), else a paper
+    // the dialog knows or a size, sent to the driver as a custom one;
+    // without --paper the printer's own default.
+    QString paper = m_request.queuePaper.isEmpty() ? target.preferredPageSizeName() : m_request.queuePaper;
+    // The driver's own key ("tz-12") names its paper as well as the text the
+    // dialog lists.
+    const QList<QPageSize> &sizes = target.pageSizes();
+    for (qsizetype i = 0; i < sizes.size(); ++i) {
+        if (sizes.at(i).key().compare(paper, Qt::CaseInsensitive) == 0)
+            paper = sizes.at(i).name();
+    }
+    if (!target.setPageSize(paper, settings)) {
+        const QPageSize size = JLPrintOptions::paperNamed(paper);
+        if (!size.isValid()) {
+            printError(tr("Unknown paper \"%1\" for %2; it offers: %3; or give a size in millimetres as WxH, e.g. "
+                          "12x100mm.")
+                           .arg(paper, m_request.printerName, target.pageSizeNames().join(QStringLiteral(", "))));
+            return JLCommandLine::BadUsage;
+        }
+        printer->setPageSize(size);
+        printer->setPageOrientation(settings.orientation());
+        settings.setPageSize(size);
+    }
+    if (settings.overridesMargins())
+        target.applyMargins(settings, true, settings.overrideMarginsMm());
+    // A printer that has no colour would halftone grey frames into dots;
+    // --black-and-white asks for it on any printer.
+    if (!settings.blackAndWhite())
+        target.applyColorDefault(settings);
+    printer->setCopyCount(m_request.copies);
+    printer->setDocName(JLPrintJob::jobName(m_request.projectPath));
+
+    JLPrintJob job(&m_context, *project, settings);
+    // A correction given on the line replaces the stored one, as it would
+    // for a PDF; --no-calibration leaves both out.
+    if (m_request.correctionGiven)
+        job.setCorrection(m_request.correction);
+    else if (m_request.storedCalibration)
+        job.setCorrection(JLCalibrationStore()
+                              .correction(m_request.printerName, settings.orientation())
+                              .value_or(JLPrintCorrection()));
+    const JLPrintJob::Outcome outcome = job.print(*printer, settings.pageFrom(), settings.pageTo());
+    return printStatus(job, int(outcome), settings,
+                       tr("Could not print on %1: %2").arg(m_request.printerName, job.errorString()));
 }
 
 int JLCommandLineJobs::printCalibration() const

@@ -10,6 +10,8 @@
 class JLApplicationContext;
 class JLJackloomProject;
 class JLPatchbay;
+class JLPrintJob;
+class JLPrintSettings;
 
 // The headless runs of the command line, one per output mode. Each reads the
 // project as the window does and hands it to the job the window or the print
@@ -37,6 +39,14 @@ private:
     int exportDrawing() const;
     int exportWorkbook() const;
     int printPdf() const;
+    int printQueue() const;
+    // The print dialog's state for the project: the request's settings with
+    // the main window's title font and the chosen patchbays checked. False,
+    // with the status set, on a usage error.
+    bool printSettings(const JLJackloomProject &project, JLPrintSettings *settings, int *status) const;
+    // The exit status of a print job's outcome; what failed goes to
+    // standard error, failure when the output itself failed.
+    int printStatus(const JLPrintJob &job, int outcome, const JLPrintSettings &settings, const QString &failure) const;
     int printCalibration() const;
     int find() const;
     // The one rule for --patchbays: the project indices of the patchbays

@@ -73,16 +73,37 @@ QString readOrientation(const QCommandLineParser &parser, QPageLayout::Orientati
     return QString();
 }
 
+QPageSize paperNamed(const QString &name)
+{
+    const QPageSize standard = JLPaperSizes::standardSize(name);
+    if (standard.isValid())
+        return standard;
+    static const QRegularExpression custom(
+        QStringLiteral("^\\s*(\\d{1,5}(?:\\.\\d{1,3})?)\\s*[xX\u00D7]\\s*(\\d{1,5}(?:\\.\\d{1,3})?)\\s*mm\\s*$"));
+    const QRegularExpressionMatch match = custom.match(name);
+    if (!match.hasMatch())
+        return QPageSize();
+    const QSizeF mm(match.captured(1).toDouble(), match.captured(2).toDouble());
+    auto inBounds = [](double side) { return side >= kMinCustomPaperMm && side <= kMaxCustomPaperMm; };
+    if (!inBounds(mm.width()) || !inBounds(mm.height()))
+        return QPageSize();
+    // Exactly this size: a tape's page must not snap to a standard paper
+    // a little wider.
+    return QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
 QString readPaper(const QCommandLineParser &parser, QPageSize *size)
 {
     if (!parser.isSet(QStringLiteral("paper")))
         return QString();
     const QString name = parser.value(QStringLiteral("paper")).trimmed();
-    const QPageSize named = JLPaperSizes::standardSize(name);
+    const QPageSize named = paperNamed(name);
     if (!named.isValid())
         return tr("Unknown paper \"%1\"; name it as the print dialog lists it, e.g. A4, \"Letter / ANSI A\" or "
-                  "\"JIS B5\".")
-            .arg(name);
+                  "\"JIS B5\", or give its size in millimetres as WxH, from %2 to %3 mm a side, e.g. 12x100mm.")
+            .arg(name)
+            .arg(kMinCustomPaperMm)
+            .arg(kMaxCustomPaperMm);
     *size = named;
     return QString();
 }
@@ -134,7 +155,7 @@ QString readCorrection(const QCommandLineParser &parser, JLPrintCorrection *corr
 }
 
 QString readPrintSettings(const QCommandLineParser &parser, const QList<DrawSwitch> &switches,
-                          JLPrintSettings *settings)
+                          JLPrintSettings *settings, QString *queuePaper)
 {
     auto isSet = [&parser](const char *name) { return parser.isSet(QLatin1String(name)); };
     auto value = [&parser](const char *name) { return parser.value(QLatin1String(name)).trimmed(); };
@@ -186,10 +207,15 @@ QString readPrintSettings(const QCommandLineParser &parser, const QList<DrawSwit
 
     QPageSize size;
     const QString paperError = readPaper(parser, &size);
-    if (!paperError.isEmpty())
+    if (queuePaper && isSet("paper"))
+        *queuePaper = value("paper");
+    else if (!paperError.isEmpty())
         return paperError;
     if (size.isValid())
         settings->setPageSize(size);
+
+    if (isSet("black-and-white"))
+        settings->setBlackAndWhite(true);
 
     if (isSet("overlap")) {
         QString text = value("overlap");

@@ -30,8 +30,18 @@ struct DrawSwitch
 QString readOrientation(const QCommandLineParser &parser, QPageLayout::Orientation fallback,
                         QPageLayout::Orientation *orientation);
 
+// Papers given by their size, WxHmm: from kMinCustomPaperMm, less than a
+// strip's height on the narrowest tape, to kMaxCustomPaperMm, 200 inches,
+// the largest page a PDF file can hold and beyond any strip of a rack.
+inline constexpr double kMinCustomPaperMm = 3;
+inline constexpr double kMaxCustomPaperMm = 5080;
+
+// The paper of that name as the print dialog lists it, or of the size
+// WxHmm ("12x482.6mm"); invalid for anything else.
+QPageSize paperNamed(const QString &name);
+
 // The paper --paper names; size stays as it is without the option. An error
-// for a name the print dialog does not list.
+// for a name the print dialog does not list and for a size out of bounds.
 QString readPaper(const QCommandLineParser &parser, QPageSize *size);
 
 // The correction --scale-x, --scale-y and --offset ask --print-pdf for, by
@@ -42,7 +52,10 @@ QString readCorrection(const QCommandLineParser &parser, JLPrintCorrection *corr
 // Fills settings from the options of --print-pdf: the mode and its preset
 // first, then the layout, then the drawing switches given, in the order
 // given, through the dialog's rules.
+// With queuePaper, for a printer whose own paper names are known only when
+// it prints, --paper is kept there as given, and a name that is neither
+// the dialog's nor a size is not an error yet.
 QString readPrintSettings(const QCommandLineParser &parser, const QList<DrawSwitch> &switches,
-                          JLPrintSettings *settings);
+                          JLPrintSettings *settings, QString *queuePaper = nullptr);
 
 } // namespace JLPrintOptions

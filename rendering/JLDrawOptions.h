@@ -19,6 +19,11 @@ struct JLDrawOptions
     bool showNotes = false;
     bool showBorders = true;
     bool noGaps = false;
+    // For printers with one-bit heads (tape, roll and label printers): the
+    // frame, guides, borders and every text solid black and no cell
+    // backgrounds, so that nothing is halftoned into dots and no text is
+    // lost on a dark fill. Only print jobs set it; the window never does.
+    bool blackAndWhite = false;
     int row = -1; // the one socket row to draw, or -1 for all
 
     // The main window's options: these defaults with the application's

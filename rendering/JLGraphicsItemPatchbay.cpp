@@ -46,9 +46,13 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     , m_rowsBefore(rowsBefore)
 {
     const JLPatchbayProperties &p = properties();
-    m_stripPen = makePen(context->colorPatchbayStripBorder(), double(kBorderUnitMm), Qt::SolidLine);
-    m_holePen = makePen(context->colorPatchbayHoles(), double(kBorderUnitMm), Qt::SolidLine);
-    m_guidePen = makePen(context->colorPrintGuides(), context->thicknessPrintGuides(), Qt::DashLine);
+    const bool black = options.blackAndWhite;
+    m_stripPen =
+        makePen(black ? QColor(Qt::black) : context->colorPatchbayStripBorder(), double(kBorderUnitMm), Qt::SolidLine);
+    m_holePen =
+        makePen(black ? QColor(Qt::black) : context->colorPatchbayHoles(), double(kBorderUnitMm), Qt::SolidLine);
+    m_guidePen =
+        makePen(black ? QColor(Qt::black) : context->colorPrintGuides(), context->thicknessPrintGuides(), Qt::DashLine);
     const int holeFontSize = int(p.holeFontSize);
     m_holeNumberFont = calibri(holeFontSize > 0 ? holeFontSize : kDefaultHoleFontSize);
     m_socketLabelFont = calibri(8);
@@ -349,7 +353,7 @@ void JLGraphicsItemPatchbay::paint(QPainter *painter, const QStyleOptionGraphics
         QRectF bounds = metrics.boundingRect(title);
         bounds.moveTopLeft(QPointF(0, px(titleTop())));
         painter->setFont(m_options.titleFont);
-        painter->setPen(m_context->colorPrintTitles());
+        painter->setPen(m_options.blackAndWhite ? QColor(Qt::black) : m_context->colorPrintTitles());
         // Unclipped, like every other text: the measured box ends at the last
         // glyph's advance, and at some resolutions its ink reaches past it.
         painter->drawText(bounds, Qt::AlignLeft | Qt::TextDontClip, title);

@@ -267,7 +267,8 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
     const QRectF rect = m_item.px(rectMm);
     // A cell of the reference background is left unfilled, so what lies below
     // shows through; an unreadable colour is not painted either.
-    if (cell.backgroundColor.isValid() && cell.backgroundColor != m_item.context()->colorPreviewBackground())
+    const bool black = m_item.options().blackAndWhite;
+    if (!black && cell.backgroundColor.isValid() && cell.backgroundColor != m_item.context()->colorPreviewBackground())
         painter->fillRect(rect, cell.backgroundColor);
 
     if (cell.bodyType == QLatin1String("ImageCell")) {
@@ -278,8 +279,9 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
 
     const QString text = drawnText(cell.body.toString());
     QFont font = drawnFont(cell.font);
-    const QPen textPen(QBrush(cell.textColor), double(JLGraphicsItemPatchbay::kTextPenMm) * m_item.pixelsPerMm(),
-                       Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    const QPen textPen(QBrush(black ? QColor(Qt::black) : cell.textColor),
+                       double(JLGraphicsItemPatchbay::kTextPenMm) * m_item.pixelsPerMm(), Qt::SolidLine, Qt::SquareCap,
+                       Qt::BevelJoin);
     // Stereo pairs: a single cell on an even position reaches towards its
     // partner; everything else is drawn narrower, centred over its sockets.
     const double d = m_item.px(m_item.pairOffset());
@@ -411,7 +413,7 @@ void JLLabelPainter::drawBorder(QPainter *painter, const JLCellGrid &grid, bool 
     if (segment == line->cend() || !segment->visible)
         return;
     painter->save();
-    painter->setPen(QPen(QBrush(segment->color),
+    painter->setPen(QPen(QBrush(m_item.options().blackAndWhite ? QColor(Qt::black) : segment->color),
                          segment->width * double(JLGraphicsItemPatchbay::kBorderUnitMm) * m_item.pixelsPerMm(),
                          Qt::PenStyle(segment->penStyle), Qt::SquareCap, Qt::BevelJoin));
     painter->drawLine(from, to);

@@ -11,7 +11,11 @@
 # DIR/output/<title>-job_<id>.pdf; its driver has no hardware margins. A
 # second queue, JackloomTestMargins, is the same printer with a driver that
 # claims a printable area smaller than every paper, different on each side
-# (see margins_pt below), for the tests of driver margins. Nothing on the
+# (see margins_pt below), for the tests of driver margins. Three more queues
+# are label printers made from their real drivers' PPDs (label_queues below):
+# a tape printer, a roll printer and a label writer. Their jobs run through
+# the drivers' own filters, and what the printer would receive is written as
+# DIR/raw/<title>-job_<id>.prn by a file backend of ours (jlfile). Nothing on the
 # machine changes: the system's CUPS, if any, is neither used nor touched,
 # and every build folder runs its own server.
 #
@@ -28,6 +32,15 @@ readonly margins_queue=JackloomTestMargins
 readonly margins_pt=(10 14 18 22)
 readonly ppd_source=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 readonly backend=/usr/lib/cups/backend/cups-pdf
+readonly system_server_bin=/usr/lib/cups
+# The label printers: queue name, driver program, PPD as that driver lists
+# it. The tests know the models (tests/JLCupsTestSupport.h): change both
+# together. A queue whose driver is missing is left out, and its tests skip.
+readonly label_queues=(
+    "JackloomTestTape ptouch ptouch:0/ppd/ptouch-driver/Brother-PT-P700-ptouch-pt.ppd"
+    "JackloomTestRoll ptouch ptouch:0/ppd/ptouch-driver/Brother-QL-570-ptouch-ql.ppd"
+    "JackloomTestLabelWriter dymo dymo:0/cups/model/lw450.ppd"
+)
 
 usage() {
     echo "usage: $0 start|stop DIR" >&2
@@ -108,7 +121,33 @@ start_server() {
     [ -x "$backend" ] && [ -r "$ppd_source" ] ||
         unavailable "the cups-pdf virtual printer is not installed (Debian package printer-driver-cups-pdf)"
 
-    mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,log,cache,state,output,cups-pdf-spool,cups-pdf-log,cups-pdf-tmp}
+    mkdir -p "$dir"/{etc/ppd,etc/ssl,spool/tmp,log,cache,state,output,raw,cups-pdf-spool,cups-pdf-log,cups-pdf-tmp}
+
+    # The server's programs are the system's, seen through a folder of ours
+    # that adds one backend: jlfile, which writes each job's printer data to
+    # a file of its own named after the job, written whole and then renamed,
+    # so that a test finds it complete or not at all.
+    local entry
+    mkdir -p "$dir/bin/backend"
+    for entry in "$system_server_bin"/*; do
+        [ "$(basename "$entry")" = backend ] || ln -s "$entry" "$dir/bin/$(basename "$entry")"
+    done
+    for entry in "$system_server_bin"/backend/*; do
+        ln -s "$entry" "$dir/bin/backend/$(basename "$entry")"
+    done
+    cat >"$dir/bin/backend/jlfile" <<'BACKEND'
+#!/bin/sh
+# jlfile:/FOLDER - writes each job to FOLDER/<title>-job_<id>.prn.
+umask 022
+[ $# -eq 0 ] && exit 0
+folder=${DEVICE_URI#jlfile:}
+name=$(printf '%s' "$3" | tr -c 'A-Za-z0-9_-' '_')-job_$1
+if [ $# -ge 6 ]; then cat "$6"; else cat; fi >"$folder/.$name.part" || exit 1
+mv "$folder/.$name.part" "$folder/$name.prn"
+BACKEND
+    chmod 755 "$dir/bin/backend/jlfile"
+    # The backend runs as the lp user.
+    chmod 777 "$dir/raw"
 
     cat >"$dir/etc/cups-files.conf" <<EOF
 ServerRoot $dir/etc
@@ -121,6 +160,7 @@ AccessLog $dir/log/access_log
 ErrorLog $dir/log/error_log
 PageLog $dir/log/page_log
 Printcap $dir/state/printcap
+ServerBin $dir/bin
 User lp
 Group lp
 SystemGroup root
@@ -212,8 +252,22 @@ EOF
         grep -v -i 'deprecated') || true
     lpstat -p "$margins_queue" >/dev/null 2>&1 ||
         echo "the queue $margins_queue could not be added: $out" >&2
-    echo "CUPS test server running: CUPS_SERVER=$socket, queues $queue (default) and $margins_queue," \
-        "output in $dir/output"
+    local label= line name driver model
+    for line in "${label_queues[@]}"; do
+        read -r name driver model <<<"$line"
+        if ! "$system_server_bin/driver/$driver" cat "$model" >"$dir/$name.ppd" 2>/dev/null; then
+            echo "the label queue $name is left out: no driver $driver $model" >&2
+            continue
+        fi
+        out=$(lpadmin -p "$name" -v "jlfile:$dir/raw" -E -P "$dir/$name.ppd" 2>&1 | grep -v -i 'deprecated') || true
+        if lpstat -p "$name" >/dev/null 2>&1; then
+            label="$label $name"
+        else
+            echo "the queue $name could not be added: $out" >&2
+        fi
+    done
+    echo "CUPS test server running: CUPS_SERVER=$socket, queues $queue (default), $margins_queue and" \
+        "label printers${label:- (none)}; output in $dir/output and $dir/raw"
 }
 
 case $action in

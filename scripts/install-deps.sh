@@ -11,7 +11,7 @@ packages=(
     fonts-dotgothic16 fonts-misaki fonts-inter
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
     openssl libxml2-utils librsvg2-bin
-    cups cups-client printer-driver-cups-pdf
+    cups cups-client printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
     clang-format
 )
 

@@ -71,6 +71,16 @@ QString cupsTestUnavailableReason()
     return QString();
 }
 
+QString cupsTestQueueUnavailableReason(const QString &queue)
+{
+    const QString reason = cupsTestUnavailableReason();
+    if (!reason.isEmpty())
+        return reason;
+    if (!lpstat({QStringLiteral("-p"), queue}).startsWith(QStringLiteral("printer ")))
+        return QStringLiteral("the CUPS test server has no queue %1 (its driver is not installed?)").arg(queue);
+    return QString();
+}
+
 QString cupsTestOutputFolder()
 {
     const QString folder = serverFolder();
@@ -80,17 +90,26 @@ QString cupsTestOutputFolder()
 QString cupsTestPpdFile()
 {
     const QString folder = serverFolder();
-    return folder.isEmpty() ? QString() : folder + QStringLiteral("/etc/ppd/") + printer() + QStringLiteral(".ppd");
+    return cupsTestPpdFile(printer());
 }
 
-QString waitForCupsOutput(const QString &documentName, QString *error, int timeoutMs)
+QString cupsTestPpdFile(const QString &queue)
 {
-    // The virtual printer names a job's file <document name>-job_<id>.pdf.
-    // The file is written while the job runs; the job is done, and the file
-    // whole, once the spooler lists the job as completed.
+    const QString folder = serverFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("/etc/ppd/") + queue + QStringLiteral(".ppd");
+}
+
+namespace {
+
+// Waits for the job of that document name on the queue: its file in the
+// folder, named <document name>-job_<id>.<suffix>, and the spooler's word
+// that the job is done.
+QString waitForJobFile(const QString &queue, const QString &folder, const QString &suffix, const QString &documentName,
+                       QString *error, int timeoutMs)
+{
     const QRegularExpression fileName(
-        QStringLiteral("^%1-job_(\\d+)\\.pdf$").arg(QRegularExpression::escape(documentName)));
-    const QDir output(cupsTestOutputFolder());
+        QStringLiteral("^%1-job_(\\d+)\\.%2$").arg(QRegularExpression::escape(documentName), suffix));
+    const QDir output(folder);
     const QDeadlineTimer deadline(timeoutMs);
     int idlePolls = 0;
     for (;;) {
@@ -100,12 +119,12 @@ QString waitForCupsOutput(const QString &documentName, QString *error, int timeo
             const QRegularExpressionMatch match = fileName.match(entry);
             if (match.hasMatch()) {
                 file = output.filePath(entry);
-                job = printer() + QLatin1Char('-') + match.captured(1);
+                job = queue + QLatin1Char('-') + match.captured(1);
             }
         }
         if (!file.isEmpty()) {
             const QStringList completed =
-                lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), printer()})
+                lpstat({QStringLiteral("-W"), QStringLiteral("completed"), QStringLiteral("-o"), queue})
                     .split(QLatin1Char('\n'));
             for (const QString &line : completed) {
                 if (line.section(QLatin1Char(' '), 0, 0) == job)
@@ -115,7 +134,7 @@ QString waitForCupsOutput(const QString &documentName, QString *error, int timeo
             // Nothing left to print and still no file: the job failed. Two
             // polls in a row, since the job may be between two filters.
             const QString pending =
-                lpstat({QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), printer()});
+                lpstat({QStringLiteral("-W"), QStringLiteral("not-completed"), QStringLiteral("-o"), queue});
             idlePolls = pending.trimmed().isEmpty() ? idlePolls + 1 : 0;
         }
         if (idlePolls >= 3 || deadline.hasExpired())
@@ -126,10 +145,29 @@ QString waitForCupsOutput(const QString &documentName, QString *error, int timeo
         *error = QStringLiteral("no output for \"%1\" in %2; the spooler's jobs:\n%3\nits log:\n%4")
                      .arg(documentName, output.path(),
                           lpstat({QStringLiteral("-l"), QStringLiteral("-W"), QStringLiteral("all"),
-                                  QStringLiteral("-o"), printer()}),
+                                  QStringLiteral("-o"), queue}),
                           tail(serverFolder() + QStringLiteral("/log/error_log"), 15));
     }
     return QString();
+}
+
+} // namespace
+
+QString waitForCupsOutput(const QString &documentName, QString *error, int timeoutMs)
+{
+    // The virtual printer names a job's file <document name>-job_<id>.pdf.
+    // The file is written while the job runs; the job is done, and the file
+    // whole, once the spooler lists the job as completed.
+    return waitForJobFile(printer(), cupsTestOutputFolder(), QStringLiteral("pdf"), documentName, error, timeoutMs);
+}
+
+QString waitForCupsLabelOutput(const QString &queue, const QString &documentName, QString *error, int timeoutMs)
+{
+    // The server's file backend writes each job whole under a hidden name
+    // and renames it: a file that is there is complete.
+    const QString folder = serverFolder();
+    return waitForJobFile(queue, folder.isEmpty() ? QString() : folder + QStringLiteral("/raw"), QStringLiteral("prn"),
+                          documentName, error, timeoutMs);
 }
 
 } // namespace JLTest

@@ -527,11 +527,12 @@ void TestCommandLine::whereOptionsGo_data()
         << QStringLiteral("--dpi goes with --export-image, --export-pdf or --export-svg.");
     QTest::newRow("no output") << L {"--no-gaps", m_project}
                                << QStringLiteral("Options that change the drawing go with --export-image, "
-                                                 "--export-pdf, --export-svg, --export-xlsx, --print-pdf or "
-                                                 "--print-calibration.");
+                                                 "--export-pdf, --export-svg, --export-xlsx, --print-pdf, "
+                                                 "--print-calibration or --print.");
     QTest::newRow("two outputs") << L {"--export-pdf", pdf, "--dump-json", "-", m_project}
                                  << QStringLiteral("Give only one of --dump-json, --export-image, --export-pdf, "
-                                                   "--export-svg, --export-xlsx, --print-pdf and --print-calibration.");
+                                                   "--export-svg, --export-xlsx, --print-pdf, --print-calibration "
+                                                   "and --print.");
     QTest::newRow("a switch is named before the resolution")
         << L {"--dump-json", "-", "--dpi", "3", "--show-titles", m_project} << "--show-titles " + drawingsOnly;
     QTest::newRow("a page layout is named before the patchbays")

@@ -583,6 +583,51 @@ private slots:
         QVERIFY(store.correction(label) == second);
     }
 
+    // A correction belongs to the paper as fed: one measured in landscape
+    // is kept beside the portrait one and applies to landscape jobs only;
+    // an entry of a file written before orientations were kept is portrait,
+    // the calibration page's default; the bound counts entries, each
+    // orientation of a printer one.
+    void storeKeepsOrientations()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("orientations.ini"));
+        writeFile(path, "[Printers]\nsize=1\n" + entry(1, "Old", "1.01"));
+        const JLCalibrationStore store(path);
+        QVERIFY(store.correction(QStringLiteral("Old"), QPageLayout::Portrait).has_value());
+        QVERIFY(!store.correction(QStringLiteral("Old"), QPageLayout::Landscape).has_value());
+
+        const JLPrintCorrection portrait = *JLPrintCorrection::make(1.004, 0.998, 0.5, -0.3, nullptr);
+        const JLPrintCorrection landscape = *JLPrintCorrection::make(0.998, 1.004, -0.3, 0.5, nullptr);
+        QString error;
+        QVERIFY2(store.setCorrection(QStringLiteral("Tape"), portrait, &error, QPageLayout::Portrait),
+                 qPrintable(error));
+        QVERIFY2(store.setCorrection(QStringLiteral("Tape"), landscape, &error, QPageLayout::Landscape),
+                 qPrintable(error));
+        QVERIFY(store.correction(QStringLiteral("Tape"), QPageLayout::Portrait) == portrait);
+        QVERIFY(store.correction(QStringLiteral("Tape"), QPageLayout::Landscape) == landscape);
+        QCOMPARE(store.corrections().size(), 3);
+        // Written back, the old entry still has no orientation.
+        const QByteArray text = readFile(path);
+        QCOMPARE(text.count("Orientation="), 1);
+        QVERIFY2(text.contains("Orientation=Landscape"), text.constData());
+
+        // A reset forgets both.
+        QVERIFY(store.reset(QStringLiteral("Tape"), &error));
+        QVERIFY(!store.correction(QStringLiteral("Tape"), QPageLayout::Portrait).has_value());
+        QVERIFY(!store.correction(QStringLiteral("Tape"), QPageLayout::Landscape).has_value());
+
+        // The bound counts entries: a full store takes no printer's second
+        // orientation.
+        QByteArray full = "[Printers]\nsize=" + QByteArray::number(JLCalibrationStore::kMaxEntries) + "\n";
+        for (int i = 1; i <= JLCalibrationStore::kMaxEntries; ++i)
+            full += entry(i, "P" + QByteArray::number(i), "1");
+        writeFile(path, full);
+        QCOMPARE(store.corrections().size(), JLCalibrationStore::kMaxEntries);
+        QVERIFY(!store.setCorrection(QStringLiteral("P1"), portrait, &error, QPageLayout::Landscape));
+        QVERIFY2(error.contains(QString::number(JLCalibrationStore::kMaxEntries)), qPrintable(error));
+        QVERIFY(store.setCorrection(QStringLiteral("P1"), portrait, &error, QPageLayout::Portrait));
+    }
+
     // What the store did not write is ignored, entry by entry, and the rest
     // of the file is still read.
     void storeRefusesBadEntries_data()
@@ -614,6 +659,8 @@ private slots:
         QTest::newRow("a name twice: the first counts") << file(2, entry(2, "Good", "1")) << L {"Good"};
         QTest::newRow("entries past the bound") << file(1000000, entry(2, "Second", "1")) << L {"Good", "Second"};
         QTest::newRow("more entries than listed") << file(1, entry(2, "Unlisted", "1")) << L {"Good"};
+        QTest::newRow("an orientation that is neither")
+            << file(2, entry(2, "Bad", "1") + "2\\Orientation=Sideways\n") << L {"Good"};
         QTest::newRow("no array") << QByteArray("[General]\nName=Good\nScaleX=1\n") << L {};
         QTest::newRow("not INI at all") << QByteArray("\x00\x01\xff[[[=\n\n==", 11) << L {};
         QTest::newRow("larger than the bound")
@@ -628,10 +675,13 @@ private slots:
         writeFile(path, file);
         const JLCalibrationStore store(path);
         QString problem;
-        const QMap<QString, JLPrintCorrection> entries = store.corrections(&problem);
-        QCOMPARE(entries.keys(), read);
+        const QMap<JLCalibrationStore::Key, JLPrintCorrection> entries = store.corrections(&problem);
+        QStringList names;
+        for (const JLCalibrationStore::Key &key : entries.keys())
+            names.append(key.printerName);
+        QCOMPARE(names, read);
         if (read.contains(QStringLiteral("Good"))) {
-            const JLPrintCorrection good = entries.value(QStringLiteral("Good"));
+            const JLPrintCorrection good = entries.value(JLCalibrationStore::Key {QStringLiteral("Good")});
             QCOMPARE(good.scaleX(), 1.01);
             QCOMPARE(good.offsetYMm(), -0.5);
         }

@@ -104,8 +104,9 @@ private slots:
                                          << kLetterPortrait;
         QTest::newRow("paper name in any letter case") << L {"--paper", "a4", "--patchbays", "1"} << 1 << kA4Landscape;
         QTest::newRow("label: the first patchbay's two strips") << L {"--mode", "label"} << 2 << kA4Landscape;
-        QTest::newRow("label: the first one listed")
-            << L {"--mode", "label", "--patchbays", "2,1"} << 1 << kA4Landscape;
+        // Desk's two strips and FX's one, in the project's order.
+        QTest::newRow("label: every one listed, in one job")
+            << L {"--mode", "label", "--patchbays", "2,1"} << 3 << kA4Landscape;
         QTest::newRow("label with margins kept by the program")
             << L {"--mode", "label", "--margins", "5,5,5,5", "--patchbays", "4"} << 3 << kA4Landscape;
         // 620 mm with its guides on 297 mm: tiles at 0, 237.6 and 323 mm.

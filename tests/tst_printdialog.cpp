@@ -1193,19 +1193,25 @@ private slots:
     void systemPrinterPrint_data()
     {
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("printed") << true;
-        QTest::newRow("cancelled in the print dialog") << false;
+        QTest::addColumn<bool>("properties");
+        QTest::newRow("printed") << true << false;
+        QTest::newRow("cancelled in the print dialog") << false << false;
+        QTest::newRow("paper changed in the platform's Properties") << true << true;
     }
 
     void systemPrinterPrint()
     {
         QFETCH(bool, accepted);
+        QFETCH(bool, properties);
         const QString missing = testPrinterMissing();
         if (!missing.isEmpty())
             QSKIP(qPrintable(missing));
         auto dialog = openDialog(false);
         auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
         targets->setCurrentIndex(targets->findText(kTestPrinter));
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::A5).name()));
+        const QSizeF chosenPt = dialog->currentPrinter()->pageLayout().fullRect(QPageLayout::Point).size();
         const int pages = pageCount(*dialog);
         QPrinter *asked = nullptr;
         int askedFrom = -1;
@@ -1219,6 +1225,12 @@ private slots:
             askedFrom = printer->fromPage();
             askedTo = printer->toPage();
             printer->setDocName(document);
+            // The platform's Properties put the printer back on the
+            // driver's default paper and turn it, as they do.
+            if (properties) {
+                printer->setPageSize(QPageSize(QPageSize::A4));
+                printer->setPageOrientation(QPageLayout::Portrait);
+            }
             return accepted && pageCount == pages;
         });
         QPrinter *printer = dialog->currentPrinter();
@@ -1235,7 +1247,21 @@ private slots:
             QString error;
             const QString output = JLTest::waitForCupsOutput(document, &error);
             QVERIFY2(!output.isEmpty(), qPrintable(error));
-            QCOMPARE(JLTest::pdfPageSizes(output).size(), pages);
+            const QList<QSizeF> sizes = JLTest::pdfPageSizes(output);
+            QCOMPARE(sizes.size(), pages);
+            // On the paper chosen and previewed here, whatever the platform's
+            // dialog did (the spooler may feed the page turned).
+            const QSizeF size = sizes.first();
+            // Whole points either side: A5 is 420.94 x 595.28 pt.
+            auto near = [](double a, double b) { return qAbs(a - b) <= 1.5; };
+            const bool same = (near(size.width(), chosenPt.width()) && near(size.height(), chosenPt.height()))
+                || (near(size.width(), chosenPt.height()) && near(size.height(), chosenPt.width()));
+            QVERIFY2(same,
+                     qPrintable(QStringLiteral("%1 x %2 pt, chosen %3 x %4 pt")
+                                    .arg(size.width())
+                                    .arg(size.height())
+                                    .arg(chosenPt.width())
+                                    .arg(chosenPt.height())));
         }
     }
 
@@ -1270,7 +1296,9 @@ private slots:
         targets->setCurrentIndex(targets->findText(kTestPrinter));
         auto *label = child<QLabel>(*dialog, "labelCalibration");
         auto *reset = child<QPushButton>(*dialog, "pushButtonResetCalibration");
-        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+        // Kept per orientation of the paper as fed; the dialog opens in
+        // landscape.
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated for landscape."));
         QVERIFY(child<QPushButton>(*dialog, "pushButtonCalibrate")->isEnabled());
         QVERIFY(!reset->isEnabled());
 
@@ -1325,7 +1353,7 @@ private slots:
         QCOMPARE(m_errors.size(), 1);
         QVERIFY2(m_errors.first().text.contains(QStringLiteral("out of paper")), qPrintable(m_errors.first().text));
         m_errors.clear();
-        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated for portrait."));
 
         dialog->setCalibrationRunner(runner);
         measured = {99.6, 100.2, 20.3, 19.5};
@@ -1336,14 +1364,14 @@ private slots:
         QVERIFY(m_errors.isEmpty());
         // 100 / 99.6 = 100.4 %, 100 / 100.2 = 99.8 %, 20 − 20.3 · 1.004 = −0.4,
         // 20 − 19.5 · 0.998 = 0.5.
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.4 %, Y 99.8 %, offset -0.4, 0.5 mm"));
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.4 %, Y 99.8 %, offset -0.4, 0.5 mm (portrait)"));
         QVERIFY(reset->isEnabled());
         QVERIFY(store.correction(kTestPrinter) == dialog->correction());
         QCOMPARE(dialog->correction().scaleX(), 100 / 99.6);
 
         measured = {100.0, 100.0, 24.5, 17.0};
         calibrate->click();
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm (portrait)"));
 
         // A square measured 80 mm wide is not a printer's error.
         measured = {80.0, 100.0, 20.0, 20.0};
@@ -1354,7 +1382,7 @@ private slots:
         QVERIFY2(m_errors.first().text.contains(QStringLiteral("between 90 % and 110 %")),
                  qPrintable(m_errors.first().text));
         m_errors.clear();
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm (portrait)"));
         QCOMPARE(store.correction(kTestPrinter)->offsetXMm(), -4.5);
 
         // Other printers have a correction of their own, the PDF target none.
@@ -1363,8 +1391,15 @@ private slots:
         targets->setCurrentIndex(targets->findText(kTestPrinter));
         QCOMPARE(dialog->correction().offsetXMm(), -4.5);
 
+        // Measured in portrait, it does not hold for landscape.
+        child<QRadioButton>(*dialog, "radioButtonOrientationLandscape")->click();
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated for landscape."));
+        QVERIFY(dialog->correction().isIdentity());
+        child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        QCOMPARE(dialog->correction().offsetXMm(), -4.5);
+
         reset->click();
-        QCOMPARE(label->text(), QStringLiteral("Not calibrated."));
+        QCOMPARE(label->text(), QStringLiteral("Not calibrated for portrait."));
         QVERIFY(!store.correction(kTestPrinter).has_value());
         QVERIFY(dialog->correction().isIdentity());
         QVERIFY(!reset->isEnabled());
@@ -1397,9 +1432,10 @@ private slots:
         papers->setCurrentIndex(papers->findText(QPageSize(QPageSize::A4).name()));
         // FX: one strip of 4 sockets, 40 mm.
         child<QListWidget>(*dialog, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(dialog->settings().checkedPatchbays(), QList<int>({1}));
         QCOMPARE(child<QLabel>(*dialog, "labelCalibration")->text(),
-                 QStringLiteral("Calibrated: X 105.0 %, Y 95.0 %, offset 5.0, 8.0 mm"));
+                 QStringLiteral("Calibrated: X 105.0 %, Y 95.0 %, offset 5.0, 8.0 mm (portrait)"));
 
         QTemporaryDir folder;
         // What the preview is given to draw, on a PDF printer of its own.
@@ -1438,6 +1474,7 @@ private slots:
         child<QRadioButton>(*again, "radioButtonModeSingleRow")->click();
         child<QRadioButton>(*again, "radioButtonOrientationPortrait")->click();
         child<QListWidget>(*again, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        child<QListWidget>(*again, "listWidgetPatchbays")->item(0)->setCheckState(Qt::Unchecked);
         const QString file = folder.filePath(QStringLiteral("saved.pdf"));
         again->setFileChooser([&](QWidget *, const QString &, const QString &, const QString &, bool) { return file; });
         child<QPushButton>(*again, "pushButtonPrintToPDF")->click();

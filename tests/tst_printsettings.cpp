@@ -254,8 +254,10 @@ private slots:
         QTest::newRow("single: All does nothing")
             << single << QStringList {"+2", "all"} << QList<bool> {false, false, true};
         QTest::newRow("single: First") << single << QStringList {"+2", "first"} << QList<bool> {true, false, false};
-        QTest::newRow("label printer: one only")
-            << int(S::LabelPrinter) << QStringList {"+1", "+2", "-2"} << QList<bool> {false, false, true};
+        QTest::newRow("label printer: as many as checked")
+            << int(S::LabelPrinter) << QStringList {"+1", "+2", "-2"} << QList<bool> {true, true, false};
+        QTest::newRow("label printer: All")
+            << int(S::LabelPrinter) << QStringList {"all"} << QList<bool> {true, true, true};
         QTest::newRow("all: uncheck one") << all << QStringList {"-1"} << QList<bool> {true, false, true};
         QTest::newRow("all: uncheck every one")
             << all << QStringList {"-0", "-1", "-2"} << QList<bool> {false, false, false};
@@ -292,7 +294,8 @@ private slots:
 
         QTest::newRow("all: exactly those") << int(S::AllPatchbays) << QList<int> {2, 0} << QList<int> {0, 2};
         QTest::newRow("single: the first given") << int(S::SinglePatchbay) << QList<int> {2, 0} << QList<int> {2};
-        QTest::newRow("label printer: the first given") << int(S::LabelPrinter) << QList<int> {1, 2} << QList<int> {1};
+        QTest::newRow("label printer: every one given")
+            << int(S::LabelPrinter) << QList<int> {2, 1} << QList<int> {1, 2};
         QTest::newRow("out of range ignored") << int(S::AllPatchbays) << QList<int> {7, 1, -1} << QList<int> {1};
     }
 

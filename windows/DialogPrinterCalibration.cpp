@@ -102,7 +102,7 @@ void DialogPrinterCalibration::accept()
         m_reportError(this, tr("Calibration"), error);
         return;
     }
-    if (!m_store.setCorrection(m_printerName, *correction, &error)) {
+    if (!m_store.setCorrection(m_printerName, *correction, &error, m_orientation)) {
         m_reportError(this, tr("Error"), error);
         return;
     }

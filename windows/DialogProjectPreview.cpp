@@ -11,6 +11,7 @@
 #include "JLJackloomUpdatesController.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
+#include "JLPrintJob.h"
 #include "JLProjectFollower.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
@@ -371,6 +372,7 @@ void DialogProjectPreview::actionPrint_clicked()
     if (!m_project)
         return;
     DialogProjectPrint dialog(m_context, m_project, m_options, m_printChoices, this);
+    dialog.setJobName(JLPrintJob::jobName(m_follower->path()));
     m_runPrintDialog(dialog);
     // The print settings last until the program ends, however the dialog
     // was left. The window draws every row: the row the dialog ends on is

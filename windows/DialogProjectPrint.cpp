@@ -128,6 +128,8 @@ JLDrawOptions DialogProjectPrint::options() const
 {
     JLDrawOptions options = m_settings.drawOptions();
     options.row = m_row;
+    // Black and white belongs to the printer, never to the window.
+    options.blackAndWhite = false;
     return options;
 }
 
@@ -313,6 +315,8 @@ void DialogProjectPrint::on_radioButtonOrientationLandscape_toggled(bool checked
     if (!checked)
         return;
     m_settings.setOrientation(QPageLayout::Landscape);
+    // Calibration is kept per orientation of the paper as fed.
+    updateCalibration();
     if (m_target.printer()) {
         m_target.setOrientation(QPageLayout::Landscape);
         updatePageImage();
@@ -326,6 +330,7 @@ void DialogProjectPrint::on_radioButtonOrientationPortrait_toggled(bool checked)
     if (!checked)
         return;
     m_settings.setOrientation(QPageLayout::Portrait);
+    updateCalibration();
     if (m_target.printer()) {
         m_target.setOrientation(QPageLayout::Portrait);
         updatePageImage();
@@ -408,6 +413,7 @@ void DialogProjectPrint::on_comboBoxPrinters_currentTextChanged(const QString &t
 {
     m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
     populatePageSizes(text);
+    m_target.applyColorDefault(m_settings);
     updateDuplexModes();
     updateCalibration();
     rebuildPrinter();
@@ -677,16 +683,19 @@ void DialogProjectPrint::updateCalibration()
     const bool printer = !isPdfTarget() && m_target.isAvailable();
     m_correction = JLPrintCorrection();
     if (printer) {
-        if (const std::optional<JLPrintCorrection> stored = m_calibrationStore.correction(m_target.name()))
+        if (const std::optional<JLPrintCorrection> stored =
+                m_calibrationStore.correction(m_target.name(), m_settings.orientation()))
             m_correction = *stored;
     }
     QString text;
     if (!printer)
         text = tr("A PDF file is never corrected; calibrate a printer.");
     else if (m_correction.isIdentity())
-        text = tr("Not calibrated.");
+        text = m_settings.orientation() == QPageLayout::Landscape ? tr("Not calibrated for landscape.")
+                                                                  : tr("Not calibrated for portrait.");
     else
-        text = m_correction.summary();
+        text = (m_settings.orientation() == QPageLayout::Landscape ? tr("%1 (landscape)") : tr("%1 (portrait)"))
+                   .arg(m_correction.summary());
     m_ui.labelCalibration->setText(text);
     m_ui.pushButtonCalibrate->setEnabled(printer);
     m_ui.pushButtonResetCalibration->setEnabled(printer && !m_correction.isIdentity());
@@ -755,8 +764,17 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
     m_target.setDuplex(QPrinter::DuplexMode(std::max(0, m_ui.comboBoxDuplexMode->currentIndex())));
     printer->setPrintRange(QPrinter::PageRange);
     printer->setFromTo(pageFrom, pageTo);
+    // The platform's dialog, its Properties above all, may put the printer
+    // on the driver's default paper, orientation or margins without a word:
+    // the job is the one previewed here, on the paper chosen here.
+    const QPageLayout chosen = printer->pageLayout();
+    const bool fullPage = printer->fullPage();
     if (!m_runPrintDialog(this, printer, m_preview->pageCount()))
         return;
+    if (printer->fullPage() != fullPage)
+        printer->setFullPage(fullPage);
+    if (!printer->pageLayout().isEquivalentTo(chosen) || printer->pageLayout().margins() != chosen.margins())
+        printer->setPageLayout(chosen);
     if (printer->printRange() == QPrinter::PageRange) {
         pageFrom = printer->fromPage();
         pageTo = printer->toPage();
@@ -770,7 +788,10 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
     // to a file: the correction is the one of where the pages now go.
     JLPrintCorrection correction;
     if (printer->outputFormat() == QPrinter::NativeFormat && printer->outputFileName().isEmpty())
-        correction = m_calibrationStore.correction(printer->printerName()).value_or(JLPrintCorrection());
+        correction = m_calibrationStore.correction(printer->printerName(), printer->pageLayout().orientation())
+                         .value_or(JLPrintCorrection());
+    if (!m_jobName.isEmpty())
+        printer->setDocName(m_jobName);
     JLPrintJob job(m_context, *m_project, m_settings);
     job.setCorrection(correction);
     if (!reportJob(job, job.print(*printer, pageFrom, pageTo), tr("Could not print.")))

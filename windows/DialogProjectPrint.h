@@ -69,6 +69,10 @@ public:
     JLPrintSettings::Choices choices() const { return m_settings.choices(); }
     const JLPrintSettings &settings() const { return m_settings; }
 
+    // The name the printer's queue lists the job under (JLPrintJob::jobName).
+    void setJobName(const QString &name) { m_jobName = name; }
+    const QString &jobName() const { return m_jobName; }
+
     QPrinter *currentPrinter() const { return m_target.printer(); }
     QPrintPreviewWidget *preview() const { return m_preview; }
     // The page sizes offered for the current target, in offer order.
@@ -195,6 +199,7 @@ private:
 
     // calibration.ini in the user's configuration folder.
     JLCalibrationStore m_calibrationStore;
+    QString m_jobName;
     JLPrintCorrection m_correction;
 
     PlatformPrintDialog m_runPrintDialog;

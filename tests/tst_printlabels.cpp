@@ -1,0 +1,409 @@
+// Label strips printed on label printers through their own drivers: queues
+// of the private CUPS server made from the PPDs of a tape printer, a roll
+// printer and a label writer, whose printer data is decoded back into dots
+// (JLLabelRasterDecoder) and measured. What reaches the tape is what the
+// installer sticks on the panel: the strip's length and height must be those
+// of the model. Without a server, or without a queue's driver, the cases
+// skip, saying why.
+
+#include "JLCupsTestSupport.h"
+#include "JLLabelRasterDecoder.h"
+#include "JLProcessTestSupport.h"
+#include "JLRenderTestSupport.h"
+#include "JLTestSupport.h"
+
+#include "JLPageLayoutEngine.h"
+#include "JLPrintJob.h"
+#include "JLPrintSettings.h"
+#include "JLPrintTarget.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+
+using S = JLPrintSettings;
+
+constexpr double kMmPerInch = 25.4;
+// Within this of the model, a strip fits its panel: three dots at 300 dpi,
+// two at 180.
+constexpr double kToleranceMm = 0.3;
+
+enum class Language { Tape, LabelWriter };
+
+struct Queue
+{
+    const char *name;
+    int dotsPerInch;
+    Language language;
+};
+
+Queue queueNamed(const QString &name)
+{
+    static const Queue queues[] = {
+        {JLTest::kCupsTapeTestPrinter, 180, Language::Tape},
+        {JLTest::kCupsRollTestPrinter, 300, Language::Tape},
+        {JLTest::kCupsLabelWriterTestPrinter, 300, Language::LabelWriter},
+    };
+    for (const Queue &queue : queues) {
+        if (name == QLatin1String(queue.name))
+            return queue;
+    }
+    return {nullptr, 0, Language::Tape};
+}
+
+// One patchbay of one row of holes sockets 10 mm wide under a strip
+// stripMm high: a strip holes × 10 mm long.
+QString panel(int holes, double stripMm, const QString &name)
+{
+    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"%2\" "
+                          "RowSplitInto=\"1\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
+                          "<mmLabelHoleHeight>%3</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
+                          "<mmHoleDiameter>8</mmHoleDiameter></Properties></Patchbay>")
+        .arg(name)
+        .arg(holes)
+        .arg(stripMm);
+}
+
+// The file name the server's backend makes of a job's title: every byte
+// of its UTF-8 but letters, digits, '-' and '_' becomes '_'.
+QString backendName(const QString &title)
+{
+    QString name;
+    for (const char byte : title.toUtf8()) {
+        const bool plain = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9')
+            || byte == '-' || byte == '_';
+        name += plain ? QLatin1Char(byte) : QLatin1Char('_');
+    }
+    return name;
+}
+
+// The bounding box of the ink on a decoded page, in dots.
+QRect inkBounds(const QImage &page)
+{
+    int left = page.width(), top = page.height(), right = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        const uchar *line = page.constScanLine(y);
+        for (int x = 0; x < page.width(); ++x) {
+            if (line[x] < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+class TestPrintLabels : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<JLApplicationContext> m_context;
+    int m_jobs = 0;
+
+    // Prints the project's first patchbay in Label Printer mode on the
+    // queue's paper of that name, as the print dialog's job does, and
+    // returns the pages the printer would print; empty with a message when
+    // the job did not come out.
+    QList<QImage> decode(const QString &queue, const QString &file, QString *error)
+    {
+        QFile data(file);
+        if (!data.open(QIODevice::ReadOnly)) {
+            *error = data.errorString();
+            return {};
+        }
+        const Queue model = queueNamed(queue);
+        return model.language == Language::Tape ? JLTest::decodeTapeRaster(data.readAll(), error)
+                                                : JLTest::decodeLabelWriterRaster(data.readAll(), error);
+    }
+
+    // Checks that the first page holds a strip of the model's length and
+    // height, lines fed along it and the head's dots across it.
+    static void checkStrip(const QList<QImage> &pages, const QString &queue, double lengthMm, double heightMm)
+    {
+        QVERIFY(!pages.isEmpty());
+        const QRect ink = inkBounds(pages.first());
+        QVERIFY(!ink.isNull());
+        const double mmPerDot = kMmPerInch / queueNamed(queue).dotsPerInch;
+        const double length = ink.height() * mmPerDot;
+        const double height = ink.width() * mmPerDot;
+        QVERIFY2(qAbs(length - lengthMm) <= kToleranceMm, qPrintable(QStringLiteral("length %1 mm").arg(length)));
+        QVERIFY2(qAbs(height - heightMm) <= kToleranceMm, qPrintable(QStringLiteral("height %1 mm").arg(height)));
+        // The frame's four lines are solid, not halftoned into dots: the
+        // queues print no colour, so the job is in black and white.
+        const QImage &page = pages.first();
+        int gaps = 0;
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            gaps += (page.pixelColor(x, ink.top()).value() > 127) + (page.pixelColor(x, ink.bottom()).value() > 127);
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            gaps += (page.pixelColor(ink.left(), y).value() > 127) + (page.pixelColor(ink.right(), y).value() > 127);
+        QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 dots missing from the frame").arg(gaps)));
+    }
+
+    QList<QImage> printLabels(const QString &queue, const QString &paper, QPageLayout::Orientation orientation,
+                              const QString &projectXml, QString *error)
+    {
+        QString problem;
+        std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(*m_context, projectXml, &problem);
+        if (!project || !problem.isNull()) {
+            *error = QStringLiteral("the fixture does not load: %1").arg(problem);
+            return {};
+        }
+        S settings(JLDrawOptions::mainWindowDefaults(), int(project->patchbays().size()));
+        settings.setMode(S::LabelPrinter);
+        settings.setOrientation(orientation);
+        JLPrintTarget target;
+        if (!target.choose(queue, false) || !target.createPrinter(settings)) {
+            *error = QStringLiteral("the queue cannot be chosen");
+            return {};
+        }
+        // As the dialog does on choosing the printer.
+        target.applyColorDefault(settings);
+        if (!target.setPageSize(paper, settings)) {
+            *error = QStringLiteral("no paper \"%1\" among %2").arg(paper, target.pageSizeNames().join(u", "));
+            return {};
+        }
+        QPrinter *printer = target.printer();
+        // A name no other job of the run has: tests print at the same time.
+        const QString name =
+            QStringLiteral("jackloom-labels-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);
+        printer->setDocName(name);
+        JLPrintJob job(m_context.get(), *project, settings);
+        if (job.print(*printer, 0, 0) != JLPrintJob::Outcome::Done) {
+            *error = job.errorString();
+            return {};
+        }
+        target.release();
+        const QString file = JLTest::waitForCupsLabelOutput(queue, name, error);
+        return file.isEmpty() ? QList<QImage>() : decode(queue, file, error);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        JLTest::isolateUserFolders(m_dir);
+        // The cases that print skip on their own without a server.
+        m_context = JLTest::makeContext();
+    }
+
+    // --- the page check ---
+
+    // A tape holds a strip when it is as high as the strip, to half a point,
+    // whatever the width of the tape; along the strip 10 mm are needed.
+    void pageCheck_data()
+    {
+        QTest::addColumn<double>("stripMm");
+        QTest::addColumn<QSizeF>("areaMm");
+        QTest::addColumn<bool>("fits");
+
+        const double point = 25.4 / 72;
+        QTest::newRow("6 mm strip, 9 mm tape") << 6.0 << QSizeF(100.2, 9.2) << true;
+        QTest::newRow("6 mm strip, 6 mm tape") << 6.0 << QSizeF(100.2, 17 * point) << true;
+        QTest::newRow("12 mm strip, 12 mm tape of 34 pt") << 12.0 << QSizeF(100.2, 34 * point) << true;
+        QTest::newRow("12 mm strip, 33 pt") << 12.0 << QSizeF(100.2, 33 * point) << false;
+        QTest::newRow("9 mm strip, 6 mm tape") << 9.0 << QSizeF(100.2, 17 * point) << false;
+        QTest::newRow("10 mm along the strip") << 6.0 << QSizeF(10.0 - 0.5 * point, 9.2) << true;
+        QTest::newRow("9 mm along the strip") << 6.0 << QSizeF(9.0, 9.2) << false;
+    }
+
+    void pageCheck()
+    {
+        QFETCH(double, stripMm);
+        QFETCH(QSizeF, areaMm);
+        QFETCH(bool, fits);
+        QString problem;
+        const std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QStringLiteral("3.0"), panel(4, stripMm, QStringLiteral("Strip"))),
+            &problem);
+        QVERIFY2(project && problem.isNull(), qPrintable(problem));
+        S settings(JLDrawOptions::mainWindowDefaults(), 1);
+        settings.setMode(S::LabelPrinter);
+        QCOMPARE(JLPageLayoutEngine::tallestStripMm(m_context.get(), *project, settings), stripMm);
+        const QString refusal = JLPageLayoutEngine::pageAreaProblem(m_context.get(), *project, settings, areaMm);
+        QVERIFY2(refusal.isNull() == fits, qPrintable(refusal));
+    }
+
+    // --- the decoders, on data made here ---
+
+    void decodeTape()
+    {
+        // Compression on; a blank line, a packed line of 0xF0 then 0x0F x 2,
+        // a raw-count line; the page ends; a second page of one blank line.
+        QByteArray data(10, '\0');
+        data += "\x1b@\x1biz";
+        data += QByteArray(10, '\0');
+        data += QByteArrayLiteral("M\x02Z");
+        data += QByteArrayLiteral("G\x04\x00\x00\xf0\xff\x0f");
+        data += QByteArrayLiteral("\x0cZ\x1a");
+        QString error;
+        const QList<QImage> pages = JLTest::decodeTapeRaster(data, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), 2);
+        QCOMPARE(pages[0].height(), 2);
+        QCOMPARE(pages[0].width(), 24);
+        QCOMPARE(inkBounds(pages[0]), QRect(QPoint(0, 1), QPoint(23, 1)));
+        QCOMPARE(pages[0].pixelColor(4, 1).value(), 255);
+        QCOMPARE(pages[1].height(), 1);
+        QVERIFY(inkBounds(pages[1]).isNull());
+
+        // Cut short: a message, never a page.
+        QVERIFY(JLTest::decodeTapeRaster(data.left(data.size() - 4), &error).isEmpty());
+        QVERIFY(!error.isEmpty());
+    }
+
+    void decodeLabelWriter()
+    {
+        // Two bytes a line after one blank byte; a raw line, two skipped
+        // lines, a line in runs (3 white, 10 black, 3 white); the page ends
+        // twice.
+        QByteArray data(20, '\x1b');
+        data += QByteArrayLiteral("\x1b"
+                                  "D\x02\x1b"
+                                  "B\x01\x16\xff\x00\x1b"
+                                  "f\x01\x02\x17\x02\x89\x02\x1bG\x1b"
+                                  "E");
+        QString error;
+        const QList<QImage> pages = JLTest::decodeLabelWriterRaster(data, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), 1);
+        QCOMPARE(pages[0].height(), 4);
+        QCOMPARE(pages[0].width(), 24);
+        QCOMPARE(inkBounds(pages[0]), QRect(QPoint(8, 0), QPoint(20, 3)));
+        QCOMPARE(pages[0].pixelColor(11, 3).value(), 0);
+        QCOMPARE(pages[0].pixelColor(10, 3).value(), 255);
+        QCOMPARE(pages[0].pixelColor(10, 1).value(), 255);
+        QCOMPARE(pages[0].pixelColor(21, 3).value(), 255);
+    }
+
+    // --- strips through the drivers ---
+
+    // A strip comes out at the model's length and height, wherever the
+    // driver put it on the tape.
+    void stripTrueToScale_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<int>("holes");
+        QTest::addColumn<double>("stripMm");
+
+        QTest::newRow("tape 12 mm, 40 mm strip")
+            << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12mm (TZ Tape)" << 4 << 10.0;
+        QTest::newRow("tape 24 mm, 80 mm strip")
+            << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "24mm (TZ Tape)" << 8 << 15.0;
+    }
+
+    void stripTrueToScale()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(int, holes);
+        QFETCH(double, stripMm);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+
+        QString error;
+        const QList<QImage> pages = printLabels(
+            queue, paper, QPageLayout::Landscape,
+            JLTest::projectXml(QStringLiteral("3.0"), panel(holes, stripMm, QStringLiteral("Strip"))), &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        checkStrip(pages, queue, holes * 10.0, stripMm);
+    }
+
+    // --- the command line's --print ---
+
+    // The same job from the command line, on the queue's own paper names,
+    // named after the project.
+    void printFromCommandLine_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper");
+
+        QTest::newRow("tape, its own paper name")
+            << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12mm (TZ Tape)";
+        QTest::newRow("tape, the driver's key") << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "tz-12";
+    }
+
+    void printFromCommandLine()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QString base = QStringLiteral("cli-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);
+        const QString project = JLTest::writeProjectFile(
+            m_dir, base + QStringLiteral(".jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), panel(4, 10, QStringLiteral("Strip"))).toUtf8());
+        QVERIFY(!project.isEmpty());
+        const JLTest::ProgramRun run =
+            JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                               {QStringLiteral("--print"), queue, QStringLiteral("--mode"), QStringLiteral("label"),
+                                QStringLiteral("--paper"), paper, project});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        // The queue lists the job as the window's title names the project.
+        QString error;
+        const QString file =
+            JLTest::waitForCupsLabelOutput(queue, backendName(base + QStringLiteral(" \u2013 labels")), &error);
+        QVERIFY2(!file.isEmpty(), qPrintable(error));
+        checkStrip(decode(queue, file, &error), queue, 40.0, 10.0);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+    }
+
+    // What cannot be printed is said in one line, with the exit status of
+    // every other job: 1 for a printer that is not there, 2 for a mistake
+    // on the line.
+    void printFromCommandLineRefused_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        // Lines on standard error: a mistake found in the options adds the
+        // pointer to --help.
+        QTest::addColumn<int>("lines");
+
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        QTest::newRow("no such printer") << QStringList {"--print", "JackloomNoSuchQueue"} << 1
+                                         << "There is no printer named JackloomNoSuchQueue." << 1;
+        QTest::newRow("a paper the printer does not have")
+            << QStringList {"--print", tape, "--paper", "A11"} << 2 << "Unknown paper \"A11\" for " + tape << 1;
+        QTest::newRow("no copies") << QStringList {"--print", tape, "--copies", "0"} << 2
+                                   << "--copies takes a number from 1 to 999." << 2;
+        QTest::newRow("copies with a PDF")
+            << QStringList {"--print-pdf", "out.pdf", "--copies", "2"} << 2 << "--copies goes with --print." << 2;
+        QTest::newRow("an empty printer name")
+            << QStringList {"--print", ""} << 2 << "--print needs the name of a printer." << 2;
+    }
+
+    void printFromCommandLineRefused()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        QFETCH(int, lines);
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(tape);
+        if (options.contains(tape) && !reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QString project = JLTest::writeProjectFile(
+            m_dir, QStringLiteral("refused.jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), panel(4, 10, QStringLiteral("Strip"))).toUtf8());
+        const JLTest::ProgramRun run =
+            JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE), options + QStringList {project});
+        QCOMPARE(run.exitCode, status);
+        QVERIFY2(QString::fromLocal8Bit(run.err).contains(message), run.err.constData());
+        QCOMPARE(run.err.count('\n'), lines);
+    }
+};
+
+QTEST_MAIN(TestPrintLabels)
+#include "tst_printlabels.moc"
