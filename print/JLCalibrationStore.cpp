@@ -27,11 +27,6 @@ const char kOrientation[] = "Orientation";
 const char kLandscape[] = "Landscape";
 const char kPortrait[] = "Portrait";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLCalibrationStore", text);
-}
-
 void note(QString *problem, const QString &text)
 {
     if (problem)

@@ -2,6 +2,7 @@
 
 #include "JLPrintCorrection.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QPageLayout>
 #include <QString>
@@ -31,6 +32,8 @@
 // calibrated a printer meanwhile.
 class JLCalibrationStore
 {
+    Q_DECLARE_TR_FUNCTIONS(JLCalibrationStore)
+
 public:
     // Twice a file of kMaxEntries entries with ordinary names (some 170
     // bytes each).
