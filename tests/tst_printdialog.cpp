@@ -1269,6 +1269,32 @@ private slots:
 
     // A PDF file may be printed anywhere: the built-in target is never
     // corrected and offers no calibration.
+    // A printer that prints dots of one colour gets Black and white by
+    // default, a PDF file and a colour printer do not; the user's choice
+    // holds until the next printer is chosen, and never reaches the window.
+    void blackAndWhiteFollowsThePrinter()
+    {
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString missing = JLTest::cupsTestQueueUnavailableReason(tape);
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        auto *box = child<QCheckBox>(*dialog, "checkBoxBlackAndWhite");
+        targets->setCurrentIndex(0);
+        QVERIFY(!box->isChecked());
+        QVERIFY(!dialog->settings().blackAndWhite());
+        targets->setCurrentIndex(targets->findText(tape));
+        QVERIFY(box->isChecked());
+        QVERIFY(dialog->settings().blackAndWhite());
+        box->click();
+        QVERIFY(!dialog->settings().blackAndWhite());
+        box->click();
+        QVERIFY(!dialog->options().blackAndWhite);
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        QVERIFY(!box->isChecked());
+    }
+
     void calibrationOnPdfTarget()
     {
         auto dialog = openDialog();

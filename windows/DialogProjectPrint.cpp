@@ -177,6 +177,12 @@ void DialogProjectPrint::connectOptionBoxes()
         const JLPrintSettings::Option changed = option;
         connect(box, &QCheckBox::toggled, this, [this, changed](bool checked) { optionBoxToggled(changed, checked); });
     }
+    // Black and white is no drawing option of the window's: it belongs to
+    // the printer, and choosing one sets its default.
+    connect(m_ui.checkBoxBlackAndWhite, &QCheckBox::toggled, this, [this](bool checked) {
+        m_settings.setBlackAndWhite(checked);
+        refreshPreview();
+    });
     for (const auto &[mode, button] : modeButtons()) {
         const JLPrintSettings::Mode chosen = mode;
         connect(button, &QRadioButton::toggled, this, [this, chosen](bool checked) {
@@ -210,6 +216,10 @@ void DialogProjectPrint::modeChosen(JLPrintSettings::Mode mode)
 
 void DialogProjectPrint::showSettings()
 {
+    {
+        const QSignalBlocker blocker(m_ui.checkBoxBlackAndWhite);
+        m_ui.checkBoxBlackAndWhite->setChecked(m_settings.blackAndWhite());
+    }
     for (const auto &[option, box] : optionBoxes()) {
         const QSignalBlocker blocker(box);
         box->setChecked(m_settings.isChecked(option));
@@ -417,6 +427,7 @@ void DialogProjectPrint::on_comboBoxPrinters_currentTextChanged(const QString &t
     m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
     populatePageSizes(text);
     m_target.applyColorDefault(m_settings);
+    showSettings();
     updateDuplexModes();
     updateCalibration();
     rebuildPrinter();

@@ -334,6 +334,10 @@ QWidget *JLPrintDialogForm::buildOptionsSection(QWidget *parent)
     checkBoxShowBorders = checkBox("checkBoxShowBorders", "Show Borders", widget);
     checkBoxShowEmptyFrame = checkBox("checkBoxShowEmptyFrame", "Show Empty Frame", widget);
     checkBoxNoGaps = checkBox("checkBoxNoGaps", "No Gaps", widget);
+    checkBoxBlackAndWhite = checkBox("checkBoxBlackAndWhite", "Black and white", widget);
+    checkBoxBlackAndWhite->setToolTip(
+        tr("Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one "
+           "colour, such as tape and label printers"));
 
     auto *left = column(3);
     auto *right = column(3);
@@ -341,7 +345,7 @@ QWidget *JLPrintDialogForm::buildOptionsSection(QWidget *parent)
          {checkBoxShowTitle, checkBoxShowSockets, checkBoxShowSocketsLabels, checkBoxShowNormalling, checkBoxShowNotes})
         left->addWidget(box);
     for (QCheckBox *box : {checkBoxShowMainGuides, checkBoxShowSocketGuides, checkBoxShowBorders,
-                           checkBoxShowEmptyFrame, checkBoxNoGaps})
+                           checkBoxShowEmptyFrame, checkBoxNoGaps, checkBoxBlackAndWhite})
         right->addWidget(box);
     left->addStretch(1);
     right->addStretch(1);

@@ -56,6 +56,7 @@ public:
     QCheckBox *checkBoxShowBorders = nullptr;
     QCheckBox *checkBoxShowEmptyFrame = nullptr;
     QCheckBox *checkBoxNoGaps = nullptr;
+    QCheckBox *checkBoxBlackAndWhite = nullptr;
     // "Patchbays".
     QListWidget *listWidgetPatchbays = nullptr;
     QPushButton *pushButtonPatchbaysSelectAll = nullptr;
