@@ -107,7 +107,9 @@ QRadioButton *radioButton(const char *name, const char *text, QWidget *parent)
 QPushButton *pushButton(const char *name, const char *text, QSize size, QWidget *parent)
 {
     auto *button = named(new QPushButton(dialogText(text), parent), name);
-    button->setFixedSize(size);
+    // As wide as the form wants it, or as its text needs in a longer
+    // language.
+    button->setFixedSize(qMax(size.width(), button->sizeHint().width()), size.height());
     button->setAutoDefault(false);
     return button;
 }
