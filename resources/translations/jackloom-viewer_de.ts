@@ -214,7 +214,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
@@ -237,7 +237,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Save to Image...</source>
         <translation>Als Bild speichern …</translation>
     </message>
@@ -576,22 +576,37 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>A PDF file is never corrected; calibrate a printer.</source>
         <translation>Eine PDF-Datei wird nie korrigiert; kalibrieren Sie einen Drucker.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Not calibrated.</source>
-        <translation>Nicht kalibriert.</translation>
+        <source>Not calibrated for landscape.</source>
+        <translation>Für Querformat nicht kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location line="+1"/>
+        <source>Not calibrated for portrait.</source>
+        <translation>Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (landscape)</source>
+        <translation>%1 (Querformat)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (portrait)</source>
+        <translation>%1 (Hochformat)</translation>
+    </message>
+    <message>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+55"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
@@ -656,7 +671,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ränder auf Minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom – Drucken</translation>
     </message>
@@ -831,7 +846,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ohne Abstände</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Black and white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation>Rahmen, Schnittmarken und jeder Text in vollem Schwarz, keine Zellhintergründe: für Drucker, die Punkte einer einzigen Farbe drucken, etwa Schriftband- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Patchbays</source>
         <translation>Steckfelder</translation>
     </message>
@@ -1045,7 +1070,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+107"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
@@ -1076,11 +1101,16 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 lists more than %2 printers; the rest are ignored.</source>
-        <translation>%1 nennt mehr als %2 Drucker; die übrigen werden ignoriert.</translation>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation>%1 enthält mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+45"/>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation>Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines Druckers zurück, den Sie nicht mehr verwenden.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>Eintrag %1 in %2 ist unvollständig oder fehlerhaft und wird ignoriert.</translation>
     </message>
@@ -1090,12 +1120,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Eintrag %1 in %2 wird ignoriert: %3</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
-        <translation>Es können höchstens %1 Drucker kalibriert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>Es gibt keinen Konfigurationsordner für die Kalibrierung.</translation>
     </message>
@@ -1105,7 +1130,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Kein temporärer Ordner, um die Kalibrierung zu schreiben.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>The calibration could not be written.</source>
         <translation>Die Kalibrierung konnte nicht geschrieben werden.</translation>
     </message>
@@ -1382,8 +1407,13 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 </context>
 <context>
     <name>JLPrintJob</name>
+    <message>
+        <location filename="../../print/JLPrintJob.cpp" line="+39"/>
+        <source>%1 – labels</source>
+        <translation>%1 – Beschriftungen</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+65"/>
+        <location line="+35"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>Das Layout hat %n Seite.</numerusform>
@@ -1498,7 +1528,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -1508,12 +1538,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Zeichnung ist zu groß zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Die SVG-Zeichnung hätte bis zu %1 Millionen Zeichen, mehr als die %2 Millionen, die ein SVG-Export haben darf. Wählen Sie weniger Steckfelder.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Die SVG-Zeichnung konnte nicht begonnen werden.</translation>
     </message>

@@ -214,7 +214,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
@@ -237,7 +237,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Save to Image...</source>
         <translation>Guardar como imagen...</translation>
     </message>
@@ -576,22 +576,37 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Restablecer</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>A PDF file is never corrected; calibrate a printer.</source>
         <translation>Un archivo PDF nunca se corrige; calibre una impresora.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Not calibrated.</source>
-        <translation>Sin calibrar.</translation>
+        <source>Not calibrated for landscape.</source>
+        <translation>Sin calibrar para horizontal.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location line="+1"/>
+        <source>Not calibrated for portrait.</source>
+        <translation>Sin calibrar para vertical.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (landscape)</source>
+        <translation>%1 (horizontal)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (portrait)</source>
+        <translation>%1 (vertical)</translation>
+    </message>
+    <message>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+55"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
@@ -656,7 +671,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Márgenes al mínimo</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimir</translation>
     </message>
@@ -831,7 +846,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Sin huecos</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Black and white</source>
+        <translation>Blanco y negro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation>Marcos, guías y todos los textos en negro sólido, sin fondos de celda: para impresoras que imprimen puntos de un solo color, como las de cinta y de etiquetas</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Patchbays</source>
         <translation>Patchbays</translation>
     </message>
@@ -1045,7 +1070,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+107"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>
     </message>
@@ -1076,11 +1101,16 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 lists more than %2 printers; the rest are ignored.</source>
-        <translation>%1 enumera más de %2 impresoras; el resto se ignora.</translation>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation>%1 contiene más de %2 calibraciones; las demás se ignoran.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+45"/>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation>No se pueden guardar más de %1 calibraciones; restablezca la calibración de una impresora que ya no use.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>La entrada %1 de %2 está incompleta o mal formada; se ignora.</translation>
     </message>
@@ -1090,12 +1120,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>Se ignora la entrada %1 de %2: %3</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
-        <translation>No se pueden calibrar más de %1 impresoras; restablezca la calibración de una que ya no use.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>No hay carpeta de configuración donde guardar la calibración.</translation>
     </message>
@@ -1105,7 +1130,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No hay carpeta temporal para escribir la calibración.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>The calibration could not be written.</source>
         <translation>No se pudo escribir la calibración.</translation>
     </message>
@@ -1382,8 +1407,13 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 </context>
 <context>
     <name>JLPrintJob</name>
+    <message>
+        <location filename="../../print/JLPrintJob.cpp" line="+39"/>
+        <source>%1 – labels</source>
+        <translation>%1 – etiquetas</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+65"/>
+        <location line="+35"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>El diseño tiene %n página.</numerusform>
@@ -1498,7 +1528,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -1508,12 +1538,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dibujo es demasiado grande para exportarlo.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>El dibujo SVG tendría hasta %1 millones de caracteres, más que los %2 millones que admite una exportación SVG. Elija menos patchbays.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>No se pudo empezar el dibujo SVG.</translation>
     </message>

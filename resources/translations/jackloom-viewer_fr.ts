@@ -214,7 +214,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
@@ -237,7 +237,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+189"/>
         <source>Save to Image...</source>
         <translation>Enregistrer en image…</translation>
     </message>
@@ -576,22 +576,37 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Réinitialiser</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+20"/>
         <source>A PDF file is never corrected; calibrate a printer.</source>
         <translation>Un fichier PDF n&apos;est jamais corrigé ; étalonnez une imprimante.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>Not calibrated.</source>
-        <translation>Non étalonnée.</translation>
+        <source>Not calibrated for landscape.</source>
+        <translation>Non étalonnée pour le paysage.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location line="+1"/>
+        <source>Not calibrated for portrait.</source>
+        <translation>Non étalonnée pour le portrait.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 (landscape)</source>
+        <translation>%1 (paysage)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (portrait)</source>
+        <translation>%1 (portrait)</translation>
+    </message>
+    <message>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+55"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
@@ -656,7 +671,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Marges au minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimer</translation>
     </message>
@@ -831,7 +846,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Sans espaces</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+2"/>
+        <source>Black and white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation>Cadres, repères et tous les textes en noir plein, sans fond de cellule : pour les imprimantes qui n’impriment que des points d’une seule couleur, comme les imprimantes de rubans et d’étiquettes</translation>
+    </message>
+    <message>
+        <location line="+23"/>
         <source>Patchbays</source>
         <translation>Baies de brassage</translation>
     </message>
@@ -1045,7 +1070,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+107"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
@@ -1076,11 +1101,16 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
     <message>
         <location line="+3"/>
-        <source>%1 lists more than %2 printers; the rest are ignored.</source>
-        <translation>%1 cite plus de %2 imprimantes ; les autres sont ignorées.</translation>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation>%1 contient plus de %2 étalonnages ; les autres sont ignorés.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+45"/>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation>Au plus %1 étalonnages peuvent être conservés ; réinitialisez l’étalonnage d’une imprimante que vous n’utilisez plus.</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>L&apos;entrée %1 de %2 est incomplète ou mal formée ; elle est ignorée.</translation>
     </message>
@@ -1090,12 +1120,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>L&apos;entrée %1 de %2 est ignorée : %3</translation>
     </message>
     <message>
-        <location line="+18"/>
-        <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
-        <translation>Au plus %1 imprimantes peuvent être étalonnées ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
-    </message>
-    <message>
-        <location line="+19"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>Il n&apos;y a pas de dossier de configuration où garder l&apos;étalonnage.</translation>
     </message>
@@ -1105,7 +1130,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Aucun dossier temporaire pour écrire l&apos;étalonnage.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+22"/>
         <source>The calibration could not be written.</source>
         <translation>Impossible d&apos;écrire l&apos;étalonnage.</translation>
     </message>
@@ -1382,8 +1407,13 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 </context>
 <context>
     <name>JLPrintJob</name>
+    <message>
+        <location filename="../../print/JLPrintJob.cpp" line="+39"/>
+        <source>%1 – labels</source>
+        <translation>%1 – étiquettes</translation>
+    </message>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+65"/>
+        <location line="+35"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>La mise en page a %n page.</numerusform>
@@ -1498,7 +1528,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -1508,12 +1538,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le dessin est trop grand pour être exporté.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Le dessin SVG contiendrait jusqu&apos;à %1 millions de caractères, plus que les %2 millions permis pour un export SVG. Choisissez moins de baies.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Le dessin SVG n&apos;a pas pu être commencé.</translation>
     </message>
