@@ -1532,6 +1532,7 @@ private slots:
         child<QRadioButton>(*dialog, "radioButtonModeSingleRow")->click();
         child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
         child<QListWidget>(*dialog, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(0)->setCheckState(Qt::Unchecked);
         QCOMPARE(dialog->correction().scaleX(), 1.05);
 
         const QString document = QStringLiteral("redirected-%1").arg(QCoreApplication::applicationPid());
