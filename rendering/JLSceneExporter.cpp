@@ -21,11 +21,6 @@ namespace {
 // taken as whole, not rounded up a point.
 constexpr double kPointSlack = 1e-6;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLSceneExporter", text);
-}
-
 bool fail(QString *error, const QString &message)
 {
     if (error)
