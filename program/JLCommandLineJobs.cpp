@@ -8,6 +8,7 @@
 #include "JLJackloomProject.h"
 #include "JLJsonWriter.h"
 #include "JLOutputFile.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
 #include "JLPrintOptions.h"
@@ -287,7 +288,12 @@ int JLCommandLineJobs::printStatus(const JLPrintJob &job, int outcome, const JLP
                                    const QString &failure) const
 {
     switch (JLPrintJob::Outcome(outcome)) {
-    case JLPrintJob::Outcome::Done: return JLCommandLine::Success;
+    case JLPrintJob::Outcome::Done:
+        // The output holds what fits; what Diagonally left out is said, one
+        // line per patchbay, and the job still counts as done.
+        for (const QString &warning : job.engine().diagonalWarnings())
+            printError(warning);
+        return JLCommandLine::Success;
     case JLPrintJob::Outcome::RangeOutside:
         printError(QCoreApplication::translate("JLCommandLineJobs", "--pages %1-%2: the layout has %n page(s).",
                                                nullptr, job.pageCount())
