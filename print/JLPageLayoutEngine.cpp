@@ -160,13 +160,16 @@ double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, c
                                           project.rowsBefore(patchbay));
         // A patchbay is paged between its strips: the longest stretch from
         // one break to the next is what a page must hold whole, with the
-        // ink of its edge lines.
+        // ink of its edge lines. A label strip fills its tape from edge to
+        // edge, the outer half of its frame falling off: the tape needs the
+        // strip's own height.
         const QRectF bounds = item.boundingRect();
+        const double edgeInk = labelPrinter ? 0.0 : 2 * item.inkBeyondEdges();
         double from = bounds.top();
         QList<double> ends = labelPrinter ? QList<double>() : item.pageBreaks();
         ends.append(bounds.bottom());
         for (const double to : std::as_const(ends)) {
-            tallest = std::max(tallest, (to - from + 2 * item.inkBeyondEdges()) / item.pixelsPerMm());
+            tallest = std::max(tallest, (to - from + edgeInk) / item.pixelsPerMm());
             from = std::max(from, to);
         }
     }
