@@ -626,12 +626,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Sin calibrar.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
@@ -751,7 +756,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Consejo: oculte las guías y los conectores para que quepa más patchbay en la página</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
