@@ -52,9 +52,15 @@ void JLPrintCalibrationWidget::showCorrection(bool forPrinter, const JLPrintCorr
         text = landscape ? QCoreApplication::translate("DialogProjectPrint", "Not calibrated for landscape.")
                          : QCoreApplication::translate("DialogProjectPrint", "Not calibrated for portrait.");
     else
+        // The preview shows the pages as this printer gets them; a PDF
+        // saved from the same dialog is not corrected, and says so here.
         text = (landscape ? QCoreApplication::translate("DialogProjectPrint", "%1 (landscape)")
                           : QCoreApplication::translate("DialogProjectPrint", "%1 (portrait)"))
-                   .arg(correction.summary());
+                   .arg(correction.summary())
+            + QLatin1Char('\n')
+            + QCoreApplication::translate("DialogProjectPrint",
+                                          "The preview shows the pages corrected for this printer; Save to PDF "
+                                          "writes them uncorrected.");
     m_state->setText(text);
     m_calibrate->setEnabled(forPrinter);
     m_reset->setEnabled(forPrinter && !correction.isIdentity());

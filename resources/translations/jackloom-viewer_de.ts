@@ -537,6 +537,46 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Details: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">&amp;Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">A&amp;lles einpassen</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -581,24 +621,13 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Eine PDF-Datei wird nie korrigiert; kalibrieren Sie einen Drucker.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Not calibrated for landscape.</source>
-        <translation>Für Querformat nicht kalibriert.</translation>
+        <source>Not calibrated.</source>
+        <translation type="vanished">Nicht kalibriert.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Not calibrated for portrait.</source>
-        <translation>Für Hochformat nicht kalibriert.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (landscape)</source>
-        <translation>%1 (Querformat)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (portrait)</source>
-        <translation>%1 (Hochformat)</translation>
+        <location line="+11"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
@@ -606,7 +635,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
@@ -726,7 +755,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Tipp: Schnittmarken und Buchsen ausblenden, damit mehr Steckfeld auf die Seite passt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -846,17 +875,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ohne Abstände</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Black and white</source>
-        <translation>Schwarzweiß</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
-        <translation>Rahmen, Schnittmarken und jeder Text in vollem Schwarz, keine Zellhintergründe: für Drucker, die Punkte einer einzigen Farbe drucken, etwa Schriftband- und Etikettendrucker</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Patchbays</source>
         <translation>Steckfelder</translation>
     </message>
@@ -969,6 +988,36 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <location line="+4"/>
         <source>Printer Calibration</source>
         <translation>Druckerkalibrierung</translation>
+    </message>
+    <message>
+        <location line="-138"/>
+        <source>Black and white</source>
+        <translation>Schwarzweiß</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation>Rahmen, Schnittmarken und alle Texte voll schwarz, keine Zellhintergründe: für Drucker mit nur einer Farbe, etwa Band- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="-9"/>
+        <source>Not calibrated for landscape.</source>
+        <translation>Für Querformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not calibrated for portrait.</source>
+        <translation>Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (landscape)</source>
+        <translation>%1 (quer)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (portrait)</source>
+        <translation>%1 (hoch)</translation>
     </message>
 </context>
 <context>
@@ -1100,17 +1149,11 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>%1 ist nicht durchweg eine INI-Datei; verwendet wird, was lesbar war.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
-        <translation>%1 enthält mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+        <source>%1 lists more than %2 printers; the rest are ignored.</source>
+        <translation type="vanished">%1 nennt mehr als %2 Drucker; die übrigen werden ignoriert.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
-        <translation>Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines Druckers zurück, den Sie nicht mehr verwenden.</translation>
-    </message>
-    <message>
-        <location line="-26"/>
+        <location line="+22"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>Eintrag %1 in %2 ist unvollständig oder fehlerhaft und wird ignoriert.</translation>
     </message>
@@ -1118,6 +1161,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+7"/>
         <source>Entry %1 of %2 is ignored: %3</source>
         <translation>Eintrag %1 in %2 wird ignoriert: %3</translation>
+    </message>
+    <message>
+        <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
+        <translation type="vanished">Es können höchstens %1 Drucker kalibriert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1149,6 +1196,32 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <location line="-124"/>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation>%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation>Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1161,6 +1234,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1287,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1342,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>only %1 of %2 bytes could be written</source>
         <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
@@ -1267,7 +1375,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
@@ -1417,18 +1525,18 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 </context>
 <context>
     <name>JLPrintJob</name>
-    <message>
-        <location filename="../../print/JLPrintJob.cpp" line="+39"/>
-        <source>%1 – labels</source>
-        <translation>%1 – Beschriftungen</translation>
-    </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+74"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>Das Layout hat %n Seite.</numerusform>
             <numerusform>Das Layout hat %n Seiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>%1 – labels</source>
+        <translation>%1 – Beschriftungen</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1566,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No valid project key is configured: %1.</source>
         <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1480,6 +1592,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>Das Projekt hat mehr als %1 Beschriftungszellen.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1761,21 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>Das heruntergeladene Update wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

@@ -537,6 +537,46 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Détails : %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">Ajuster la &amp;largeur</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">&amp;Tout ajuster</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -558,7 +598,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Imprimante PDF Jackloom</translation>
+        <translation>PDF Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
@@ -581,24 +621,13 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Un fichier PDF n&apos;est jamais corrigé ; étalonnez une imprimante.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Not calibrated for landscape.</source>
-        <translation>Non étalonnée pour le paysage.</translation>
+        <source>Not calibrated.</source>
+        <translation type="vanished">Non étalonnée.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Not calibrated for portrait.</source>
-        <translation>Non étalonnée pour le portrait.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 (landscape)</source>
-        <translation>%1 (paysage)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 (portrait)</source>
-        <translation>%1 (portrait)</translation>
+        <location line="+11"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
@@ -606,7 +635,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+55"/>
+        <location line="+58"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
@@ -726,7 +755,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Astuce : masquez les repères et les prises pour faire tenir plus de baie sur la page</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
@@ -846,17 +875,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Sans espaces</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Black and white</source>
-        <translation>Noir et blanc</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
-        <translation>Cadres, repères et tous les textes en noir plein, sans fond de cellule : pour les imprimantes qui n’impriment que des points d’une seule couleur, comme les imprimantes de rubans et d’étiquettes</translation>
-    </message>
-    <message>
-        <location line="+23"/>
+        <location line="+27"/>
         <source>Patchbays</source>
         <translation>Baies de brassage</translation>
     </message>
@@ -969,6 +988,36 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <location line="+4"/>
         <source>Printer Calibration</source>
         <translation>Étalonnage de l&apos;imprimante</translation>
+    </message>
+    <message>
+        <location line="-138"/>
+        <source>Black and white</source>
+        <translation>Noir et blanc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation>Cadres, repères et tous les textes en noir plein, sans fond de cellule : pour les imprimantes d&apos;une seule couleur, comme les imprimantes de rubans et d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="-9"/>
+        <source>Not calibrated for landscape.</source>
+        <translation>Non étalonnée pour le paysage.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not calibrated for portrait.</source>
+        <translation>Non étalonnée pour le portrait.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 (landscape)</source>
+        <translation>%1 (paysage)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 (portrait)</source>
+        <translation>%1 (portrait)</translation>
     </message>
 </context>
 <context>
@@ -1100,17 +1149,11 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>%1 n&apos;est pas entièrement un fichier INI ; ce qui a pu être lu est utilisé.</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
-        <translation>%1 contient plus de %2 étalonnages ; les autres sont ignorés.</translation>
+        <source>%1 lists more than %2 printers; the rest are ignored.</source>
+        <translation type="vanished">%1 cite plus de %2 imprimantes ; les autres sont ignorées.</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
-        <translation>Au plus %1 étalonnages peuvent être conservés ; réinitialisez l’étalonnage d’une imprimante que vous n’utilisez plus.</translation>
-    </message>
-    <message>
-        <location line="-26"/>
+        <location line="+22"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>L&apos;entrée %1 de %2 est incomplète ou mal formée ; elle est ignorée.</translation>
     </message>
@@ -1118,6 +1161,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+7"/>
         <source>Entry %1 of %2 is ignored: %3</source>
         <translation>L&apos;entrée %1 de %2 est ignorée : %3</translation>
+    </message>
+    <message>
+        <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
+        <translation type="vanished">Au plus %1 imprimantes peuvent être étalonnées ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
     </message>
     <message>
         <location line="+40"/>
@@ -1149,6 +1196,32 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <location line="-124"/>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation>%1 cite plus de %2 étalonnages ; les autres sont ignorés.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation>Au plus %1 étalonnages peuvent être gardés ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Le nom de l&apos;imprimante est trop long pour garder un étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas enregistré, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas modifié, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Les étalonnages ne tiennent pas dans %1 octets ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1161,6 +1234,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 résultats</translation>
     </message>
 </context>
 <context>
@@ -1206,6 +1287,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Jackloom.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Il n&apos;y a pas assez de mémoire pour lire ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1253,6 +1342,25 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>only %1 of %2 bytes could be written</source>
         <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">il est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le projet lui-même ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier de réglages ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier %2 du programme ; il serait écrasé.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
@@ -1267,7 +1375,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le patchbay %1 est plus long que la diagonale de la page : l’extrémité droite de ses bandes n’est pas imprimée.</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+100"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Les marges laissent %1 x %2 mm à imprimer ; les étiquettes demandent au moins %3 x %4 mm.</translation>
     </message>
@@ -1417,18 +1525,18 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 </context>
 <context>
     <name>JLPrintJob</name>
-    <message>
-        <location filename="../../print/JLPrintJob.cpp" line="+39"/>
-        <source>%1 – labels</source>
-        <translation>%1 – étiquettes</translation>
-    </message>
     <message numerus="yes">
-        <location line="+35"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+74"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>La mise en page a %n page.</numerusform>
             <numerusform>La mise en page a %n pages.</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>%1 – labels</source>
+        <translation>%1 – étiquettes</translation>
     </message>
 </context>
 <context>
@@ -1458,6 +1566,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No valid project key is configured: %1.</source>
         <translation>Aucune clé de projet valide n&apos;est configurée : %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1480,6 +1592,25 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>Le projet compte plus de %1 cellules d&apos;étiquettes.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Le fichier dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
     </message>
 </context>
 <context>
@@ -1630,6 +1761,21 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>La mise à jour téléchargée est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
