@@ -7,6 +7,7 @@
 #include "JLCommandLine.h"
 #include "JLConfiguration.h"
 #include "JLMessageBox.h"
+#include "JLViewerSettings.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -56,6 +57,8 @@ int runWindow(int argc, char **argv, JLApplicationContext *context)
             QCoreApplication::translate("Application", "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
+    // The window remembers the user's choices in the viewer's own file.
+    context->setViewerSettingsPath(JLViewerSettings::defaultPath());
     DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
     window.show();
     application.setMainWindow(&window);
