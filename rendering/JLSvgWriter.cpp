@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLSvgWriter", text);
-}
-
 bool fail(QString *error, const QString &message)
 {
     if (error)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -15,6 +16,8 @@ class QIODevice;
 // only writes to a device.
 class JLSvgWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(JLSvgWriter)
+
 public:
     // The generator holds the whole document in memory until it is done, and
     // writing it out copies it: some six bytes for every character of the

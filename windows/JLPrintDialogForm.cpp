@@ -1,12 +1,15 @@
 #include "JLPrintDialogForm.h"
 
+#include "JLFlowLayout.h"
+#include "JLPrintCalibrationWidget.h"
+#include "JLPrintDuplexWidget.h"
+#include "JLPrintMarginsWidget.h"
 #include "JLStyleSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -116,6 +120,8 @@ QLabel *plainLabel(const char *text, QWidget *parent)
 QWidget *section(QWidget *parent, const char *caption, QLayout *content)
 {
     auto *widget = new QWidget(parent);
+    // Every section is one row high, so that wrapped rows line up.
+    widget->setFixedHeight(JLPrintDialogForm::kToolRowHeight);
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -152,16 +158,6 @@ QLabel *titleBar(const char *text, QWidget *parent)
     return label;
 }
 
-QDoubleSpinBox *marginBox(const char *name, QWidget *parent)
-{
-    auto *box = named(new QDoubleSpinBox(parent), name);
-    box->setDecimals(2);
-    box->setSingleStep(1.0);
-    box->setSuffix(QStringLiteral(" mm"));
-    box->setFixedWidth(80);
-    return box;
-}
-
 } // namespace
 
 void JLPrintDialogForm::setupUi(QDialog *dialog)
@@ -169,7 +165,11 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
     dialog->setObjectName(QStringLiteral("DialogProjectPrint"));
     dialog->setWindowTitle(tr("Jackloom - Print"));
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->resize(1307, 758);
+    // The size it has when not maximized: never more than the screen has.
+    QSize size(1307, 758);
+    if (const QScreen *screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog->resize(size);
     dialog->setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet) + JLStyleSheet::indicators()));
 
     auto *mainLayout = new QVBoxLayout(dialog);
@@ -178,21 +178,37 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
 
     widgetToolbar = named(new QWidget(dialog), "widgetToolbar");
     widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
-    widgetToolbar->setFixedHeight(kToolbarHeight);
     QFont toolbarFont = widgetToolbar->font();
     toolbarFont.setPointSize(12);
     widgetToolbar->setFont(toolbarFont);
     auto *toolbarLayout = new QHBoxLayout(widgetToolbar);
     toolbarLayout->setContentsMargins(10, 8, 10, 4);
     toolbarLayout->setSpacing(10);
-    for (QWidget *part : {buildPrinterSection(widgetToolbar), buildLayoutSection(widgetToolbar),
-                          buildModeSection(widgetToolbar), buildOptionsSection(widgetToolbar),
-                          buildPatchbaysSection(widgetToolbar), buildPreviewSection(widgetToolbar)}) {
-        toolbarLayout->addWidget(part);
-        toolbarLayout->addWidget(separator(widgetToolbar));
+    // The sections wrap into further rows where the screen is too narrow
+    // for one; the buttons that end the dialog stay at the right end of the
+    // first, always in sight.
+    auto *sections = named(new QWidget(widgetToolbar), "widgetToolSections");
+    auto *flow = new JLFlowLayout(sections, 10, 4);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *part :
+         {buildPrinterSection(sections), buildLayoutSection(sections), buildModeSection(sections),
+          buildOptionsSection(sections), buildPatchbaysSection(sections), buildPreviewSection(sections)}) {
+        // A section carries its separator with it onto the next row.
+        auto *withSeparator = new QWidget(sections);
+        auto *row = new QHBoxLayout(withSeparator);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        part->setParent(withSeparator);
+        row->addWidget(part);
+        row->addWidget(separator(withSeparator));
+        flow->addWidget(withSeparator);
     }
-    toolbarLayout->addWidget(buildButtons(widgetToolbar));
-    toolbarLayout->addStretch(1);
+    auto sectionsPolicy = sections->sizePolicy();
+    sectionsPolicy.setHeightForWidth(true);
+    sectionsPolicy.setHorizontalPolicy(QSizePolicy::Preferred);
+    sections->setSizePolicy(sectionsPolicy);
+    toolbarLayout->addWidget(sections, 1);
+    toolbarLayout->addWidget(buildButtons(widgetToolbar), 0, Qt::AlignTop);
     mainLayout->addWidget(widgetToolbar);
 
     auto *body = new QHBoxLayout;
@@ -439,73 +455,16 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     panel->addLayout(info);
 
     panel->addWidget(titleBar("Page Margins", widgetSettings));
-    QVBoxLayout *margins = content();
-    widgetMarginOverridePanel = named(new QWidget(widgetSettings), "widgetMarginOverridePanel");
-    widgetMarginOverridePanel->setAttribute(Qt::WA_StyledBackground, true);
-    auto *overridePanel = new QVBoxLayout(widgetMarginOverridePanel);
-    overridePanel->setContentsMargins(8, 6, 8, 6);
-    checkBoxOverridePageMargins =
-        checkBox("checkBoxOverridePageMargins", "Override Page Margins", widgetMarginOverridePanel);
-    auto *hint = new QLabel(
-        tr("<html><head/><body><p>Some printers don't report correct minimum margins - especially label printers. "
-           "If the preview looks like it's getting cut off, you can override the driver's margins by checking this "
-           "option.</p></body></html>"),
-        widgetMarginOverridePanel);
-    hint->setWordWrap(true);
-    overridePanel->addWidget(checkBoxOverridePageMargins);
-    overridePanel->addWidget(hint);
-    margins->addWidget(widgetMarginOverridePanel);
-
-    doubleSpinBoxPageMarginTop = marginBox("doubleSpinBoxPageMarginTop", widgetSettings);
-    doubleSpinBoxPageMarginLeft = marginBox("doubleSpinBoxPageMarginLeft", widgetSettings);
-    doubleSpinBoxPageMarginRight = marginBox("doubleSpinBoxPageMarginRight", widgetSettings);
-    doubleSpinBoxPageMarginBottom = marginBox("doubleSpinBoxPageMarginBottom", widgetSettings);
-    labelPageImage = named(new QLabel(widgetSettings), "labelPageImage");
-    labelPageImage->setMaximumSize(kPageImageSize, kPageImageSize);
-    labelPageImage->setMinimumSize(kPageImageSize, kPageImageSize);
-    labelPageImage->setAlignment(Qt::AlignCenter);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(4);
-    grid->addWidget(doubleSpinBoxPageMarginTop, 0, 1, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginLeft, 1, 0, Qt::AlignCenter);
-    grid->addWidget(labelPageImage, 1, 1, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginRight, 1, 2, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginBottom, 2, 1, Qt::AlignCenter);
-    margins->addLayout(grid);
-    pushButtonResetMargins =
-        named(new QPushButton(tr("Reset Margins to Minimum"), widgetSettings), "pushButtonResetMargins");
-    pushButtonResetMargins->setAutoDefault(false);
-    pushButtonResetMargins->setFixedHeight(24);
-    margins->addWidget(pushButtonResetMargins);
+    widgetMargins = new JLPrintMarginsWidget(widgetSettings);
+    panel->addWidget(widgetMargins);
 
     panel->addWidget(titleBar("Duplex Printing", widgetSettings));
-    auto *duplex = new QHBoxLayout;
-    duplex->setContentsMargins(8, 2, 8, 6);
-    comboBoxDuplexMode = named(new QComboBox(widgetSettings), "comboBoxDuplexMode");
-    // In the order of the platform's duplex modes: the index is the mode.
-    comboBoxDuplexMode->addItems({tr("Simplex (one side)"), tr("Auto (printer's default)"), tr("Duplex - Long Side"),
-                                  tr("Duplex - Short Side")});
-    duplex->addWidget(plainLabel("Duplex Mode", widgetSettings));
-    duplex->addWidget(comboBoxDuplexMode, 1);
-    panel->addLayout(duplex);
+    widgetDuplex = new JLPrintDuplexWidget(widgetSettings);
+    panel->addWidget(widgetDuplex);
 
     panel->addWidget(titleBar("Printer Calibration", widgetSettings));
-    QVBoxLayout *calibration = content();
-    labelCalibration = named(new QLabel(widgetSettings), "labelCalibration");
-    labelCalibration->setWordWrap(true);
-    calibration->addWidget(labelCalibration);
-    pushButtonCalibrate = named(new QPushButton(tr("Calibrate..."), widgetSettings), "pushButtonCalibrate");
-    pushButtonCalibrate->setToolTip(
-        tr("Print a calibration page on the chosen printer, measure it and enter what you measured: every job on "
-           "the printer is then corrected for its scale and offset."));
-    pushButtonResetCalibration = named(new QPushButton(tr("Reset"), widgetSettings), "pushButtonResetCalibration");
-    auto *calibrationButtons = new QHBoxLayout;
-    for (QPushButton *button : {pushButtonCalibrate, pushButtonResetCalibration}) {
-        button->setAutoDefault(false);
-        button->setFixedHeight(24);
-        calibrationButtons->addWidget(button, 1);
-    }
-    calibration->addLayout(calibrationButtons);
+    widgetCalibration = new JLPrintCalibrationWidget(widgetSettings);
+    panel->addWidget(widgetCalibration);
     panel->addStretch(1);
     return widgetSettings;
 }
