@@ -19,11 +19,6 @@ namespace {
 const char kFileName[] = "viewer.ini";
 const char kHeader[] = "# Jackloom Viewer's remembered choices. Written by the viewer; edit while it is closed.\n";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLViewerSettings", text);
-}
-
 void note(QString *problem, const QString &text)
 {
     if (problem)
@@ -40,25 +35,26 @@ bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QS
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         if (errno != ENOENT)
-            note(problem, tr("%1 cannot be read: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
+            note(problem,
+                 JLViewerSettings::tr("%1 cannot be read: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
         return false;
     }
     struct stat info = {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        note(problem, tr("%1 is not a regular file.").arg(path));
+        note(problem, JLViewerSettings::tr("%1 is not a regular file.").arg(path));
         return false;
     }
     QFile file;
     if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
-        note(problem, tr("%1 cannot be read: %2").arg(path, file.errorString()));
+        note(problem, JLViewerSettings::tr("%1 cannot be read: %2").arg(path, file.errorString()));
         return false;
     }
     *bytes = file.read(maxBytes + 1);
     if (bytes->size() > maxBytes) {
         bytes->clear();
-        note(problem, tr("%1 is larger than %2 bytes; it is not read.").arg(path).arg(maxBytes));
+        note(problem, JLViewerSettings::tr("%1 is larger than %2 bytes; it is not read.").arg(path).arg(maxBytes));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -21,6 +22,8 @@
 // and writes it in place.
 class JLViewerSettings
 {
+    Q_DECLARE_TR_FUNCTIONS(JLViewerSettings)
+
 public:
     // Some fifty short values and ten recent paths need a few kilobytes;
     // a hundred printers' settings some twenty.

@@ -41,6 +41,11 @@ constexpr std::array<double, 18> kZoomSteps = {0.1,  0.25, 1.0 / 3, 0.5, 2.0 / 3
                                                1.25, 1.5,  1.75,    2.0, 2.5,     3.0,  4.0, 6.0, 8.0};
 // A zoom this close to a step counts as the step itself.
 constexpr double kStepTolerance = 1e-3;
+// The room a fit leaves around the drawing, as QGraphicsView::fitInView does.
+constexpr int kFitMarginPixels = 2;
+// Two zooms this close are the same: refitting to it would only shift the
+// scroll position by rounding.
+constexpr double kSameZoom = 1e-9;
 // One notch of a mouse wheel, in eighths of a degree.
 constexpr int kWheelNotch = 120;
 
@@ -101,10 +106,27 @@ void JLGraphicsView::refit()
     constexpr int kMaxFits = 3;
     for (int i = 0; i < kMaxFits; ++i) {
         const QSize room = viewport()->size();
+        const double width = room.width() - 2 * kFitMarginPixels;
+        const double height = room.height() - 2 * kFitMarginPixels;
+        if (width <= 0 || height <= 0)
+            return;
+        double scale = width / sceneRect().width();
         if (m_zoomMode == ZoomMode::FitAll)
-            fitInView(sceneRect(), Qt::KeepAspectRatio);
-        else
-            fitInView(QRectF(0, 0, sceneRect().width(), 1), Qt::KeepAspectRatio);
+            scale = std::min(scale, height / sceneRect().height());
+        // The same fit again changes nothing, not even the scroll position:
+        // a window resized in height keeps Fit Width where the user scrolled.
+        if (std::abs(scale - zoom()) > kSameZoom * scale) {
+            // What was at the top left stays there, as far as the drawing
+            // lets it. The scroll position scales with the zoom, rounded to
+            // the nearest pixel: a fit undone by the next one (a scroll bar
+            // shown, then hidden) comes back to where it was.
+            const double ratio = scale / zoom();
+            const int x = qRound(horizontalScrollBar()->value() * ratio);
+            const int y = qRound(verticalScrollBar()->value() * ratio);
+            setTransform(QTransform::fromScale(scale, scale));
+            horizontalScrollBar()->setValue(x);
+            verticalScrollBar()->setValue(y);
+        }
         if (viewport()->size() == room)
             break;
     }
