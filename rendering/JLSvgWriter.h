@@ -35,6 +35,10 @@ public:
     static bool write(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch, const QString &title,
                       QIODevice *device, QString *error);
 
+    // The characters write() expects the document of sceneRect to have at
+    // most, counted by drawing the scene without keeping anything.
+    static qint64 estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch);
+
     // The value of a font-family attribute for family: the family itself,
     // then the installed family that draws it where that is another one
     // ("Calibri, Carlito"); names that are not plain words are quoted.

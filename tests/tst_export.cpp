@@ -12,7 +12,9 @@
 #include "JLPatchbayProperties.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLSvgWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -303,18 +306,28 @@ private slots:
 
     // --- PDF ---
 
-    // One page as large as the scene rectangle taken in points.
+    // One page of the drawing's size in millimetres at any resolution,
+    // within half a millimetre, and never smaller than the drawing.
+    void pdfPage_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("96 dpi") << 96.0;
+        QTest::newRow("150 dpi") << 150.0;
+        QTest::newRow("300 dpi") << 300.0;
+    }
+
     void pdfPage()
     {
+        QFETCH(double, dpi);
         const QString pdfinfo = tool("pdfinfo");
         if (pdfinfo.isEmpty())
             QSKIP("pdfinfo is not installed");
         QGraphicsScene scene;
-        compose(scene, 96.0);
+        compose(scene, dpi);
         const QRectF rect = scene.sceneRect();
         const QString path = m_out.filePath(QStringLiteral("drawing.pdf"));
         QString error;
-        QVERIFY2(JLSceneExporter::exportPdf(scene, rect, path, 96.0, &error), qPrintable(error));
+        QVERIFY2(JLSceneExporter::exportPdf(scene, rect, path, dpi, &error), qPrintable(error));
 
         QProcess info;
         info.start(pdfinfo, {path});
@@ -324,8 +337,18 @@ private slots:
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
         QVERIFY2(size.hasMatch(), qPrintable(text));
-        QVERIFY2(qAbs(size.captured(1).toDouble() - rect.width()) < 1.0, qPrintable(text));
-        QVERIFY2(qAbs(size.captured(2).toDouble() - rect.height()) < 1.0, qPrintable(text));
+        const double mmPerPoint = 25.4 / 72;
+        const QSizeF pageMm(size.captured(1).toDouble() * mmPerPoint, size.captured(2).toDouble() * mmPerPoint);
+        const QSizeF drawingMm = rect.size() * (25.4 / dpi);
+        const QString sizes = QStringLiteral("page %1 x %2 mm, drawing %3 x %4 mm")
+                                  .arg(pageMm.width())
+                                  .arg(pageMm.height())
+                                  .arg(drawingMm.width())
+                                  .arg(drawingMm.height());
+        QVERIFY2(pageMm.width() >= drawingMm.width() - 1e-6 && pageMm.height() >= drawingMm.height() - 1e-6,
+                 qPrintable(sizes));
+        QVERIFY2(pageMm.width() - drawingMm.width() < 0.5 && pageMm.height() - drawingMm.height() < 0.5,
+                 qPrintable(sizes));
     }
 
     // The drawing starts at the page's corner, one scene pixel to one device
@@ -416,6 +439,58 @@ private slots:
                                 QDir::Files | QDir::Hidden)
                      .size(),
                  name.contains(QLatin1Char('/')) ? 0 : 1);
+    }
+
+    // The size a drawing is refused at is judged on an estimate made before
+    // the document is: it must never fall short of the document written,
+    // whatever the drawing is made of, and not be so generous that drawings
+    // well within the bound are refused.
+    void svgEstimateAgainstTheDocument_data()
+    {
+        QTest::addColumn<bool>("pictures"); // else texts
+        QTest::newRow("mostly pictures") << true;
+        QTest::newRow("mostly text") << false;
+    }
+
+    void svgEstimateAgainstTheDocument()
+    {
+        QFETCH(bool, pictures);
+        QString error;
+        m_project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QString(), JLTest::panel(QStringLiteral("Bantam"), 2, 12, 2)), &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        const JLCellGrid &grid = *m_project->patchbays().first()->properties()->labelGrid;
+        QRandomGenerator noise(30);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                JLGridCell *cell = grid.cellAt(row, column);
+                QVERIFY(cell);
+                if (pictures) {
+                    // Noise, which no compression makes smaller.
+                    QImage picture(120, 60, QImage::Format_RGB32);
+                    for (int y = 0; y < picture.height(); ++y) {
+                        for (int x = 0; x < picture.width(); ++x)
+                            picture.setPixel(x, y, noise.generate() | 0xff000000u);
+                    }
+                    cell->bodyType = QStringLiteral("ImageCell");
+                    cell->body = picture;
+                } else {
+                    // Characters the document has to escape.
+                    cell->body = QStringLiteral("A&B<C>&D").repeated(20);
+                }
+            }
+        }
+        QGraphicsScene scene;
+        JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(),
+                                 JLDrawOptions::mainWindowDefaults(), 300.0);
+        const qint64 estimate = JLSvgWriter::estimatedCharacters(scene, scene.sceneRect(), 300.0);
+        QBuffer document;
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        QVERIFY2(JLSvgWriter::write(scene, scene.sceneRect(), 300.0, QStringLiteral("estimate"), &document, &error),
+                 qPrintable(error));
+        const qint64 written = QString::fromUtf8(document.data()).size();
+        const QString sizes = QStringLiteral("estimated %1, written %2").arg(estimate).arg(written);
+        QVERIFY2(estimate >= written && estimate <= 4 * written, qPrintable(sizes));
     }
 
     // The drawing is titled after its file, whatever characters the name
