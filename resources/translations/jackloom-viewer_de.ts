@@ -537,6 +537,46 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Details: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">&amp;Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">A&amp;lles einpassen</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -586,12 +626,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Nicht kalibriert.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
@@ -711,7 +756,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Tipp: Schnittmarken und Buchsen ausblenden, damit mehr Steckfeld auf die Seite passt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -945,6 +990,30 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>Printer Calibration</source>
         <translation>Druckerkalibrierung</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Rahmen, Schnittmarken und alle Texte voll schwarz, keine Zellhintergründe: für Drucker mit nur einer Farbe, etwa Band- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Für Querformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (quer)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (hoch)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1124,6 +1193,30 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1136,6 +1229,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1282,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -1228,6 +1337,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>only %1 of %2 bytes could be written</source>
         <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
@@ -1265,6 +1393,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Die Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Das rechte Ende seiner Streifen wird nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1400,6 +1536,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
             <numerusform>Das Layout hat %n Seiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – Beschriftungen</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1428,6 +1568,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No valid project key is configured: %1.</source>
         <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1450,6 +1594,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>Das Projekt hat mehr als %1 Beschriftungszellen.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1600,6 +1763,21 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>Das heruntergeladene Update wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
