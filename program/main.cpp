@@ -50,14 +50,16 @@ int runWindow(int argc, char **argv, JLApplicationContext *context)
     qputenv("QT_QPA_PLATFORM", "windows:darkmode=0");
 #endif
     Application application(argc, argv, context);
+    // The window comes first: a start-up message sits on top of it, never
+    // alone on an empty desktop.
+    DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
+    window.show();
     if (!Application::supportsTls()) {
         JLMessageBox::critical(
-            nullptr, QCoreApplication::translate("Application", "Error"),
+            &window, QCoreApplication::translate("Application", "Error"),
             QCoreApplication::translate("Application", "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
-    DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
-    window.show();
     application.setMainWindow(&window);
     return application.exec();
 }

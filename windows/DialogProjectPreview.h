@@ -54,7 +54,9 @@ public:
                          QWidget *parent = nullptr);
     ~DialogProjectPreview() override;
 
-    // Reads, decrypts and opens a project file, reporting failures.
+    // Reads, decrypts and opens a project file. A file that cannot be
+    // opened is reported, with its likely cause, and leaves the project
+    // shown before in place.
     void openProjectFile(const QString &path);
     void rebuildScene();
 
@@ -127,6 +129,8 @@ private:
     bool hasSomethingToExport();
     void connectMenuBar();
     void syncCheckBoxes();
+    static bool sameDisplay(const JLDrawOptions &a, const JLDrawOptions &b);
+    static QString withLikelyCause(const QString &error);
     void fillPatchbayList();
     void applyZoom();
     void updateActions();
@@ -134,9 +138,9 @@ private:
     QList<class JLPatchbay *> checkedPatchbays() const;
     QString chooseFile(const QString &caption, const QString &filter, bool forSaving);
     void reportError(const QString &text);
-    // Checks the patchbay of the given project index in the list, which
-    // draws it.
-    void showPatchbay(int projectIndex);
+    // Checks (or unchecks) the patchbay of the given project index in the
+    // list, which draws it (or takes it from the drawing).
+    void showPatchbay(int projectIndex, bool shown = true);
     // Takes a project read again from its file, once no modal dialog is
     // open.
     void receiveReloadedProject(std::unique_ptr<JLJackloomProject> project);
