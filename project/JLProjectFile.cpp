@@ -202,10 +202,11 @@ QByteArray repairedUtf8(const QByteArray &bytes)
     return repaired;
 }
 
-QString tr(const char *text)
+// The texts of the namespace's functions, in a context of its name.
+struct ProjectFileTexts
 {
-    return QCoreApplication::translate("JLProjectFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JLProjectFile)
+};
 
 } // namespace
 
@@ -252,21 +253,22 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
             *problem = why;
         return QByteArray();
     };
-    const QString tooLarge = tr("The file is larger than %1 MB; no project is that large.")
+    const QString tooLarge = ProjectFileTexts::tr("The file is larger than %1 MB; no project is that large.")
                                  .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
     const QFileInfo info(path);
     if (!info.exists())
-        return refuse(tr("The file does not exist."));
+        return refuse(ProjectFileTexts::tr("The file does not exist."));
     if (info.isDir())
-        return refuse(tr("This is a folder, not a project file."));
+        return refuse(ProjectFileTexts::tr("This is a folder, not a project file."));
     // A FIFO or a device would block the open or never end; no project is
     // stored in one.
     if (!info.isFile())
-        return refuse(tr("This is not a regular file, so it is no project file."));
+        return refuse(ProjectFileTexts::tr("This is not a regular file, so it is no project file."));
     if (info.size() > JLReaderLimits::kMaxProjectFileBytes)
         return refuse(tooLarge);
     if (!context->hasProjectKey())
-        return refuse(tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
+        return refuse(
+            ProjectFileTexts::tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
 
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))

@@ -21,11 +21,6 @@ int appendToBuffer(GifFileType *file, const GifByteType *bytes, int length)
     return length;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLGifWriter", text);
-}
-
 // Reduces the image to its 256 most frequent colours, every other colour
 // taking the nearest of them. Label drawings are flat colours with a rim of
 // anti-aliased shades, so the frequent colours are exactly the ones that

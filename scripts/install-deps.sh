@@ -27,7 +27,7 @@ test_packages=(
     openssl libxml2-utils librsvg2-bin
     cups cups-client printer-driver-cups-pdf
     clang-format
-    dpkg-dev file lintian appstream desktop-file-utils
+    dpkg-dev file lintian appstream desktop-file-utils bash-completion man-db
 )
 
 everything=1
