@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+87"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -214,12 +214,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+184"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -232,12 +232,22 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>Die Datei ist kein Projekt dieses Programms, oder sie wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+202"/>
         <source>Save to Image...</source>
         <translation>Als Bild speichern …</translation>
     </message>
@@ -277,17 +287,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Projektvorschau</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Steckfelder</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Beschriftung suchen</translation>
     </message>
@@ -586,7 +596,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Nicht kalibriert.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
@@ -656,7 +666,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ränder auf Minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom – Drucken</translation>
     </message>
@@ -1128,9 +1138,19 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Kein Treffer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 match</source>
+        <translation>1 Treffer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 matches</source>
+        <translation>%1 Treffer</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1498,7 +1518,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -1508,12 +1528,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Zeichnung ist zu groß zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Die SVG-Zeichnung hätte bis zu %1 Millionen Zeichen, mehr als die %2 Millionen, die ein SVG-Export haben darf. Wählen Sie weniger Steckfelder.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Die SVG-Zeichnung konnte nicht begonnen werden.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+87"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -214,12 +214,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+184"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -232,12 +232,22 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>El archivo no es un proyecto de este programa, o se escribió con otra clave.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+202"/>
         <source>Save to Image...</source>
         <translation>Guardar como imagen...</translation>
     </message>
@@ -277,17 +287,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Archivo de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Vista previa del proyecto</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Patchbays</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Buscar una etiqueta</translation>
     </message>
@@ -586,7 +596,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Sin calibrar.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
@@ -656,7 +666,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Márgenes al mínimo</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimir</translation>
     </message>
@@ -1128,9 +1138,19 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 match</source>
+        <translation>1 coincidencia</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 matches</source>
+        <translation>%1 coincidencias</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1498,7 +1518,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -1508,12 +1528,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dibujo es demasiado grande para exportarlo.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>El dibujo SVG tendría hasta %1 millones de caracteres, más que los %2 millones que admite una exportación SVG. Elija menos patchbays.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>No se pudo empezar el dibujo SVG.</translation>
     </message>

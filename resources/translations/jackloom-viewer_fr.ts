@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+87"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -214,12 +214,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+184"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -232,12 +232,22 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+47"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+202"/>
         <source>Save to Image...</source>
         <translation>Enregistrer en image…</translation>
     </message>
@@ -277,17 +287,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Fichier Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Aperçu du projet</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Baies de brassage</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Chercher une étiquette</translation>
     </message>
@@ -586,7 +596,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Non étalonnée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -656,7 +666,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Marges au minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimer</translation>
     </message>
@@ -1128,9 +1138,19 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Aucun résultat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 match</source>
+        <translation>1 résultat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 matches</source>
+        <translation>%1 résultats</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1498,7 +1518,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -1508,12 +1528,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le dessin est trop grand pour être exporté.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Le dessin SVG contiendrait jusqu&apos;à %1 millions de caractères, plus que les %2 millions permis pour un export SVG. Choisissez moins de baies.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Le dessin SVG n&apos;a pas pu être commencé.</translation>
     </message>
