@@ -9,9 +9,11 @@
 #include "JLTestSupport.h"
 
 #include "DialogAbout.h"
+#include "DialogPrinterCalibration.h"
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
@@ -20,6 +22,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -114,9 +117,12 @@ QStringList visibleTexts(const QWidget &window)
             continue;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             texts << label->text();
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            texts << button->text();
-        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            // A standard button's text is Qt's, from Qt's own catalogue.
+            const auto *box = qobject_cast<const QDialogButtonBox *>(button->parentWidget());
+            if (!box || box->standardButton(const_cast<QAbstractButton *>(button)) == QDialogButtonBox::NoButton)
+                texts << button->text();
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
             texts << group->title();
         texts << widget->toolTip();
     }
@@ -329,6 +335,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QList<Cut> aboutCuts = cutTexts(about);
         QVERIFY2(aboutCuts.isEmpty(), qPrintable(describe(aboutCuts)));
+
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calibration));
+        const QList<Cut> calibrationCuts = cutTexts(calibration);
+        QVERIFY2(calibrationCuts.isEmpty(), qPrintable(describe(calibrationCuts)));
     }
 
     // With a catalogue that marks every text it knows, a visible text
@@ -341,8 +355,8 @@ private slots:
         QCoreApplication::installTranslator(pseudo);
 
         // What is the project's or the system's, not the program's.
-        const QRegularExpression data(QStringLiteral(
-            "^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - .*|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
+        const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -361,6 +375,11 @@ private slots:
         DialogAbout about(m_context.get());
         about.show();
         missing += unmarked(visibleTexts(about));
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        missing += unmarked(visibleTexts(calibration));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };

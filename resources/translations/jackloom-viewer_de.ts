@@ -19,7 +19,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Bitte warten, das Installationsprogramm wird heruntergeladen …</translation>
     </message>
@@ -78,7 +78,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -487,7 +487,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
@@ -1252,7 +1252,17 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
@@ -1262,7 +1272,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Der Druckauftrag bräuchte mehr als %1 Seiten; drucken Sie weniger Steckfelder, auf breiteren Seiten oder mit weniger Überlappung.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
     </message>
@@ -1272,7 +1282,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Gerät hat eine neue Seite abgelehnt.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
     </message>
@@ -1465,7 +1475,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>„%1“ nennt kein Bildformat; verwenden Sie .png, .jpg, .gif oder .bmp.</translation>
     </message>
@@ -1498,7 +1508,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Export in das PDF %1 nicht möglich: %2</translation>
@@ -1615,7 +1625,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
     </message>
@@ -1627,12 +1637,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>Die Arbeitsmappe ist geschlossen.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Blattname „%1“ ist nicht verwendbar: %2</translation>
     </message>
@@ -1692,7 +1702,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Es konnte kein Zellformat angelegt werden.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>Die Arbeitsmappe konnte nicht erstellt werden: %1</translation>
     </message>

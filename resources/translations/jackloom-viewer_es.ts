@@ -19,7 +19,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Espere mientras se descarga el instalador...</translation>
     </message>
@@ -78,7 +78,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -487,7 +487,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Acerca de %1...</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>No se pudo crear la hoja de cálculo.</translation>
     </message>
@@ -1252,7 +1252,17 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>El patchbay %1 es más largo que la diagonal de la página: el extremo derecho de sus tiras no se imprime.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Los márgenes dejan %1 x %2 mm para imprimir; las etiquetas necesitan al menos %3 x %4 mm.</translation>
     </message>
@@ -1262,7 +1272,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El trabajo de impresión necesitaría más de %1 páginas; imprima menos patchbays, en páginas más anchas o con menos solapamiento.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>No se pudo empezar a imprimir en el dispositivo.</translation>
     </message>
@@ -1272,7 +1282,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dispositivo rechazó una página nueva.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>No se pudo terminar el trabajo de impresión.</translation>
     </message>
@@ -1465,7 +1475,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>«%1» no indica un formato de imagen; use .png, .jpg, .gif o .bmp.</translation>
     </message>
@@ -1498,7 +1508,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>No se pudo exportar al PDF %1: %2</translation>
@@ -1615,7 +1625,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>No se pudo crear una carpeta temporal: %1</translation>
     </message>
@@ -1627,12 +1637,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>El libro está cerrado.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar el nombre de hoja «%1»: %2</translation>
     </message>
@@ -1692,7 +1702,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No se pudo crear un formato de celda.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>No se pudo crear el libro: %1</translation>
     </message>

@@ -19,7 +19,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Veuillez patienter pendant le téléchargement du programme d&apos;installation…</translation>
     </message>
@@ -78,7 +78,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -487,7 +487,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>À &amp;propos de %1…</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>Impossible de créer la feuille de calcul.</translation>
     </message>
@@ -1252,7 +1252,17 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>Le patchbay %1 est plus long que la diagonale de la page : l’extrémité droite de ses bandes n’est pas imprimée.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Les marges laissent %1 x %2 mm à imprimer ; les étiquettes demandent au moins %3 x %4 mm.</translation>
     </message>
@@ -1262,7 +1272,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>La tâche d&apos;impression demanderait plus de %1 pages ; imprimez moins de baies, sur des pages plus larges ou avec moins de chevauchement.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>Impossible de commencer l&apos;impression sur le périphérique.</translation>
     </message>
@@ -1272,7 +1282,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le périphérique a refusé une nouvelle page.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>Impossible de terminer la tâche d&apos;impression.</translation>
     </message>
@@ -1465,7 +1475,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>« %1 » ne désigne aucun format d&apos;image ; utilisez .png, .jpg, .gif ou .bmp.</translation>
     </message>
@@ -1498,7 +1508,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Impossible d&apos;exporter vers le PDF %1 : %2</translation>
@@ -1615,7 +1625,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Impossible de créer un dossier temporaire : %1</translation>
     </message>
@@ -1627,12 +1637,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>Le classeur est fermé.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Le nom de feuille « %1 » n&apos;est pas utilisable : %2</translation>
     </message>
@@ -1692,7 +1702,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Impossible de créer un format de cellule.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>Impossible de construire le classeur : %1</translation>
     </message>
