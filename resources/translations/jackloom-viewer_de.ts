@@ -232,17 +232,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation>Die Datei ist kein Projekt dieses Programms, oder sie wurde mit einem anderen Schlüssel geschrieben.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Details: %1</source>
-        <translation>Details: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
@@ -547,6 +537,48 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-246"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Details: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">&amp;Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">A&amp;lles einpassen</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -596,12 +628,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Nicht kalibriert.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
@@ -721,7 +758,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Tipp: Schnittmarken und Buchsen ausblenden, damit mehr Steckfeld auf die Seite passt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -955,6 +992,30 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>Printer Calibration</source>
         <translation>Druckerkalibrierung</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Rahmen, Schnittmarken und alle Texte voll schwarz, keine Zellhintergründe: für Drucker mit nur einer Farbe, etwa Band- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Für Querformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (quer)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (hoch)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1134,6 +1195,30 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1143,7 +1228,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Kein Treffer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>1 match</source>
         <translation>1 Treffer</translation>
     </message>
@@ -1151,11 +1241,6 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+0"/>
         <source>%1 matches</source>
         <translation>%1 Treffer</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1287,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not open Jackloom file.</source>
         <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
+    </message>
 </context>
 <context>
     <name>JLJackloomUpdatesWorker</name>
@@ -1247,6 +1340,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+8"/>
         <source>only %1 of %2 bytes could be written</source>
         <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1532,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
             <numerusform>Das Layout hat %n Seiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – Beschriftungen</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1448,6 +1564,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No valid project key is configured: %1.</source>
         <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1470,6 +1590,25 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>Das Projekt hat mehr als %1 Beschriftungszellen.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1759,21 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>Das heruntergeladene Update wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

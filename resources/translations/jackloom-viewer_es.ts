@@ -232,17 +232,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation>El archivo no es un proyecto de este programa, o se escribió con otra clave.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Details: %1</source>
-        <translation>Detalles: %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
@@ -547,6 +537,48 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
+    <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-246"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Detalles: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">Ajustar al a&amp;ncho</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">Ajustar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -568,7 +600,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Impresora PDF de Jackloom</translation>
+        <translation>PDF de Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
@@ -596,12 +628,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Sin calibrar.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
@@ -721,7 +758,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Consejo: oculte las guías y los conectores para que quepa más patchbay en la página</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -955,6 +992,30 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <source>Printer Calibration</source>
         <translation>Calibración de la impresora</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Marcos, guías y todos los textos en negro sólido, sin fondos de celda: para impresoras de un solo color, como las de cinta y de etiquetas</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Sin calibrar en horizontal.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Sin calibrar en vertical.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (horizontal)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (vertical)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1134,6 +1195,30 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 enumera más de %2 calibraciones; el resto se ignora.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">No se pueden guardar más de %1 calibraciones; restablezca la calibración de una impresora que ya no use.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">El nombre de la impresora es demasiado largo para guardar una calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">La calibración no se guarda para no perder %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">La calibración no se cambia para no perder %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Las calibraciones no caben en %1 bytes; restablezca la calibración de una impresora que ya no use.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1143,7 +1228,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>Sin coincidencias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>1 match</source>
         <translation>1 coincidencia</translation>
     </message>
@@ -1151,11 +1241,6 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+0"/>
         <source>%1 matches</source>
         <translation>%1 coincidencias</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1287,14 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>Could not open Jackloom file.</source>
         <translation>No se pudo abrir el archivo de Jackloom.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Se canceló la lectura.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">No hay memoria suficiente para leer este archivo.</translation>
+    </message>
 </context>
 <context>
     <name>JLJackloomUpdatesWorker</name>
@@ -1247,6 +1340,25 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+8"/>
         <source>only %1 of %2 bytes could be written</source>
         <translation>solo se pudieron escribir %1 de %2 bytes</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el propio proyecto; se sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el archivo de ajustes; se sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el archivo %2 del propio programa; se sobrescribiría.</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1532,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
             <numerusform>El diseño tiene %n páginas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1448,6 +1564,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>No valid project key is configured: %1.</source>
         <translation>No hay ninguna clave de proyecto válida configurada: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Se canceló la lectura.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1470,6 +1590,25 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>El proyecto tiene más de %1 celdas de etiqueta.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">El archivo ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">No se pudo hacer una copia privada del archivo para leerlo.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1759,21 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>No se encontró la actualización descargada.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">No se puede escribir %1.</translation>
     </message>
 </context>
 <context>

@@ -232,17 +232,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+47"/>
-        <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Details: %1</source>
-        <translation>Détails : %1</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+55"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
@@ -547,6 +537,48 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
+    <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-246"/>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Details: %1</source>
+        <translation>Détails : %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">Ajuster la &amp;largeur</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">&amp;Tout ajuster</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -568,7 +600,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Imprimante PDF Jackloom</translation>
+        <translation>PDF Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
@@ -596,12 +628,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Non étalonnée.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+703"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
@@ -721,7 +758,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Astuce : masquez les repères et les prises pour faire tenir plus de baie sur la page</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
@@ -955,6 +992,30 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <source>Printer Calibration</source>
         <translation>Étalonnage de l&apos;imprimante</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Cadres, repères et tous les textes en noir plein, sans fond de cellule : pour les imprimantes d&apos;une seule couleur, comme les imprimantes de rubans et d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Non étalonnée pour le paysage.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Non étalonnée pour le portrait.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (paysage)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (portrait)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1134,6 +1195,30 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 cite plus de %2 étalonnages ; les autres sont ignorés.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Au plus %1 étalonnages peuvent être gardés ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Le nom de l&apos;imprimante est trop long pour garder un étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas enregistré, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas modifié, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Les étalonnages ne tiennent pas dans %1 octets ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1143,7 +1228,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
         <source>1 match</source>
         <translation>1 résultat</translation>
     </message>
@@ -1151,11 +1241,6 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+0"/>
         <source>%1 matches</source>
         <translation>%1 résultats</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -1202,6 +1287,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>Could not open Jackloom file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Jackloom.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Il n&apos;y a pas assez de mémoire pour lire ce fichier.</translation>
+    </message>
 </context>
 <context>
     <name>JLJackloomUpdatesWorker</name>
@@ -1247,6 +1340,25 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+8"/>
         <source>only %1 of %2 bytes could be written</source>
         <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">il est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le projet lui-même ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier de réglages ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier %2 du programme ; il serait écrasé.</translation>
     </message>
 </context>
 <context>
@@ -1420,6 +1532,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
             <numerusform>La mise en page a %n pages.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1448,6 +1564,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No valid project key is configured: %1.</source>
         <translation>Aucune clé de projet valide n&apos;est configurée : %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1470,6 +1590,25 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
         <translation>Le projet compte plus de %1 cellules d&apos;étiquettes.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Le fichier dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
     </message>
 </context>
 <context>
@@ -1620,6 +1759,21 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>La mise à jour téléchargée est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
