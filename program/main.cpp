@@ -8,6 +8,7 @@
 #include "JLConfiguration.h"
 #include "JLLanguage.h"
 #include "JLMessageBox.h"
+#include "JLViewerSettings.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -78,6 +79,8 @@ int runWindow(int originalArgc, char **originalArgv, JLApplicationContext *conte
 #endif
     Application application(argc, argv, context);
     JLLanguage::install(&application, language);
+    // The window remembers the user's choices in the viewer's own file.
+    context->setViewerSettingsPath(JLViewerSettings::defaultPath());
     // The window comes first: a start-up message sits on top of it, never
     // alone on an empty desktop.
     DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
