@@ -1613,6 +1613,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">Die Datei existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>

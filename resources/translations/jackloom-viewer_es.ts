@@ -1613,6 +1613,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">No se pudo hacer una copia privada del archivo para leerlo.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">El archivo no existe.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>

@@ -1613,6 +1613,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">Le fichier n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>
