@@ -12,10 +12,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of the namespace's functions, in a context of its name.
+struct OwnFilesTexts
 {
-    return QCoreApplication::translate("JLOwnFiles", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JLOwnFiles)
+};
 
 } // namespace
 
@@ -58,12 +59,12 @@ QString JLOwnFiles::outputRefusal(const QString &output, const QString &project,
     if (output.isEmpty() || output == QLatin1String("-"))
         return QString();
     if (isSameFile(output, project))
-        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
+        return OwnFilesTexts::tr("The output %1 is the project itself; it would be overwritten.").arg(output);
     if (isSameFile(output, editorSettingsFile))
-        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
+        return OwnFilesTexts::tr("The output %1 is the settings file; it would be overwritten.").arg(output);
     for (const QString &own : viewerFiles()) {
         if (isSameFile(output, own))
-            return tr("The output %1 is the viewer's own %2; it would be overwritten.")
+            return OwnFilesTexts::tr("The output %1 is the viewer's own %2; it would be overwritten.")
                 .arg(output, QFileInfo(own).fileName());
     }
     return QString();

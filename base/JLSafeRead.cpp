@@ -18,10 +18,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// The texts of the namespace's functions, in a context of its name.
+struct SafeReadTexts
 {
-    return QCoreApplication::translate("JLSafeRead", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JLSafeRead)
+};
 
 JLSafeRead::Status refuse(JLSafeRead::Status status, const QString &why, QString *problem)
 {
@@ -35,7 +36,7 @@ JLSafeRead::Status refuse(JLSafeRead::Status status, const QString &why, QString
 JLSafeRead::Status JLSafeRead::openRegular(const QString &path, QFile &file, QString *problem)
 {
     if (path.isEmpty())
-        return refuse(Status::Missing, tr("The file does not exist."), problem);
+        return refuse(Status::Missing, SafeReadTexts::tr("The file does not exist."), problem);
 #ifdef Q_OS_UNIX
     // O_NONBLOCK makes the open of a FIFO return at once instead of waiting
     // for a writer; on a regular file it changes nothing.
@@ -43,7 +44,7 @@ JLSafeRead::Status JLSafeRead::openRegular(const QString &path, QFile &file, QSt
     if (descriptor < 0) {
         const int code = errno;
         if (code == ENOENT)
-            return refuse(Status::Missing, tr("The file does not exist."), problem);
+            return refuse(Status::Missing, SafeReadTexts::tr("The file does not exist."), problem);
         return refuse(Status::Unreadable, QString::fromLocal8Bit(std::strerror(code)), problem);
     }
     struct stat status
@@ -53,8 +54,8 @@ JLSafeRead::Status JLSafeRead::openRegular(const QString &path, QFile &file, QSt
         const bool folder = S_ISDIR(status.st_mode);
         ::close(descriptor);
         if (folder)
-            return refuse(Status::Folder, tr("This is a folder, not a file."), problem);
-        return refuse(Status::NotRegular, tr("This is not a regular file."), problem);
+            return refuse(Status::Folder, SafeReadTexts::tr("This is a folder, not a file."), problem);
+        return refuse(Status::NotRegular, SafeReadTexts::tr("This is not a regular file."), problem);
     }
     ::fcntl(descriptor, F_SETFL, ::fcntl(descriptor, F_GETFL) & ~O_NONBLOCK);
     if (!file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
@@ -65,11 +66,11 @@ JLSafeRead::Status JLSafeRead::openRegular(const QString &path, QFile &file, QSt
 #else
     const QFileInfo info(path);
     if (!info.exists())
-        return refuse(Status::Missing, tr("The file does not exist."), problem);
+        return refuse(Status::Missing, SafeReadTexts::tr("The file does not exist."), problem);
     if (info.isDir())
-        return refuse(Status::Folder, tr("This is a folder, not a file."), problem);
+        return refuse(Status::Folder, SafeReadTexts::tr("This is a folder, not a file."), problem);
     if (!info.isFile())
-        return refuse(Status::NotRegular, tr("This is not a regular file."), problem);
+        return refuse(Status::NotRegular, SafeReadTexts::tr("This is not a regular file."), problem);
     file.setFileName(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
         return refuse(Status::Unreadable, file.errorString(), problem);
@@ -84,7 +85,7 @@ JLSafeRead::Result JLSafeRead::readFile(const QString &path, qint64 maxBytes)
     result.status = openRegular(path, file, &result.problem);
     if (!result.ok())
         return result;
-    const QString tooLarge = tr("The file is larger than %1 bytes.").arg(maxBytes);
+    const QString tooLarge = SafeReadTexts::tr("The file is larger than %1 bytes.").arg(maxBytes);
     if (file.size() > maxBytes) {
         result.status = Status::TooLarge;
         result.problem = tooLarge;
@@ -119,7 +120,7 @@ JLSafeRead::IniFile::IniFile(const QString &path, qint64 maxBytes)
     if (!m_folder->isValid() || !copy.open(QIODevice::WriteOnly) || copy.write(read.bytes) != read.bytes.size()
         || !copy.flush()) {
         m_status = Status::Unreadable;
-        m_problem = tr("No private copy of the file could be made to read it.");
+        m_problem = SafeReadTexts::tr("No private copy of the file could be made to read it.");
         return;
     }
     copy.close();

@@ -30,11 +30,6 @@ constexpr double kTextFontPoints = 9.0;
 // The text starts this far below the square.
 constexpr double kTextGapMm = 10.0;
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLCalibrationPage", text);
-}
-
 bool fail(QString *error, const QString &text)
 {
     if (error)
@@ -120,26 +115,28 @@ void drawPage(QPainter &painter, double pixelsPerMm, const QSizeF &paperMm, cons
         }
     }
     // The unit where the two rulers meet, clear of their numbers.
-    page.text(outside - kLongTickMm - 0.6, outside - kLongTickMm - 0.3, tr("mm"), Qt::AlignRight | Qt::AlignBottom);
+    page.text(outside - kLongTickMm - 0.6, outside - kLongTickMm - 0.3, JLCalibrationPage::tr("mm"),
+              Qt::AlignRight | Qt::AlignBottom);
 
     QFont textFont = painter.font();
     textFont.setPointSizeF(kTextFontPoints);
     painter.setFont(textFont);
-    page.text(corner + side / 2, corner + side / 2, tr("%1 x %2 mm between line centres").arg(mm(side), mm(side)),
-              Qt::AlignCenter);
+    page.text(corner + side / 2, corner + side / 2,
+              JLCalibrationPage::tr("%1 x %2 mm between line centres").arg(mm(side), mm(side)), Qt::AlignCenter);
 
     const QString heading = printerName.isEmpty()
-        ? tr("Printer calibration page (%1)").arg(paperName)
-        : tr("Printer calibration page for %1 (%2)").arg(printerName, paperName);
+        ? JLCalibrationPage::tr("Printer calibration page (%1)").arg(paperName)
+        : JLCalibrationPage::tr("Printer calibration page for %1 (%2)").arg(printerName, paperName);
     const QString body =
-        tr("Print this page without any scaling (\"actual size\", not \"fit to page\"). Then measure, to a tenth of "
-           "a millimetre, between the centres of the lines:\n"
-           "W  the width of the square, from its left line to its right line;\n"
-           "H  the height of the square, from its top line to its bottom line;\n"
-           "L  from the left edge of the paper to the square's left line;\n"
-           "T  from the top edge of the paper to the square's top line.\n"
-           "Enter them in the print dialog under Calibrate... for this printer. A printer true to scale gives "
-           "W = H = %1 mm and L = T = %2 mm.")
+        JLCalibrationPage::tr(
+            "Print this page without any scaling (\"actual size\", not \"fit to page\"). Then measure, to a tenth of "
+            "a millimetre, between the centres of the lines:\n"
+            "W  the width of the square, from its left line to its right line;\n"
+            "H  the height of the square, from its top line to its bottom line;\n"
+            "L  from the left edge of the paper to the square's left line;\n"
+            "T  from the top edge of the paper to the square's top line.\n"
+            "Enter them in the print dialog under Calibrate... for this printer. A printer true to scale gives "
+            "W = H = %1 mm and L = T = %2 mm.")
             .arg(mm(side), mm(corner));
     const QRectF textArea(page.at(corner, corner + side + kTextGapMm),
                           page.at(paperMm.width() - corner, paperMm.height() - corner / 2));
@@ -155,7 +152,8 @@ void drawPage(QPainter &painter, double pixelsPerMm, const QSizeF &paperMm, cons
 
 QString orientationName(QPageLayout::Orientation orientation)
 {
-    return orientation == QPageLayout::Landscape ? tr("landscape") : tr("portrait");
+    return orientation == QPageLayout::Landscape ? JLCalibrationPage::tr("landscape")
+                                                 : JLCalibrationPage::tr("portrait");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QString>
@@ -19,6 +20,8 @@ class QPagedPaintDevice;
 // "Calibrate..." and the command line's --print-calibration.
 class JLCalibrationPage
 {
+    Q_DECLARE_TR_FUNCTIONS(JLCalibrationPage)
+
 public:
     // The square, its rulers and the text below it need a sheet this large.
     static constexpr double kMinPaperWidthMm = 140.0;

@@ -24,11 +24,6 @@ const char kScaleY[] = "ScaleY";
 const char kOffsetX[] = "OffsetXMm";
 const char kOffsetY[] = "OffsetYMm";
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLCalibrationStore", text);
-}
-
 void note(QString *problem, const QString &text)
 {
     if (problem)

@@ -2,6 +2,7 @@
 
 #include "JLPrintCorrection.h"
 
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 
@@ -24,6 +25,8 @@
 // calibrated a printer meanwhile.
 class JLCalibrationStore
 {
+    Q_DECLARE_TR_FUNCTIONS(JLCalibrationStore)
+
 public:
     // Twice a file of kMaxPrinters entries with ordinary names (some 150
     // bytes each).

@@ -238,7 +238,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
     m_pagesPainted = 0;
     QPainter painter;
     if (!painter.begin(&device))
-        return fail(error, "Could not start printing on the device.");
+        return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not start printing on the device."));
     // Under everything each page adds: the page is corrected as it would
     // come out of the printer, its clip with it.
     painter.setWorldTransform(correction);
@@ -253,7 +253,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         // an empty page.
         if (pageStarted && !device.newPage()) {
             painter.end();
-            return fail(error, "The device refused a new page.");
+            return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "The device refused a new page."));
         }
         pageStarted = true;
         ++m_pagesPainted;
@@ -267,7 +267,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         painter.restore();
     }
     if (!painter.end())
-        return fail(error, "Could not finish the print job.");
+        return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not finish the print job."));
     // A device always holds a page, if an empty one.
     m_pagesPainted = std::max(m_pagesPainted, 1);
     return true;

@@ -8,11 +8,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DialogProjectPrint", text);
-}
-
 // One row per size, in the order the sizes are offered. Rows that look out of
 // place (A10 after "Custom", the JIS B series after the ISO B extras) are
 // where users have always found them; do not sort.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -17,6 +18,9 @@
 // offered is exactly what a printer driver is handed.
 class JLPaperSizes
 {
+    // Its texts are the DialogProjectPrint's: they are shown there.
+    Q_DECLARE_TR_FUNCTIONS(DialogProjectPrint)
+
 public:
     struct Row
     {

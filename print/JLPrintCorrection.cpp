@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLPrintCorrection", text);
-}
-
 QString number(double value, int decimals = 1)
 {
     // "-0.0" would read as a sign with nothing behind it.
@@ -42,7 +37,7 @@ bool offsetInBounds(double offset)
 
 QString scaleBounds()
 {
-    return tr("between %1 % and %2 %")
+    return JLPrintCorrection::tr("between %1 % and %2 %")
         .arg(number(JLPrintCorrection::kMinScale * 100, 0), number(JLPrintCorrection::kMaxScale * 100, 0));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QPointF>
 #include <QString>
 #include <QTransform>
@@ -17,6 +18,8 @@ class QPagedPaintDevice;
 // default is no correction at all.
 class JLPrintCorrection
 {
+    Q_DECLARE_TR_FUNCTIONS(JLPrintCorrection)
+
 public:
     // The calibration page's square: its side between line centres, and
     // the distance of its top-left corner from the paper's left and top

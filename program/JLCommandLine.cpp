@@ -3,6 +3,7 @@
 #include "JLApplicationContext.h"
 #include "JLCalibrationPage.h"
 #include "JLCommandLineJobs.h"
+#include "JLLanguage.h"
 #include "JLPrintOptions.h"
 #include "JLSceneExporter.h"
 
@@ -35,6 +36,8 @@ enum class OptionKind {
     PrintLayout,
     // Anything else an output takes; read by the row's own function.
     General,
+    // How the window starts (its language); goes with no output.
+    Window,
 };
 
 // Output modes, one bit each.
@@ -196,6 +199,11 @@ constexpr OptionRow kOptions[] = {
                        "what the window draws with its default options, and the notes. Use --find=TEXT for a text "
                        "starting with \"--\". Takes no other option."),
      OptionKind::Output, JLCommandLine::Find},
+    {nullptr, "lang", "CODE",
+     QT_TRANSLATE_NOOP("JLCommandLine",
+                       "Starts the window in this language (en, de, fr or es) instead of the desktop's (LANGUAGE, "
+                       "LANG). The command line and the exports always speak English."),
+     OptionKind::Window},
     general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
@@ -457,6 +465,25 @@ void JLCommandLine::parse(const QStringList &arguments)
             return;
         }
     }
+
+    // The window's own options: alone, they start the window.
+    bool otherOption = false;
+    for (const OptionRow &row : kOptions) {
+        if (!isSet(row))
+            continue;
+        if (row.kind != OptionKind::Window) {
+            otherOption = true;
+            continue;
+        }
+        const QString code = parser.value(QLatin1String(row.name));
+        if (!JLLanguage::isLanguageCode(code))
+            return usageError(tr("--lang takes a language code such as de, fr or es, not \"%1\".").arg(code));
+        m_request.language = code;
+    }
+    if (!otherOption)
+        return;
+    if (!m_request.language.isEmpty())
+        return usageError(tr("--lang chooses the language of the window and goes with no other option."));
 
     // Every output, and those some other option goes with: what the first
     // two errors below offer.

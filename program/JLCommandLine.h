@@ -66,6 +66,8 @@ public:
         QPageLayout::Orientation calibrationOrientation = QPageLayout::Portrait;
         // What --find looks for, as given.
         QString findText;
+        // The window's language as --lang gives it; empty for the desktop's.
+        QString language;
     };
 
     // Reads the arguments, the program's own path first.

@@ -6,12 +6,14 @@
 #include "JLApplicationContext.h"
 #include "JLCommandLine.h"
 #include "JLConfiguration.h"
+#include "JLLanguage.h"
 #include "JLMessageBox.h"
 
 #include <QApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -39,10 +41,35 @@ void printText(FILE *stream, const QString &text)
         std::fputc('\n', stream);
 }
 
-// The viewer: the application object, then the main window, until the user
-// quits.
-int runWindow(int argc, char **argv, JLApplicationContext *context)
+// The arguments the toolkit and the window see: the program's own --lang
+// (and its value) taken out, so that neither takes it for a project file.
+std::vector<char *> windowArguments(int argc, char **argv)
 {
+    std::vector<char *> kept;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && qstrcmp(argv[i], "--") == 0) {
+            kept.insert(kept.end(), argv + i, argv + argc);
+            break;
+        }
+        if (i > 0 && qstrcmp(argv[i], "--lang") == 0) {
+            ++i;
+            continue;
+        }
+        if (i > 0 && qstrncmp(argv[i], "--lang=", 7) == 0)
+            continue;
+        kept.push_back(argv[i]);
+    }
+    kept.push_back(nullptr);
+    return kept;
+}
+
+// The viewer: the application object in the user's language, then the main
+// window, until the user quits.
+int runWindow(int originalArgc, char **originalArgv, JLApplicationContext *context, const QString &language)
+{
+    std::vector<char *> arguments = windowArguments(originalArgc, originalArgv);
+    int argc = int(arguments.size()) - 1;
+    char **argv = arguments.data();
 #ifdef Q_OS_WIN
     // Keep the Windows integration from following the desktop's dark mode:
     // the program has its own dark look. Read while the application object is
@@ -50,6 +77,7 @@ int runWindow(int argc, char **argv, JLApplicationContext *context)
     qputenv("QT_QPA_PLATFORM", "windows:darkmode=0");
 #endif
     Application application(argc, argv, context);
+    JLLanguage::install(&application, language);
     if (!Application::supportsTls()) {
         JLMessageBox::critical(
             nullptr, QCoreApplication::translate("Application", "Error"),
@@ -83,7 +111,7 @@ int main(int argc, char **argv)
         printText(stderr,
                   QStringLiteral("jackloom-viewer: %1\nTry 'jackloom-viewer --help'.").arg(commandLine.errorText()));
         return JLCommandLine::BadUsage;
-    case JLCommandLine::StartWindow: return runWindow(argc, argv, context);
+    case JLCommandLine::StartWindow: return runWindow(argc, argv, context, commandLine.request().language);
     default: break;
     }
 

@@ -18,11 +18,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLPatchbayReader", text);
-}
-
 // Millimetres and point sizes are single-precision in the files; keeping
 // them at that precision keeps drawings identical to the full edition's.
 // A value beyond the bounds reads as 0, the default of every such field,

@@ -3,6 +3,7 @@
 #include "JLSocketDetails.h"
 
 #include "JLXmlDocument.h"
+#include <QCoreApplication>
 #include <QList>
 
 class JLProjectReader;
@@ -15,6 +16,8 @@ struct JLPatchbayProperties;
 // to their own readers when their elements are met.
 class JLPatchbayReader
 {
+    Q_DECLARE_TR_FUNCTIONS(JLPatchbayReader)
+
 public:
     explicit JLPatchbayReader(JLProjectReader &project)
         : m_project(project)

@@ -261,14 +261,15 @@ QByteArray repairedUtf8(const QByteArray &bytes, const std::atomic_bool *cancell
     return repaired;
 }
 
-QString tr(const char *text)
+// The texts of the namespace's functions, in a context of its name.
+struct ProjectFileTexts
 {
-    return QCoreApplication::translate("JLProjectFile", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(JLProjectFile)
+};
 
 QString cancelledText()
 {
-    return tr("The reading was cancelled.");
+    return ProjectFileTexts::tr("The reading was cancelled.");
 }
 
 } // namespace
@@ -317,7 +318,7 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
             *problem = why;
         return QByteArray();
     };
-    const QString tooLarge = tr("The file is larger than %1 MB; no project is that large.")
+    const QString tooLarge = ProjectFileTexts::tr("The file is larger than %1 MB; no project is that large.")
                                  .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
     // Opened without blocking and checked on the open descriptor: a FIFO or
     // a device put in place of the file would block the read or never end,
@@ -326,15 +327,16 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
     QString why;
     switch (JLSafeRead::openRegular(path, file, &why)) {
     case JLSafeRead::Status::Ok: break;
-    case JLSafeRead::Status::Missing: return refuse(tr("The file does not exist."));
-    case JLSafeRead::Status::Folder: return refuse(tr("This is a folder, not a project file."));
-    case JLSafeRead::Status::NotRegular: return refuse(tr("This is not a regular file, so it is no project file."));
+    case JLSafeRead::Status::Missing: return refuse(ProjectFileTexts::tr("The file does not exist."));
+    case JLSafeRead::Status::Folder: return refuse(ProjectFileTexts::tr("This is a folder, not a project file."));
+    case JLSafeRead::Status::NotRegular: return refuse(ProjectFileTexts::tr("This is not a regular file, so it is no project file."));
     default: return refuse(why);
     }
     if (file.size() > JLReaderLimits::kMaxProjectFileBytes)
         return refuse(tooLarge);
     if (!context->hasProjectKey())
-        return refuse(tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
+        return refuse(
+            ProjectFileTexts::tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
     const QByteArray key = context->projectKey();
     if (!endsInValidPadding(file, key, key) || !startsLikeADocument(file, key, key))
         return QByteArray("");

@@ -23,11 +23,6 @@ int appendToDevice(GifFileType *file, const GifByteType *bytes, int length)
     return device->write(reinterpret_cast<const char *>(bytes), length) == length ? length : 0;
 }
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLGifWriter", text);
-}
-
 // The image is never copied whole: it is read line by line, its colours
 // counted, then encoded line by line through one line of palette indices.
 // A drawing of 100 megapixels is held once, at 4 bytes a pixel, and the GIF

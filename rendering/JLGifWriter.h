@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QImage;
@@ -10,6 +11,8 @@ class QIODevice;
 // labels have far fewer.
 class JLGifWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(JLGifWriter)
+
 public:
     static constexpr int kMaxSide = 65535;
 

@@ -17,11 +17,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLSceneExporter", text);
-}
-
 bool fail(QString *error, const QString &message)
 {
     if (error)

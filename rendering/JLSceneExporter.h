@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -12,6 +13,8 @@ class QGraphicsScene;
 // report failure: a file that was not written is never passed off as done.
 class JLSceneExporter
 {
+    Q_DECLARE_TR_FUNCTIONS(JLSceneExporter)
+
 public:
     // One image is held in memory whole while it is painted and encoded:
     // 4 bytes a pixel keep an export of this size within 512 MB. A wall of

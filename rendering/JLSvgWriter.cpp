@@ -23,11 +23,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLSvgWriter", text);
-}
-
 bool fail(QString *error, const QString &message)
 {
     if (error)
@@ -257,6 +252,17 @@ QString JLSvgWriter::fontFamilyList(const QString &family)
     return list;
 }
 
+qint64 JLSvgWriter::estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch)
+{
+    // The same size and resolution as the generator's in write().
+    const QSize size(int(std::ceil(sceneRect.width())), int(std::ceil(sceneRect.height())));
+    SizeEstimate estimate(size, qRound(dotsPerInch));
+    QPainter painter(&estimate);
+    scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, Qt::KeepAspectRatio);
+    painter.end();
+    return estimate.characters();
+}
+
 bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch, const QString &title,
                         QIODevice *device, QString *error)
 {
@@ -276,18 +282,13 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
 
     // The generator keeps the document in memory until it is done: what it
     // would hold is counted first, by drawing the scene once without it.
-    {
-        SizeEstimate estimate(size, resolution);
-        QPainter painter(&estimate);
-        scene.render(&painter, target, sceneRect, Qt::KeepAspectRatio);
-        painter.end();
-        if (estimate.characters() > kMaxEstimatedCharacters)
-            return fail(error,
-                        tr("The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG "
-                           "export may have. Choose fewer patchbays.")
-                            .arg(estimate.characters() / 1'000'000)
-                            .arg(kMaxEstimatedCharacters / 1'000'000));
-    }
+    const qint64 estimate = estimatedCharacters(scene, sceneRect, dotsPerInch);
+    if (estimate > kMaxEstimatedCharacters)
+        return fail(error,
+                    tr("The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG "
+                       "export may have. Choose fewer patchbays.")
+                        .arg(estimate / 1'000'000)
+                        .arg(kMaxEstimatedCharacters / 1'000'000));
 
     // The root says how large the drawing is; its user units are the
     // scene's pixels (the view box), so 1 mm of the file is 1 mm on paper.
@@ -308,7 +309,9 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
         QString plainTitle = title;
         plainTitle.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         generator.setTitle(plainTitle.toHtmlEscaped());
-        generator.setDescription(tr("Patchbay labels drawn true to scale").toHtmlEscaped());
+        // Like every text of an export, the description is not translated: the
+        // file reads the same whoever made it.
+        generator.setDescription(QStringLiteral("Patchbay labels drawn true to scale"));
         QPainter painter;
         if (!painter.begin(&generator))
             return fail(error, tr("The SVG drawing could not be started."));

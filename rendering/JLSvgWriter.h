@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 
@@ -15,6 +16,8 @@ class QIODevice;
 // only writes to a device.
 class JLSvgWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(JLSvgWriter)
+
 public:
     // The generator holds the whole document in memory until it is done, and
     // writing it out copies it: some six bytes for every character of the
@@ -31,6 +34,10 @@ public:
     // is empty or too large; write errors are the device's to report.
     static bool write(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch, const QString &title,
                       QIODevice *device, QString *error);
+
+    // The characters write() expects the document of sceneRect to have at
+    // most, counted by drawing the scene without keeping anything.
+    static qint64 estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch);
 
     // The value of a font-family attribute for family: the family itself,
     // then the installed family that draws it where that is another one

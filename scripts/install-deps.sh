@@ -1,19 +1,51 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Jackloom Viewer needs to build, test and run.
+# Installs the Debian packages Jackloom Viewer needs.
+#   install-deps.sh          everything: building, running, testing, packaging
+#   install-deps.sh --build  only what building and running the program needs
+#   --list                   prints the packages, one a line, and installs nothing
 # Does nothing when they are all present; needs root (or sudo) otherwise.
 set -euo pipefail
 
+# Building and running the program: the compiler and build tools, the
+# libraries it links, the fonts it embeds, the translation tools that build
+# its catalogues and Qt's own catalogues for its standard dialogs.
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
     libssl-dev libxlsxwriter-dev libgif-dev libpugixml-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     fonts-dotgothic16 fonts-misaki fonts-inter
+    qt6-l10n-tools qt6-translations-l10n
+)
+
+# Testing and packaging: a display server, readers of what the program
+# writes, a print server of the tests' own, the code's layout check and the
+# tools that build and check the Debian package.
+test_packages=(
     xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
     openssl libxml2-utils librsvg2-bin
     cups cups-client printer-driver-cups-pdf
     clang-format
+    dpkg-dev file lintian appstream desktop-file-utils bash-completion man-db
 )
+
+everything=1
+list=0
+for argument in "$@"; do
+    case "$argument" in
+    --build) everything=0 ;;
+    --list) list=1 ;;
+    *)
+        echo "usage: $0 [--build] [--list]" >&2
+        exit 2
+        ;;
+    esac
+done
+[ $everything -eq 1 ] && packages+=("${test_packages[@]}")
+if [ $list -eq 1 ]; then
+    printf '%s\n' "${packages[@]}"
+    exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do

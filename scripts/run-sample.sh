@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
-# Builds the program and opens the bundled sample project in the viewer.
+# Builds the program, and only the program, and opens the bundled sample
+# project in the viewer. It installs only what building and running need (no
+# test tools) and leaves a newer compiler's new warnings as warnings.
 # Without a display it reads the samples headless instead and writes what the
 # program makes of them: each drawing as a PDF and a PNG, each workbook as
 # XLSX and each model as JSON, and says where.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${JL_BUILD_DIR:-$root/build}
-"$root/scripts/build.sh"
+"$root/scripts/install-deps.sh" --build
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${JL_BUILD_TYPE:-RelWithDebInfo} \
+    -DJL_BUILD_TESTS=OFF -DJL_BUILD_BENCHMARKS=OFF -DJL_BUILD_FUZZERS=OFF -DJL_WARNINGS_AS_ERRORS=OFF >/dev/null
+cmake --build "$build" --parallel --target jackloom-viewer jl_samples
 
 viewer="$build/program/jackloom-viewer"
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then

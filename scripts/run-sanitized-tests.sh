@@ -23,7 +23,7 @@ start=$(date +%s)
 # like), which catch what the sanitizers cannot see inside a container's
 # spare capacity. The benchmarks are not built: no test runs them.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" \
-    -DJL_SANITIZE=ON -DJL_BUILD_TESTS=ON -DJL_BUILD_BENCHMARKS=OFF -DJL_BUILD_FUZZERS=OFF >/dev/null
+    -DJL_SANITIZE=ON -DJL_WARNINGS_AS_ERRORS=ON -DJL_BUILD_TESTS=ON -DJL_BUILD_BENCHMARKS=OFF -DJL_BUILD_FUZZERS=OFF >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 built=$(date +%s)
 

@@ -12,7 +12,9 @@
 #include "JLPatchbayProperties.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLSvgWriter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,6 +23,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
@@ -416,6 +419,58 @@ private slots:
                                 QDir::Files | QDir::Hidden)
                      .size(),
                  name.contains(QLatin1Char('/')) ? 0 : 1);
+    }
+
+    // The size a drawing is refused at is judged on an estimate made before
+    // the document is: it must never fall short of the document written,
+    // whatever the drawing is made of, and not be so generous that drawings
+    // well within the bound are refused.
+    void svgEstimateAgainstTheDocument_data()
+    {
+        QTest::addColumn<bool>("pictures"); // else texts
+        QTest::newRow("mostly pictures") << true;
+        QTest::newRow("mostly text") << false;
+    }
+
+    void svgEstimateAgainstTheDocument()
+    {
+        QFETCH(bool, pictures);
+        QString error;
+        m_project = JLTest::projectFromXml(
+            *m_context, JLTest::projectXml(QString(), JLTest::panel(QStringLiteral("Bantam"), 2, 12, 2)), &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        const JLCellGrid &grid = *m_project->patchbays().first()->properties()->labelGrid;
+        QRandomGenerator noise(30);
+        for (int row = 0; row < 4; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                JLGridCell *cell = grid.cellAt(row, column);
+                QVERIFY(cell);
+                if (pictures) {
+                    // Noise, which no compression makes smaller.
+                    QImage picture(120, 60, QImage::Format_RGB32);
+                    for (int y = 0; y < picture.height(); ++y) {
+                        for (int x = 0; x < picture.width(); ++x)
+                            picture.setPixel(x, y, noise.generate() | 0xff000000u);
+                    }
+                    cell->bodyType = QStringLiteral("ImageCell");
+                    cell->body = picture;
+                } else {
+                    // Characters the document has to escape.
+                    cell->body = QStringLiteral("A&B<C>&D").repeated(20);
+                }
+            }
+        }
+        QGraphicsScene scene;
+        JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(),
+                                 JLDrawOptions::mainWindowDefaults(), 300.0);
+        const qint64 estimate = JLSvgWriter::estimatedCharacters(scene, scene.sceneRect(), 300.0);
+        QBuffer document;
+        QVERIFY(document.open(QIODevice::WriteOnly));
+        QVERIFY2(JLSvgWriter::write(scene, scene.sceneRect(), 300.0, QStringLiteral("estimate"), &document, &error),
+                 qPrintable(error));
+        const qint64 written = QString::fromUtf8(document.data()).size();
+        const QString sizes = QStringLiteral("estimated %1, written %2").arg(estimate).arg(written);
+        QVERIFY2(estimate >= written && estimate <= 4 * written, qPrintable(sizes));
     }
 
     // The drawing is titled after its file, whatever characters the name

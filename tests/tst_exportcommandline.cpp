@@ -145,6 +145,55 @@ private slots:
         QVERIFY2(qAbs(sizeMm(image).width() - (60 + marginMm)) < 0.2, qPrintable(QString::number(image.width())));
     }
 
+    // A resolution that is no whole number of dots per inch draws at that
+    // resolution, not a rounded one: a panel of 48 sockets, 480 mm with 10 mm
+    // guides either side, is 500 mm and the 20 pixels of margin in the image
+    // (to its last, partly covered pixel) and in the SVG drawing's root. At
+    // 151 dpi instead of 150.5 it would be 1.7 mm wider.
+    void fractionalResolutionKeepsTheMillimetres_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("image") << "--export-image"
+                               << "fractional.png";
+        QTest::newRow("svg") << "--export-svg"
+                             << "fractional.svg";
+    }
+
+    void fractionalResolutionKeepsTheMillimetres()
+    {
+        QFETCH(QString, mode);
+        QFETCH(QString, name);
+        const QString project = JLTest::writeProjectFile(
+            m_dir, QStringLiteral("wide.jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), JLTest::panel(QStringLiteral("Bantam"), 1, 48, 1)).toUtf8());
+        QVERIFY(!project.isEmpty());
+        const QString path = out(name);
+        const double dpi = 150.5;
+        const Run result = run({mode, path, QStringLiteral("--dpi"), QString::number(dpi), project});
+        QVERIFY2(result.status == 0, qPrintable(result.errors));
+        const double pixelMm = 25.4 / dpi;
+        const double expected = 500 + 20 * pixelMm;
+        double widthMm = 0;
+        double tolerance = 0.01;
+        if (mode == QLatin1String("--export-image")) {
+            const QImage image(path);
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.dotsPerMeterX(), qRound(dpi / 0.0254));
+            widthMm = image.width() * pixelMm;
+            tolerance = pixelMm;
+        } else {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QRegularExpressionMatch root = QRegularExpression(QStringLiteral("<svg width=\"([0-9.]+)mm\""))
+                                                     .match(QString::fromUtf8(file.read(4096)));
+            QVERIFY(root.hasMatch());
+            widthMm = root.captured(1).toDouble();
+        }
+        QVERIFY2(widthMm >= expected - 0.01 && widthMm <= expected + tolerance,
+                 qPrintable(QStringLiteral("%1 mm, expected %2 mm").arg(widthMm).arg(expected)));
+    }
+
     void pdfHasOnePage()
     {
         const QString path = out(QStringLiteral("drawing.pdf"));
@@ -378,6 +427,37 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList {name});
+    }
+
+    // A file written over keeps the permissions its owner gave it: a drawing
+    // shared with the group stays shared, a private one stays private.
+    void replacedFileKeepsItsPermissions_data()
+    {
+        QTest::addColumn<int>("permissions");
+        QTest::newRow("shared with the group")
+            << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::WriteGroup);
+        QTest::newRow("private") << int(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    }
+
+    void replacedFileKeepsItsPermissions()
+    {
+        QFETCH(int, permissions);
+        const QString path =
+            out(QStringLiteral("kept-") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-')
+                + QStringLiteral(".svg"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions(permissions)));
+        const Run result = run({QStringLiteral("--export-svg"), path, m_project});
+        QVERIFY2(result.status == 0, qPrintable(result.errors));
+        QVERIFY(QFileInfo(path).size() > 3);
+        // The "user" flags say what this process may do, not what the file says.
+        const QFileDevice::Permissions userFlags =
+            QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+        QCOMPARE(int(QFileInfo(path).permissions() & ~userFlags), permissions);
     }
 
     // Devices are written into, never replaced; a FIFO nothing reads from

@@ -146,14 +146,63 @@ private slots:
         QCOMPARE(described(*m_project, search.find(query)), expected);
     }
 
+    // Socket numbers counted across the rows: the second row's third socket
+    // is 7, and its number within the row is no match.
+    void socketNumbersCountedAcrossRows()
+    {
+        const std::unique_ptr<JLApplicationContext> context =
+            JLTest::contextWithSettings(QStringLiteral("NumberSocketsByRow=\"false\""));
+        QVERIFY(context);
+        std::unique_ptr<JLJackloomProject> project;
+        QVERIFY(JLTest::loadPatchbay(project, *context, JLTest::searchProjectXml()));
+        const JLTextSearch search(context.get(), *project, drawOptions(Options::Defaults));
+        QCOMPARE(described(*project, search.find(QStringLiteral("7"))), QStringList {QStringLiteral("1:socket:1:2:7")});
+        QCOMPARE(described(*project, search.find(QStringLiteral("3"))),
+                 (QStringList {QStringLiteral("1:socket:0:2:3"), QStringLiteral("2:socket:0:2:Dr\u00fcm 3")}));
+    }
+
+    // A cell that another cell's span covers is not drawn, so its text is
+    // no match, though the file holds it.
+    void cellCoveredBySpanIsNoMatch()
+    {
+        const QString grid = JLTest::escaped(
+            QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\" colspan=\"2\">drum wide</cell>"
+                           "<cell row=\"0\" col=\"1\">drum covered</cell><cell row=\"0\" col=\"2\">drum "
+                           "beside</cell></cells></grid>"));
+        std::unique_ptr<JLJackloomProject> project;
+        QVERIFY(JLTest::loadPatchbay(
+            project, *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               JLTest::patchbayElement(QStringLiteral("OrderNumber=\"1\" PatchType=\"Bantam\" "
+                                                                      "RowsCount=\"1\" HolesPerRow=\"4\" "
+                                                                      "RowSplitInto=\"1\""),
+                                                       JLTest::panelProperties(), grid))));
+        const JLTextSearch search(m_context.get(), *project, drawOptions(Options::Defaults));
+        QCOMPARE(described(*project, search.find(QStringLiteral("drum"))),
+                 (QStringList {QStringLiteral("1:label:0:0:drum wide"), QStringLiteral("1:label:0:2:drum beside")}));
+    }
+
     // Every match's place, as the drawing gives it, holds the ink of the
-    // text found there: the window's marks fall on what was found.
+    // text found there, and no two places of a patchbay overlap: the
+    // window's marks fall on what was found, a number on the second row on
+    // that row's socket.
+    void matchPlacesHoldTheirText_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<int>("count");
+        QTest::newRow("texts everywhere") << "drum" << 8;
+        QTest::newRow("socket numbers on both rows, and a label") << "3" << 3;
+    }
+
     void matchPlacesHoldTheirText()
     {
+        QFETCH(QString, query);
+        QFETCH(int, count);
         const JLDrawOptions options = drawOptions(Options::WithNotes);
         const JLTextSearch search(m_context.get(), *m_project, options);
-        const QList<JLFindMatch> found = search.find(QStringLiteral("drum"));
-        QCOMPARE(found.size(), 8);
+        const QList<JLFindMatch> found = search.find(query);
+        QCOMPARE(found.size(), count);
+        QHash<int, QList<QRectF>> places;
         for (const JLFindMatch &match : found) {
             const JLPatchbay *patchbay = m_project->patchbays().at(match.patchbayIndex);
             JLGraphicsItemPatchbay item(m_context.get(), patchbay, options, JLTest::kRenderDpi,
@@ -170,6 +219,9 @@ private slots:
             // Something of the place stays blank: the mark is no larger
             // than a cell, a box or a socket.
             QVERIFY2(mm.width() <= 40.01 && mm.height() <= 16.01, qPrintable(match.text));
+            for (const QRectF &other : places.value(match.patchbayIndex))
+                QVERIFY2(!other.intersects(place), qPrintable(match.text));
+            places[match.patchbayIndex].append(place);
         }
     }
 

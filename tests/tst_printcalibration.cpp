@@ -364,6 +364,7 @@ private slots:
         QTest::newRow("offset alone") << L {"--offset", "2.5,4"} << 1.0 << 1.0 << QPointF(2.5, 4);
         QTest::newRow("scale, then offset")
             << L {"--scale-x", "110", "--scale-y", "90", "--offset", "3,-0"} << 1.1 << 0.9 << QPointF(3, 0);
+        QTest::newRow("offset of exactly 20 mm") << L {"--offset", "20,20"} << 1.0 << 1.0 << QPointF(20, 20);
     }
 
     void printPdfCorrection()
@@ -503,6 +504,7 @@ private slots:
         QTest::newRow("height makes the scale 80 %") << D {100, 125, 20, 20} << D {} << "between 90 % and 110 %";
         QTest::newRow("no width") << D {0, 100, 20, 20} << D {} << "more than 0 mm";
         QTest::newRow("width not a number") << D {qQNaN(), 100, 20, 20} << D {} << "more than 0 mm";
+        QTest::newRow("offsets of exactly 20 mm either way") << D {100, 100, 0, 40} << D {1, 1, 20, -20} << QString();
         QTest::newRow("corner 45 mm from the left") << D {100, 100, 45, 20} << D {} << "within 20 mm";
         QTest::newRow("corner at the top edge") << D {100, 100, 20, -0.5} << D {} << "top edge";
         QTest::newRow("distance not a number") << D {100, 100, qQNaN(), 20} << D {} << "offset";
@@ -601,6 +603,8 @@ private slots:
         QTest::newRow("scale below 90 %") << file(2, entry(2, "Bad", "1", "0.5")) << L {"Good"};
         QTest::newRow("offset beyond 20 mm") << file(2, entry(2, "Bad", "1", "1", "25")) << L {"Good"};
         QTest::newRow("offset beyond -20 mm") << file(2, entry(2, "Bad", "1", "1", "0", "-20.5")) << L {"Good"};
+        QTest::newRow("offsets of exactly 20 mm are kept")
+            << file(2, entry(2, "Edge", "1", "1", "20", "-20")) << L {"Edge", "Good"};
         QTest::newRow("not a number") << file(2, entry(2, "Bad", "wide")) << L {"Good"};
         QTest::newRow("nan") << file(2, entry(2, "Bad", "nan")) << L {"Good"};
         QTest::newRow("infinite offset") << file(2, entry(2, "Bad", "1", "1", "inf")) << L {"Good"};

@@ -1447,6 +1447,45 @@ private slots:
                  qPrintable(describeMm(saved)));
         QVERIFY(store.reset(kTestPrinter, &error));
     }
+
+    // The platform's print dialog may send the job to another printer than
+    // the one chosen here: the pages get that printer's correction, not the
+    // first one's. The first queue is calibrated at 105 %, the one the job
+    // goes to is not: its strip is printed 40 mm wide.
+    void correctionOfThePrinterTheJobGoesTo()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        if (QPrinterInfo::printerInfo(kMarginsPrinter).isNull())
+            QSKIP("the CUPS test server does not list the second queue");
+        const JLCalibrationStore store;
+        QString error;
+        QVERIFY(store.setCorrection(kMarginsPrinter, *JLPrintCorrection::make(1.05, 0.95, 5, 8, &error), &error));
+        QVERIFY(!store.correction(kTestPrinter).has_value());
+        auto dialog = openDialog(false);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        targets->setCurrentIndex(targets->findText(kMarginsPrinter));
+        child<QRadioButton>(*dialog, "radioButtonModeSingleRow")->click();
+        child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
+        QCOMPARE(dialog->correction().scaleX(), 1.05);
+
+        const QString document = QStringLiteral("redirected-%1").arg(QCoreApplication::applicationPid());
+        dialog->setPlatformPrintDialog([&](QWidget *, QPrinter *printer, int) {
+            printer->setPrinterName(kTestPrinter);
+            printer->setDocName(document);
+            return true;
+        });
+        child<QPushButton>(*dialog, "pushButtonPrint")->click();
+        QVERIFY(store.reset(kMarginsPrinter, &error));
+        QVERIFY(m_errors.isEmpty());
+        const QString output = JLTest::waitForCupsOutput(document, &error);
+        QVERIFY2(!output.isEmpty(), qPrintable(error));
+        QTemporaryDir folder;
+        const QRectF printed = pdfInkMm(output, folder.path());
+        QVERIFY2(qAbs(printed.width() - 40) <= 0.3, qPrintable(describeMm(printed)));
+    }
 };
 
 QTEST_MAIN(TestPrintDialog)

@@ -288,6 +288,54 @@ private slots:
                  qPrintable(QStringLiteral("%1, %2").arg(centre.x()).arg(centre.y())));
     }
 
+    // A picture is decoded for the room its cell gives it, at the finest
+    // resolution anything prints: never beyond its own pixels, and the same
+    // picture in a wide cell and a narrow one gets the detail each needs.
+    void pictureDecodedForEachCell_data()
+    {
+        QTest::addColumn<QSize>("pixels");
+        QTest::addColumn<QSize>("wideDecoded"); // 30 × 10 mm, two columns spanned
+        QTest::addColumn<QSize>("narrowDecoded"); // 15 × 10 mm
+
+        const double k = 1200 / 25.4;
+        QTest::newRow("smaller than both cells is never enlarged") << QSize(40, 20) << QSize(40, 20) << QSize(40, 20);
+        // 2000 × 500 pixels fill each cell's width.
+        QTest::newRow("larger than both cells")
+            << QSize(2000, 500) << QSize(int(30 * k), int(30 * k / 4)) << QSize(int(15 * k), int(15 * k / 4));
+    }
+
+    void pictureDecodedForEachCell()
+    {
+        QFETCH(QSize, pixels);
+        QFETCH(QSize, wideDecoded);
+        QFETCH(QSize, narrowDecoded);
+
+        QImage picture(pixels, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        const QString data = QString::fromLatin1(png(picture).toBase64());
+        const QString grid = QStringLiteral("<grid><cells>"
+                                            "<cell row=\"0\" col=\"0\" colspan=\"2\" body-type=\"ImageCell\">%1</cell>"
+                                            "<cell row=\"0\" col=\"2\" body-type=\"ImageCell\">%1</cell>"
+                                            "</cells></grid>")
+                                 .arg(data);
+        const JLPatchbayProperties *p = load(JLTest::patchbayElement(
+            QStringLiteral("PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"4\" RowSplitInto=\"1\""),
+            JLTest::panelProperties(JLTest::socketColumns(4, 15)), JLTest::escaped(grid)));
+        QVERIFY(p);
+        const QImage wide = p->labelGrid->cellAt(0, 0)->body.value<QImage>();
+        const QImage narrow = p->labelGrid->cellAt(0, 2)->body.value<QImage>();
+        // Within a pixel of rounding.
+        QVERIFY2(qAbs(wide.width() - wideDecoded.width()) <= 1 && qAbs(wide.height() - wideDecoded.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 × %2").arg(wide.width()).arg(wide.height())));
+        QVERIFY2(qAbs(narrow.width() - narrowDecoded.width()) <= 1
+                     && qAbs(narrow.height() - narrowDecoded.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 × %2").arg(narrow.width()).arg(narrow.height())));
+        // Both show the picture at its millimetres, centred in its cell.
+        const Rendered r = draw();
+        QVERIFY(reddish(r.pixel(15, 5)));
+        QVERIFY(reddish(r.pixel(37.5, 5)));
+    }
+
     // As many pictures as a real project has: a 1024 × 1024 logo on each of
     // 33 patchbays and a 4032 × 3024 phone photograph of the panel on three.
     // The project opens and every logo shows in its cell; the photographs,

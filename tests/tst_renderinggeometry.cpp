@@ -395,6 +395,7 @@ private slots:
         QTest::addColumn<double>("dpi");
         QTest::newRow("96 dpi") << 96.0;
         QTest::newRow("300 dpi") << 300.0;
+        QTest::newRow("150.5 dpi") << 150.5;
     }
 
     void sceneStacksItemsTenMillimetresApart()

@@ -38,7 +38,7 @@ QString cell(int row, int column, const QString &content)
 // of two text lines, four cells filled and one holding the label text in
 // Calibri. Patchbay 2: a termination panel whose sockets are drawn as
 // connector pictures, one cell named in a family that no system has and
-// whose name holds markup.
+// whose name holds markup and an apostrophe.
 QString fixture()
 {
     const QString fill = QStringLiteral("<style bgcolor=\"%1\"/>").arg(kFill.name());
@@ -57,7 +57,7 @@ QString fixture()
     const QString oddFamily = QStringLiteral("<grid><cells>%1</cells></grid>")
                                   .arg(cell(0, 0,
                                             QStringLiteral("ODD<style font=\"Odd &quot;Q&quot; &lt;b&gt; &amp; "
-                                                           "Co\" font-size=\"9\"/>")));
+                                                           "Co's\" font-size=\"9\"/>")));
     const QString termination = JLTest::patchbayElement(
         QStringLiteral("PatchName=\"Stage\" PatchType=\"Termination Panel\" RowsCount=\"1\" HolesPerRow=\"2\" "
                        "RowSplitInto=\"2\""),
@@ -267,7 +267,8 @@ private slots:
         QVERIFY2(labelFamily.startsWith(QLatin1String("Calibri")), qPrintable(labelFamily));
         if (QFontDatabase::families().contains(QStringLiteral("Carlito")))
             QCOMPARE(labelFamily, QStringLiteral("Calibri, Carlito"));
-        QVERIFY2(oddFamily.startsWith(QLatin1String("'Odd Q <b> & Co', ")), qPrintable(oddFamily));
+        // In CSS an apostrophe inside a quoted name ends it unless escaped.
+        QVERIFY2(oddFamily.startsWith(QLatin1String("'Odd Q <b> & Co\\'s', ")), qPrintable(oddFamily));
 
         // The two connector pictures are drawn as the shapes they are made
         // of, never as an image: the only pictures the toolkit's generator

@@ -131,6 +131,7 @@ private slots:
     void downloads_data();
     void downloads();
     void progressWithoutLength();
+    void unannouncedInstallerOverTheBound();
     void existingFilesAreKept_data();
     void existingFilesAreKept();
     void tricklingServerIsAbandoned_data();
@@ -327,6 +328,26 @@ void TestUpdateDownload::progressWithoutLength()
     QFile file(target());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), installer.body);
+}
+
+// A server that sends no length is cut off once everything it sent adds up
+// to more than the bound, though no single piece is that large; nothing of
+// it is left in the downloads folder.
+void TestUpdateDownload::unannouncedInstallerOverTheBound()
+{
+    constexpr qint64 bound = 300 * 1024;
+    static_assert(DialogJackloomDownload::kReadBufferBytes < bound, "every piece fits under the bound");
+    Reply installer = Reply::ok(UpdateTest::installerBytes(3 * bound));
+    installer.sendLength = false;
+    m_server->route("/files/" + kInstaller.toUtf8(), installer);
+    m_server->route("/files/" + kInstaller.toUtf8() + ".sig", Reply::ok("sig"));
+    auto run = start();
+    run->dialog->setMaxInstallerBytes(bound);
+    QVERIFY(run->waitUntilFinished());
+    QCOMPARE(run->result(), int(QDialog::Rejected));
+    QCOMPARE(run->messages, QStringList {QStringLiteral("Download Error|The installer is larger than 300.00 KB.")});
+    QVERIFY(!run->dialog->file());
+    QCOMPARE(QDir(downloadsFolder()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 // Files already in the downloads folder are the user's, or an earlier run's:

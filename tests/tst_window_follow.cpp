@@ -238,6 +238,52 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("NEW1"), 10000);
         QVERIFY(window->statusText().isEmpty());
         QVERIFY(!window->findChild<QLabel *>(QStringLiteral("labelStatus"))->isVisible());
+
+        // A new spell of failures gets its own time to recover: a save
+        // caught half-way soon after is no report, however long ago the
+        // last spell began.
+        const QByteArray again = projectFile(QStringLiteral("AGAIN"), 3);
+        QVERIFY(save(m_file, again.left(again.size() / 2), Save::InPlace));
+        QTest::qWait(JLProjectFollower::kSettleMs + 2 * JLProjectFollower::kRetryMs);
+        QVERIFY(save(m_file, again, Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+        QCOMPARE(reports.count(), 1);
+        QVERIFY(window->statusText().isEmpty());
+
+        // And a file that stays broken after the good read is reported again.
+        QVERIFY(save(m_file, again.left(again.size() / 3), Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 2, 20000);
+        QVERIFY(window->statusText().contains(QStringLiteral("could not be read again")));
+        QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // A read that was under way when the file changed again may hold the
+    // old file or a half-written one: it is dropped, never handed on, and
+    // only the file as it is now is drawn.
+    void readOvertakenByAChangeIsDropped()
+    {
+        // Large enough that reading it takes a while after the file is open.
+        QVERIFY(save(m_file, projectFile(QStringLiteral("OLD"), 200), Save::InPlace));
+        QStringList delivered;
+        JLProjectFollower follower(
+            m_context.get(),
+            [&delivered](std::unique_ptr<JLJackloomProject> project) {
+                delivered << project->patchbays().value(0)->properties()->labelGrid->cellAt(0, 0)->body.toString();
+            },
+            [this](const QString &error) { m_errors << error; });
+        follower.follow(m_file);
+        follower.reloadNow();
+        // Changed while the first read goes on, and read once more.
+        QVERIFY(save(m_file, projectFile(QStringLiteral("NEW"), 3), Save::ThenRename));
+        follower.reloadNow();
+        QTRY_VERIFY_WITH_TIMEOUT(!delivered.isEmpty() && !follower.isBusy(), 20000);
+        // The change the folder reports may bring one more read of it.
+        QTest::qWait(JLProjectFollower::kSettleMs + 100);
+        QTRY_VERIFY_WITH_TIMEOUT(!follower.isBusy(), 20000);
+        for (const QString &label : std::as_const(delivered))
+            QCOMPARE(label, QStringLiteral("NEW1"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     // While the print dialog is open the drawing stays; the file read in the

@@ -52,6 +52,8 @@ private slots:
                                                            << "abcd";
         QTest::newRow("CDATA is text, kept as written") << "<r>a<![CDATA[<x>&amp;]]>b</r>"
                                                         << "a<x>&amp;b";
+        QTest::newRow("CDATA as the only content, kept as written") << "<r><![CDATA[a&amp;b]]></r>"
+                                                                    << "a&amp;b";
         QTest::newRow("references expanded") << "<r>&lt;&gt;&amp;&quot;&apos;&#65;&#x42;&#x20AC;</r>"
                                              << "<>&\"'AB\u20AC";
         QTest::newRow("comments and instructions are not text") << "<r>a<!--c-->b<?p x?>c</r>"
@@ -71,7 +73,9 @@ private slots:
         JLXmlDocument document;
         const JLXmlParser::Result result = JLXmlParser::parse(xml, document);
         QVERIFY2(result.ok, qPrintable(result.errorMessage));
-        QCOMPARE(document.firstChildElement(QLatin1String("r")).text(), text);
+        const JLXmlElement root = document.firstChildElement(QLatin1String("r"));
+        QCOMPARE(root.text(), text);
+        QCOMPARE(QString::fromUtf8(root.textUtf8()), text);
     }
 
     void emptyTextIsNotNull()

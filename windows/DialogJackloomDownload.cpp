@@ -103,7 +103,6 @@ DialogJackloomDownload::~DialogJackloomDownload()
 void DialogJackloomDownload::buildForm()
 {
     setObjectName(QStringLiteral("DialogJackloomDownload"));
-    setFixedSize(400, 220);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
@@ -135,6 +134,9 @@ void DialogJackloomDownload::buildForm()
     layout->addLayout(buttons);
 
     setWindowTitle(tr("Jackloom - Downloading Templates"));
+    // 400 x 220, unless a longer translation needs more room: then the
+    // dialog grows to fit it rather than cut its texts.
+    setFixedSize(QSize(400, 220).expandedTo(sizeHint()));
     QMetaObject::connectSlotsByName(this);
 }
 
@@ -273,7 +275,7 @@ void DialogJackloomDownload::extendDeadline()
     // Once the size is known, a large installer on a slow line gets the
     // time it needs, counted from the start of the whole run.
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced <= 0 || announced > kMaxInstallerBytes)
+    if (announced <= 0 || announced > m_maxInstallerBytes)
         return;
     const qint64 remaining = JLUpdateNetwork::downloadDeadline(announced) - m_started.elapsed();
     m_deadline->start(int(qMax<qint64>(0, remaining)));
@@ -299,16 +301,16 @@ void DialogJackloomDownload::downloadReadyRead()
     // The announced length is checked here too: the toolkit reports progress
     // at most every tenth of a second, and a fast first piece reports none.
     const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (announced > kMaxInstallerBytes) {
-        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+    if (announced > m_maxInstallerBytes) {
+        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(m_maxInstallerBytes)));
         return;
     }
     // Never more than the read buffer at once: what arrived goes straight on
     // to disk.
     while (m_reply && m_reply->bytesAvailable() > 0) {
         const QByteArray data = m_reply->read(kReadBufferBytes);
-        if (m_written + data.size() > kMaxInstallerBytes) {
-            abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+        if (m_written + data.size() > m_maxInstallerBytes) {
+            abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(m_maxInstallerBytes)));
             return;
         }
         if (m_file->write(data) != data.size()) {
@@ -324,8 +326,8 @@ void DialogJackloomDownload::downloadProgress(qint64 bytesReceived, qint64 bytes
 {
     if (m_cancelled)
         return;
-    if (bytesTotal > kMaxInstallerBytes) {
-        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(kMaxInstallerBytes)));
+    if (bytesTotal > m_maxInstallerBytes) {
+        abandon(tr("Download Error"), tr("The installer is larger than %1.").arg(formatSize(m_maxInstallerBytes)));
         return;
     }
     m_labelStatusDownloadProgress->setText(formatSize(bytesReceived) + QStringLiteral(" / ") + formatSize(bytesTotal));

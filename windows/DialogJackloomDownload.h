@@ -64,6 +64,9 @@ public:
     // its own.
     void setMessageReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
 
+    // Tests lower the size bound instead of sending a gigabyte.
+    void setMaxInstallerBytes(qint64 bytes) { m_maxInstallerBytes = bytes; }
+
     // A byte count for the progress text: 1536 gives "1.50 KB".
     static QString formatSize(qint64 size);
 
@@ -108,6 +111,7 @@ private:
     QFile *m_file = nullptr;
     QString m_signaturePath;
     qint64 m_written = 0;
+    qint64 m_maxInstallerBytes = kMaxInstallerBytes;
     // The whole run, from the probe to the signature, ends by this deadline,
     // so that a server trickling a byte now and then cannot keep it forever.
     QTimer *m_deadline = nullptr;

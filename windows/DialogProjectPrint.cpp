@@ -2,28 +2,28 @@
 
 #include "DialogPrinterCalibration.h"
 #include "JLApplicationContext.h"
-#include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLJackloomProject.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPaperSizes.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
+#include "JLPrintCalibrationWidget.h"
+#include "JLPrintDuplexWidget.h"
 #include "JLPrintJob.h"
+#include "JLPrintMarginsWidget.h"
 #include "JLPrintTarget.h"
 #include "JLStyleSheet.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -32,7 +32,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -103,11 +102,10 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
     m_ui.comboBoxPageInfoUnits->addItems(JLPaperSizes::unitNames());
     m_ui.comboBoxPageInfoUnits->setCurrentIndex(JLPaperSizes::Points);
     sizeEntries(m_ui.comboBoxPageInfoUnits);
-    m_ui.comboBoxDuplexMode->setItemDelegate(new JLComboBoxDelegate(m_ui.comboBoxDuplexMode));
-    sizeEntries(m_ui.comboBoxDuplexMode);
 
     QMetaObject::connectSlotsByName(this);
     connectOptionBoxes();
+    connectSettingsPanel();
 
     // The first preview is built at once, for whichever target is chosen:
     // the dialog never opens on an empty stage.
@@ -119,6 +117,12 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
 
 DialogProjectPrint::~DialogProjectPrint()
 {
+    // Hiding the dialog, which the base class does after this, takes the
+    // focus from a margin box and would report an edit to a dialog already
+    // taken apart: the widgets stop talking to it first.
+    for (QObject *widget : {static_cast<QObject *>(m_ui.widgetMargins), static_cast<QObject *>(m_ui.widgetDuplex),
+                            static_cast<QObject *>(m_ui.widgetCalibration)})
+        disconnect(widget, nullptr, this, nullptr);
     // Previews draw on the printers; they go first, the printers after them
     // with the members.
     qDeleteAll(m_ui.widgetPreviewContainer->findChildren<QPrintPreviewWidget *>(Qt::FindDirectChildrenOnly));
@@ -245,9 +249,8 @@ void DialogProjectPrint::refreshPreview()
 void DialogProjectPrint::regenerate()
 {
     // A second change must not start while the first is composed.
-    const QList<QWidget *> controls = {m_ui.doubleSpinBoxPageMarginTop,   m_ui.doubleSpinBoxPageMarginLeft,
-                                       m_ui.doubleSpinBoxPageMarginRight, m_ui.doubleSpinBoxPageMarginBottom,
-                                       m_ui.horizontalSliderPageOverlap,  m_ui.pushButtonResetMargins};
+    QList<QWidget *> controls = m_ui.widgetMargins->editingControls();
+    controls.append(m_ui.horizontalSliderPageOverlap);
     // Disabling takes the focus from the box being edited; it comes back, so
     // that typing goes on where it was.
     QWidget *focused = controls.contains(focusWidget()) ? focusWidget() : nullptr;
@@ -442,11 +445,7 @@ void DialogProjectPrint::applyPageSize(const QString &name)
 {
     if (!m_target.setPageSize(name, m_settings))
         return;
-    const QMarginsF maximum = m_target.maximumMargins();
-    m_ui.doubleSpinBoxPageMarginLeft->setMaximum(maximum.left());
-    m_ui.doubleSpinBoxPageMarginTop->setMaximum(maximum.top());
-    m_ui.doubleSpinBoxPageMarginRight->setMaximum(maximum.right());
-    m_ui.doubleSpinBoxPageMarginBottom->setMaximum(maximum.bottom());
+    m_ui.widgetMargins->setMaximumMargins(m_target.maximumMargins());
     resetMarginLimits();
     readMargins();
     updatePageInfo();
@@ -514,29 +513,14 @@ void DialogProjectPrint::updateDuplexModes()
 {
     if (isPdfTarget() || !m_target.isAvailable())
         return;
-    const QList<QPrinter::DuplexMode> supported = m_target.duplexModes();
-    auto *model = qobject_cast<QStandardItemModel *>(m_ui.comboBoxDuplexMode->model());
-    for (int i = 0; model && i < model->rowCount(); ++i)
-        model->item(i)->setEnabled(supported.contains(QPrinter::DuplexMode(i)));
-    m_ui.comboBoxDuplexMode->setCurrentIndex(int(m_target.defaultDuplexMode()));
-}
-
-void DialogProjectPrint::on_comboBoxDuplexMode_currentIndexChanged(int index)
-{
-    if (index >= 0)
-        m_target.setDuplex(QPrinter::DuplexMode(index));
+    m_ui.widgetDuplex->showModes(m_target.duplexModes(), m_target.defaultDuplexMode());
 }
 
 void DialogProjectPrint::updatePageImage()
 {
     if (!m_target.printer())
         return;
-    const bool landscape = m_target.printer()->pageLayout().orientation() == QPageLayout::Landscape;
-    const QPixmap picture(landscape ? QStringLiteral(":/icons/toolbar/pageLandscape")
-                                    : QStringLiteral(":/icons/toolbar/page"));
-    const int side = JLPrintDialogForm::kPageImageSize;
-    m_ui.labelPageImage->setPixmap(
-        picture.isNull() ? picture : picture.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    m_ui.widgetMargins->showPageImage(m_target.printer()->pageLayout().orientation() == QPageLayout::Landscape);
 }
 
 void DialogProjectPrint::updatePageInfo()
@@ -556,49 +540,40 @@ void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
 
 // --- margins ---
 
-QList<QDoubleSpinBox *> DialogProjectPrint::marginBoxes() const
+void DialogProjectPrint::connectSettingsPanel()
 {
-    return {m_ui.doubleSpinBoxPageMarginLeft, m_ui.doubleSpinBoxPageMarginTop, m_ui.doubleSpinBoxPageMarginRight,
-            m_ui.doubleSpinBoxPageMarginBottom};
+    connect(m_ui.widgetMargins, &JLPrintMarginsWidget::marginEdited, this, &DialogProjectPrint::marginEdited);
+    connect(m_ui.widgetMargins, &JLPrintMarginsWidget::overrideToggled, this, &DialogProjectPrint::overrideToggled);
+    connect(m_ui.widgetMargins, &JLPrintMarginsWidget::resetClicked, this, &DialogProjectPrint::resetMargins);
+    connect(m_ui.widgetDuplex, &JLPrintDuplexWidget::modeChosen, this,
+            [this](QPrinter::DuplexMode mode) { m_target.setDuplex(mode); });
+    connect(m_ui.widgetCalibration, &JLPrintCalibrationWidget::calibrateClicked, this, &DialogProjectPrint::calibrate);
+    connect(m_ui.widgetCalibration, &JLPrintCalibrationWidget::resetClicked, this,
+            &DialogProjectPrint::resetCalibration);
 }
 
 QMarginsF DialogProjectPrint::boxMargins() const
 {
-    return QMarginsF(m_ui.doubleSpinBoxPageMarginLeft->value(), m_ui.doubleSpinBoxPageMarginTop->value(),
-                     m_ui.doubleSpinBoxPageMarginRight->value(), m_ui.doubleSpinBoxPageMarginBottom->value());
-}
-
-void DialogProjectPrint::showMargins(const QMarginsF &margins)
-{
-    const QList<QDoubleSpinBox *> boxes = marginBoxes();
-    const double values[] = {margins.left(), margins.top(), margins.right(), margins.bottom()};
-    for (int i = 0; i < boxes.size(); ++i) {
-        const QSignalBlocker blocker(boxes.at(i));
-        boxes.at(i)->setValue(values[i]);
-    }
+    return m_ui.widgetMargins->margins();
 }
 
 bool DialogProjectPrint::overridingMargins() const
 {
-    return m_ui.checkBoxOverridePageMargins->isChecked();
+    return m_ui.widgetMargins->isOverriding();
 }
 
 void DialogProjectPrint::resetMarginLimits()
 {
     if (!m_target.printer())
         return;
-    const QMarginsF minimum = m_target.minimumMargins(overridingMargins());
-    m_ui.doubleSpinBoxPageMarginLeft->setMinimum(minimum.left());
-    m_ui.doubleSpinBoxPageMarginTop->setMinimum(minimum.top());
-    m_ui.doubleSpinBoxPageMarginRight->setMinimum(minimum.right());
-    m_ui.doubleSpinBoxPageMarginBottom->setMinimum(minimum.bottom());
+    m_ui.widgetMargins->setMinimumMargins(m_target.minimumMargins(overridingMargins()));
     m_target.resetMargins(overridingMargins());
 }
 
 void DialogProjectPrint::readMargins()
 {
     if (m_target.printer())
-        showMargins(m_target.printerMargins());
+        m_ui.widgetMargins->showMargins(m_target.printerMargins());
 }
 
 void DialogProjectPrint::applyMargins(bool regenerating)
@@ -624,34 +599,14 @@ void DialogProjectPrint::marginEdited()
     if (!problem.isNull()) {
         // The boxes go back to the margins in force, and the user is told
         // why the new ones cannot be used.
-        showMargins(current);
+        m_ui.widgetMargins->showMargins(current);
         reportError(problem);
         return;
     }
     applyMargins(true);
 }
 
-void DialogProjectPrint::on_doubleSpinBoxPageMarginTop_editingFinished()
-{
-    marginEdited();
-}
-
-void DialogProjectPrint::on_doubleSpinBoxPageMarginLeft_editingFinished()
-{
-    marginEdited();
-}
-
-void DialogProjectPrint::on_doubleSpinBoxPageMarginRight_editingFinished()
-{
-    marginEdited();
-}
-
-void DialogProjectPrint::on_doubleSpinBoxPageMarginBottom_editingFinished()
-{
-    marginEdited();
-}
-
-void DialogProjectPrint::on_checkBoxOverridePageMargins_toggled(bool checked)
+void DialogProjectPrint::overrideToggled(bool checked)
 {
     if (!m_target.printer()) {
         m_settings.setOverrideMargins(checked, boxMargins());
@@ -663,10 +618,9 @@ void DialogProjectPrint::on_checkBoxOverridePageMargins_toggled(bool checked)
     applyMargins(true);
 }
 
-void DialogProjectPrint::on_pushButtonResetMargins_clicked()
+void DialogProjectPrint::resetMargins()
 {
-    for (QDoubleSpinBox *box : marginBoxes())
-        box->setValue(box->minimum());
+    m_ui.widgetMargins->showMinimumMargins();
     applyMargins(true);
 }
 
@@ -680,19 +634,10 @@ void DialogProjectPrint::updateCalibration()
         if (const std::optional<JLPrintCorrection> stored = m_calibrationStore.correction(m_target.name()))
             m_correction = *stored;
     }
-    QString text;
-    if (!printer)
-        text = tr("A PDF file is never corrected; calibrate a printer.");
-    else if (m_correction.isIdentity())
-        text = tr("Not calibrated.");
-    else
-        text = m_correction.summary();
-    m_ui.labelCalibration->setText(text);
-    m_ui.pushButtonCalibrate->setEnabled(printer);
-    m_ui.pushButtonResetCalibration->setEnabled(printer && !m_correction.isIdentity());
+    m_ui.widgetCalibration->showCorrection(printer, m_correction);
 }
 
-void DialogProjectPrint::on_pushButtonCalibrate_clicked()
+void DialogProjectPrint::calibrate()
 {
     if (isPdfTarget() || !m_target.isAvailable())
         return;
@@ -706,7 +651,7 @@ void DialogProjectPrint::on_pushButtonCalibrate_clicked()
     refreshPreview();
 }
 
-void DialogProjectPrint::on_pushButtonResetCalibration_clicked()
+void DialogProjectPrint::resetCalibration()
 {
     if (isPdfTarget() || !m_target.isAvailable())
         return;
@@ -752,7 +697,7 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
         return;
     int pageFrom = m_ui.spinBoxPageFrom->value();
     int pageTo = m_ui.spinBoxPageTo->value();
-    m_target.setDuplex(QPrinter::DuplexMode(std::max(0, m_ui.comboBoxDuplexMode->currentIndex())));
+    m_target.setDuplex(m_ui.widgetDuplex->mode());
     printer->setPrintRange(QPrinter::PageRange);
     printer->setFromTo(pageFrom, pageTo);
     if (!m_runPrintDialog(this, printer, m_preview->pageCount()))

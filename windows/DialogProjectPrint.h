@@ -24,7 +24,6 @@ class DialogPrinterCalibration;
 class JLApplicationContext;
 class JLJackloomProject;
 class QCheckBox;
-class QDoubleSpinBox;
 class QListWidgetItem;
 class QPagedPaintDevice;
 class QPrinter;
@@ -112,15 +111,6 @@ private slots:
     void on_horizontalSliderPageOverlap_valueChanged(int value);
     void on_horizontalSliderPageOverlap_sliderReleased();
     void on_comboBoxPageInfoUnits_currentIndexChanged(int index);
-    void on_checkBoxOverridePageMargins_toggled(bool checked);
-    void on_doubleSpinBoxPageMarginTop_editingFinished();
-    void on_doubleSpinBoxPageMarginLeft_editingFinished();
-    void on_doubleSpinBoxPageMarginRight_editingFinished();
-    void on_doubleSpinBoxPageMarginBottom_editingFinished();
-    void on_pushButtonResetMargins_clicked();
-    void on_comboBoxDuplexMode_currentIndexChanged(int index);
-    void on_pushButtonCalibrate_clicked();
-    void on_pushButtonResetCalibration_clicked();
 
 private:
     // --- settings and widgets ---
@@ -154,10 +144,8 @@ private:
     void updatePageInfo();
 
     // --- margins ---
-    QList<QDoubleSpinBox *> marginBoxes() const;
+    void connectSettingsPanel();
     QMarginsF boxMargins() const;
-    // Shows margins in the boxes, without their signals.
-    void showMargins(const QMarginsF &margins);
     bool overridingMargins() const;
     // The boxes' range follows the printer's; the printer's margins go to
     // the floor of that range.
@@ -167,11 +155,15 @@ private:
     // A margin box was left: new margins are used when they leave room for
     // the job, and refused with the reason otherwise.
     void marginEdited();
+    void overrideToggled(bool checked);
+    void resetMargins();
 
     // --- calibration ---
     // The chosen printer's stored correction, read afresh, and what the
     // panel shows of it. A PDF target is never corrected.
     void updateCalibration();
+    void calibrate();
+    void resetCalibration();
 
     // --- output ---
     // One composition of the chosen pages (both 0: all) on the real output;

@@ -1,12 +1,15 @@
 #include "JLPrintDialogForm.h"
 
+#include "JLFlowLayout.h"
+#include "JLPrintCalibrationWidget.h"
+#include "JLPrintDuplexWidget.h"
+#include "JLPrintMarginsWidget.h"
 #include "JLStyleSheet.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
-#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -14,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
@@ -23,8 +27,9 @@
 namespace {
 
 // The dialog's texts are translated under the dialog's name, whichever file
-// builds them.
-QString tr(const char *text)
+// builds them. The helpers below take texts marked at their call sites with
+// QT_TRANSLATE_NOOP, where lupdate finds them.
+QString dialogText(const char *text)
 {
     return QCoreApplication::translate("DialogProjectPrint", text);
 }
@@ -91,37 +96,41 @@ template <typename T> T *named(T *widget, const char *name)
 
 QCheckBox *checkBox(const char *name, const char *text, QWidget *parent)
 {
-    return named(new QCheckBox(tr(text), parent), name);
+    return named(new QCheckBox(dialogText(text), parent), name);
 }
 
 QRadioButton *radioButton(const char *name, const char *text, QWidget *parent)
 {
-    return named(new QRadioButton(tr(text), parent), name);
+    return named(new QRadioButton(dialogText(text), parent), name);
 }
 
 QPushButton *pushButton(const char *name, const char *text, QSize size, QWidget *parent)
 {
-    auto *button = named(new QPushButton(tr(text), parent), name);
-    button->setFixedSize(size);
+    auto *button = named(new QPushButton(dialogText(text), parent), name);
+    // As wide as the form wants it, or as its text needs in a longer
+    // language.
+    button->setFixedSize(qMax(size.width(), button->sizeHint().width()), size.height());
     button->setAutoDefault(false);
     return button;
 }
 
 QLabel *plainLabel(const char *text, QWidget *parent)
 {
-    return new QLabel(tr(text), parent);
+    return new QLabel(dialogText(text), parent);
 }
 
 // A toolbar section: its widgets above, its caption centred below.
 QWidget *section(QWidget *parent, const char *caption, QLayout *content)
 {
     auto *widget = new QWidget(parent);
+    // Every section is one row high, so that wrapped rows line up.
+    widget->setFixedHeight(JLPrintDialogForm::kToolRowHeight);
     auto *layout = new QVBoxLayout(widget);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addLayout(content, 1);
     if (caption) {
-        auto *label = new QLabel(tr(caption), widget);
+        auto *label = new QLabel(dialogText(caption), widget);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
@@ -146,20 +155,10 @@ QFrame *separator(QWidget *parent)
 
 QLabel *titleBar(const char *text, QWidget *parent)
 {
-    auto *label = named(new QLabel(tr(text), parent), "settingsTitleBar");
+    auto *label = named(new QLabel(dialogText(text), parent), "settingsTitleBar");
     label->setFixedHeight(JLPrintDialogForm::kTitleBarHeight);
     label->setAttribute(Qt::WA_StyledBackground, true);
     return label;
-}
-
-QDoubleSpinBox *marginBox(const char *name, QWidget *parent)
-{
-    auto *box = named(new QDoubleSpinBox(parent), name);
-    box->setDecimals(2);
-    box->setSingleStep(1.0);
-    box->setSuffix(QStringLiteral(" mm"));
-    box->setFixedWidth(80);
-    return box;
 }
 
 } // namespace
@@ -169,7 +168,11 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
     dialog->setObjectName(QStringLiteral("DialogProjectPrint"));
     dialog->setWindowTitle(tr("Jackloom - Print"));
     dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->resize(1307, 758);
+    // The size it has when not maximized: never more than the screen has.
+    QSize size(1307, 758);
+    if (const QScreen *screen = dialog->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    dialog->resize(size);
     dialog->setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet) + JLStyleSheet::indicators()));
 
     auto *mainLayout = new QVBoxLayout(dialog);
@@ -178,21 +181,37 @@ void JLPrintDialogForm::setupUi(QDialog *dialog)
 
     widgetToolbar = named(new QWidget(dialog), "widgetToolbar");
     widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
-    widgetToolbar->setFixedHeight(kToolbarHeight);
     QFont toolbarFont = widgetToolbar->font();
     toolbarFont.setPointSize(12);
     widgetToolbar->setFont(toolbarFont);
     auto *toolbarLayout = new QHBoxLayout(widgetToolbar);
     toolbarLayout->setContentsMargins(10, 8, 10, 4);
     toolbarLayout->setSpacing(10);
-    for (QWidget *part : {buildPrinterSection(widgetToolbar), buildLayoutSection(widgetToolbar),
-                          buildModeSection(widgetToolbar), buildOptionsSection(widgetToolbar),
-                          buildPatchbaysSection(widgetToolbar), buildPreviewSection(widgetToolbar)}) {
-        toolbarLayout->addWidget(part);
-        toolbarLayout->addWidget(separator(widgetToolbar));
+    // The sections wrap into further rows where the screen is too narrow
+    // for one; the buttons that end the dialog stay at the right end of the
+    // first, always in sight.
+    auto *sections = named(new QWidget(widgetToolbar), "widgetToolSections");
+    auto *flow = new JLFlowLayout(sections, 10, 4);
+    flow->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *part :
+         {buildPrinterSection(sections), buildLayoutSection(sections), buildModeSection(sections),
+          buildOptionsSection(sections), buildPatchbaysSection(sections), buildPreviewSection(sections)}) {
+        // A section carries its separator with it onto the next row.
+        auto *withSeparator = new QWidget(sections);
+        auto *row = new QHBoxLayout(withSeparator);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(10);
+        part->setParent(withSeparator);
+        row->addWidget(part);
+        row->addWidget(separator(withSeparator));
+        flow->addWidget(withSeparator);
     }
-    toolbarLayout->addWidget(buildButtons(widgetToolbar));
-    toolbarLayout->addStretch(1);
+    auto sectionsPolicy = sections->sizePolicy();
+    sectionsPolicy.setHeightForWidth(true);
+    sectionsPolicy.setHorizontalPolicy(QSizePolicy::Preferred);
+    sections->setSizePolicy(sectionsPolicy);
+    toolbarLayout->addWidget(sections, 1);
+    toolbarLayout->addWidget(buildButtons(widgetToolbar), 0, Qt::AlignTop);
     mainLayout->addWidget(widgetToolbar);
 
     auto *body = new QHBoxLayout;
@@ -222,7 +241,7 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
-    auto *widget = section(parent, "Printer", grid);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer"), grid);
 
     comboBoxPrinters = named(new QComboBox(widget), "comboBoxPrinters");
     comboBoxPrinters->setFixedSize(178, 24);
@@ -242,11 +261,11 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
     pages->addWidget(spinBoxPageTo);
     pages->addStretch(1);
 
-    grid->addWidget(plainLabel("Printer:", widget), 0, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer:"), widget), 0, 0);
     grid->addWidget(comboBoxPrinters, 0, 1);
-    grid->addWidget(plainLabel("Page Size:", widget), 1, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Size:"), widget), 1, 0);
     grid->addWidget(comboBoxPageSize, 1, 1);
-    grid->addWidget(plainLabel("Pages:", widget), 2, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Pages:"), widget), 2, 0);
     grid->addLayout(pages, 2, 1);
     grid->setRowStretch(3, 1);
     return widget;
@@ -255,11 +274,14 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
 {
     auto *layout = column(8);
-    auto *widget = section(parent, "Layout", layout);
-    radioButtonOrientationLandscape = radioButton("radioButtonOrientationLandscape", "Landscape", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Layout"), layout);
+    radioButtonOrientationLandscape =
+        radioButton("radioButtonOrientationLandscape", QT_TRANSLATE_NOOP("DialogProjectPrint", "Landscape"), widget);
     radioButtonOrientationLandscape->setChecked(true);
-    radioButtonOrientationPortrait = radioButton("radioButtonOrientationPortrait", "Portrait", widget);
-    checkBoxLayoutDiagonal = checkBox("checkBoxLayoutDiagonal", "Diagonally", widget);
+    radioButtonOrientationPortrait =
+        radioButton("radioButtonOrientationPortrait", QT_TRANSLATE_NOOP("DialogProjectPrint", "Portrait"), widget);
+    checkBoxLayoutDiagonal =
+        checkBox("checkBoxLayoutDiagonal", QT_TRANSLATE_NOOP("DialogProjectPrint", "Diagonally"), widget);
     checkBoxLayoutDiagonal->setToolTip(tr("Print every patchbay diagonally on every page") + QLatin1Char('\n')
                                        + tr("Hint: Turn off guides and sockets to fit more patchbay on the page"));
     layout->addWidget(radioButtonOrientationLandscape);
@@ -272,20 +294,24 @@ QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildModeSection(QWidget *parent)
 {
     auto *layout = column(3);
-    auto *widget = section(parent, "Mode", layout);
-    radioButtonModeSinglePatchbay = radioButton("radioButtonModeSinglePatchbay", "Single Patchbay", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Mode"), layout);
+    radioButtonModeSinglePatchbay = radioButton("radioButtonModeSinglePatchbay",
+                                                QT_TRANSLATE_NOOP("DialogProjectPrint", "Single Patchbay"), widget);
     radioButtonModeSinglePatchbay->setToolTip(tr("Print only onle patchbay"));
-    checkBoxSamePage = checkBox("checkBoxSamePage", "Same Page", widget);
+    checkBoxSamePage = checkBox("checkBoxSamePage", QT_TRANSLATE_NOOP("DialogProjectPrint", "Same Page"), widget);
     checkBoxSamePage->setToolTip(tr("Draw all parts of a patchbay on the same page"));
     checkBoxSamePage->setEnabled(false);
-    radioButtonModeAllPatchbays = radioButton("radioButtonModeAllPatchbays", "All Patchbays", widget);
+    radioButtonModeAllPatchbays =
+        radioButton("radioButtonModeAllPatchbays", QT_TRANSLATE_NOOP("DialogProjectPrint", "All Patchbays"), widget);
     radioButtonModeAllPatchbays->setToolTip(
         tr("Print all the selected patchbays and try to fit as many as possible on one page."));
     radioButtonModeAllPatchbays->setChecked(true);
-    radioButtonModeSingleRow = radioButton("radioButtonModeSingleRow", "Label Printer", widget);
+    radioButtonModeSingleRow =
+        radioButton("radioButtonModeSingleRow", QT_TRANSLATE_NOOP("DialogProjectPrint", "Label Printer"), widget);
     radioButtonModeSingleRow->setToolTip(tr("Print just the label strip of each row of each patchbay.")
                                          + QLatin1Char('\n') + tr("Ideal for label printers."));
-    radioButtonModeOverview = radioButton("radioButtonModeOverview", "Project Overview", widget);
+    radioButtonModeOverview =
+        radioButton("radioButtonModeOverview", QT_TRANSLATE_NOOP("DialogProjectPrint", "Project Overview"), widget);
     radioButtonModeOverview->setToolTip(tr("Print an overview of the whole project on one page"));
 
     auto *samePage = new QHBoxLayout;
@@ -306,18 +332,25 @@ QWidget *JLPrintDialogForm::buildOptionsSection(QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(12);
-    auto *widget = section(parent, "Options", columns);
-    checkBoxShowTitle = checkBox("checkBoxShowTitle", "Show Titles", widget);
-    checkBoxShowSockets = checkBox("checkBoxShowSockets", "Show Sockets", widget);
-    checkBoxShowSocketsLabels = checkBox("checkBoxShowSocketsLabels", "Show Sockets Labels", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Options"), columns);
+    checkBoxShowTitle = checkBox("checkBoxShowTitle", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Titles"), widget);
+    checkBoxShowSockets =
+        checkBox("checkBoxShowSockets", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Sockets"), widget);
+    checkBoxShowSocketsLabels =
+        checkBox("checkBoxShowSocketsLabels", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Sockets Labels"), widget);
     checkBoxShowSocketsLabels->setToolTip(tr("Show or hide the socket labels of termination panels"));
-    checkBoxShowNormalling = checkBox("checkBoxShowNormalling", "Show Normalling", widget);
-    checkBoxShowNotes = checkBox("checkBoxShowNotes", "Show Notes", widget);
-    checkBoxShowMainGuides = checkBox("checkBoxShowMainGuides", "Main Cutting Guides", widget);
-    checkBoxShowSocketGuides = checkBox("checkBoxShowSocketGuides", "Socket Cutting Guides", widget);
-    checkBoxShowBorders = checkBox("checkBoxShowBorders", "Show Borders", widget);
-    checkBoxShowEmptyFrame = checkBox("checkBoxShowEmptyFrame", "Show Empty Frame", widget);
-    checkBoxNoGaps = checkBox("checkBoxNoGaps", "No Gaps", widget);
+    checkBoxShowNormalling =
+        checkBox("checkBoxShowNormalling", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Normalling"), widget);
+    checkBoxShowNotes = checkBox("checkBoxShowNotes", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Notes"), widget);
+    checkBoxShowMainGuides =
+        checkBox("checkBoxShowMainGuides", QT_TRANSLATE_NOOP("DialogProjectPrint", "Main Cutting Guides"), widget);
+    checkBoxShowSocketGuides =
+        checkBox("checkBoxShowSocketGuides", QT_TRANSLATE_NOOP("DialogProjectPrint", "Socket Cutting Guides"), widget);
+    checkBoxShowBorders =
+        checkBox("checkBoxShowBorders", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Borders"), widget);
+    checkBoxShowEmptyFrame =
+        checkBox("checkBoxShowEmptyFrame", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Empty Frame"), widget);
+    checkBoxNoGaps = checkBox("checkBoxNoGaps", QT_TRANSLATE_NOOP("DialogProjectPrint", "No Gaps"), widget);
 
     auto *left = column(3);
     auto *right = column(3);
@@ -339,13 +372,15 @@ QWidget *JLPrintDialogForm::buildPatchbaysSection(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    auto *widget = section(parent, "Patchbays", row);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Patchbays"), row);
     listWidgetPatchbays = named(new QListWidget(widget), "listWidgetPatchbays");
     listWidgetPatchbays->setFixedWidth(160);
     listWidgetPatchbays->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pushButtonPatchbaysSelectAll = pushButton("pushButtonPatchbaysSelectAll", "All", QSize(78, 20), widget);
+    pushButtonPatchbaysSelectAll = pushButton("pushButtonPatchbaysSelectAll",
+                                              QT_TRANSLATE_NOOP("DialogProjectPrint", "All"), QSize(78, 20), widget);
     pushButtonPatchbaysSelectAll->setToolTip(tr("Select all patchbays"));
-    pushButtonPatchbaySelectSingle = pushButton("pushButtonPatchbaySelectSingle", "First", QSize(78, 20), widget);
+    pushButtonPatchbaySelectSingle = pushButton(
+        "pushButtonPatchbaySelectSingle", QT_TRANSLATE_NOOP("DialogProjectPrint", "First"), QSize(78, 20), widget);
     pushButtonPatchbaySelectSingle->setToolTip(tr("Select first patchbay only"));
     auto *buttons = column(6);
     buttons->addWidget(pushButtonPatchbaysSelectAll);
@@ -359,10 +394,13 @@ QWidget *JLPrintDialogForm::buildPatchbaysSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildPreviewSection(QWidget *parent)
 {
     auto *layout = column(8);
-    auto *widget = section(parent, "Preview", layout);
-    radioButtonZoomActualSize = radioButton("radioButtonZoomActualSize", "Actual Size", widget);
-    radioButtonZoomFitWidth = radioButton("radioButtonZoomFitWidth", "Fit Width", widget);
-    radioButtonZoomFitAll = radioButton("radioButtonZoomFitAll", "Fit All", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Preview"), layout);
+    radioButtonZoomActualSize =
+        radioButton("radioButtonZoomActualSize", QT_TRANSLATE_NOOP("DialogProjectPrint", "Actual Size"), widget);
+    radioButtonZoomFitWidth =
+        radioButton("radioButtonZoomFitWidth", QT_TRANSLATE_NOOP("DialogProjectPrint", "Fit Width"), widget);
+    radioButtonZoomFitAll =
+        radioButton("radioButtonZoomFitAll", QT_TRANSLATE_NOOP("DialogProjectPrint", "Fit All"), widget);
     radioButtonZoomFitAll->setChecked(true);
     layout->addWidget(radioButtonZoomActualSize);
     layout->addWidget(radioButtonZoomFitWidth);
@@ -376,10 +414,11 @@ QWidget *JLPrintDialogForm::buildButtons(QWidget *parent)
     auto *layout = column(8);
     auto *widget = section(parent, nullptr, layout);
     const QSize size(100, 24);
-    pushButtonPrint = pushButton("pushButtonPrint", "Print", size, widget);
+    pushButtonPrint = pushButton("pushButtonPrint", QT_TRANSLATE_NOOP("DialogProjectPrint", "Print"), size, widget);
     pushButtonPrint->setDefault(true);
-    pushButtonPrintToPDF = pushButton("pushButtonPrintToPDF", "Save to PDF...", size, widget);
-    pushButtonClose = pushButton("pushButtonClose", "Close", size, widget);
+    pushButtonPrintToPDF =
+        pushButton("pushButtonPrintToPDF", QT_TRANSLATE_NOOP("DialogProjectPrint", "Save to PDF..."), size, widget);
+    pushButtonClose = pushButton("pushButtonClose", QT_TRANSLATE_NOOP("DialogProjectPrint", "Close"), size, widget);
     layout->addWidget(pushButtonPrint);
     layout->addWidget(pushButtonPrintToPDF);
     layout->addWidget(pushButtonClose);
@@ -403,9 +442,9 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
         return layout;
     };
 
-    panel->addWidget(titleBar("Advanced", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Advanced"), widgetSettings));
     QVBoxLayout *advanced = content();
-    advanced->addWidget(plainLabel("Page Overlap", widgetSettings));
+    advanced->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Overlap"), widgetSettings));
     horizontalSliderPageOverlap = named(new QSlider(Qt::Horizontal, widgetSettings), "horizontalSliderPageOverlap");
     horizontalSliderPageOverlap->setRange(0, 7);
     horizontalSliderPageOverlap->setPageStep(1);
@@ -421,7 +460,7 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     overlap->addWidget(labelPageOverlap);
     advanced->addLayout(overlap);
 
-    panel->addWidget(titleBar("Page Information", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Information"), widgetSettings));
     auto *info = new QGridLayout;
     info->setContentsMargins(8, 2, 8, 6);
     info->setHorizontalSpacing(8);
@@ -429,83 +468,26 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     comboBoxPageInfoUnits = named(new QComboBox(widgetSettings), "comboBoxPageInfoUnits");
     labelPageSize = named(new QLabel(widgetSettings), "labelPageSize");
     labelPagePrintable = named(new QLabel(widgetSettings), "labelPagePrintable");
-    info->addWidget(plainLabel("Measurement Units", widgetSettings), 0, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Measurement Units"), widgetSettings), 0, 0);
     info->addWidget(comboBoxPageInfoUnits, 0, 1);
-    info->addWidget(plainLabel("Page Size", widgetSettings), 1, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Size"), widgetSettings), 1, 0);
     info->addWidget(labelPageSize, 1, 1);
-    info->addWidget(plainLabel("Printable Area", widgetSettings), 2, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printable Area"), widgetSettings), 2, 0);
     info->addWidget(labelPagePrintable, 2, 1);
     info->setColumnStretch(1, 1);
     panel->addLayout(info);
 
-    panel->addWidget(titleBar("Page Margins", widgetSettings));
-    QVBoxLayout *margins = content();
-    widgetMarginOverridePanel = named(new QWidget(widgetSettings), "widgetMarginOverridePanel");
-    widgetMarginOverridePanel->setAttribute(Qt::WA_StyledBackground, true);
-    auto *overridePanel = new QVBoxLayout(widgetMarginOverridePanel);
-    overridePanel->setContentsMargins(8, 6, 8, 6);
-    checkBoxOverridePageMargins =
-        checkBox("checkBoxOverridePageMargins", "Override Page Margins", widgetMarginOverridePanel);
-    auto *hint = new QLabel(
-        tr("<html><head/><body><p>Some printers don't report correct minimum margins - especially label printers. "
-           "If the preview looks like it's getting cut off, you can override the driver's margins by checking this "
-           "option.</p></body></html>"),
-        widgetMarginOverridePanel);
-    hint->setWordWrap(true);
-    overridePanel->addWidget(checkBoxOverridePageMargins);
-    overridePanel->addWidget(hint);
-    margins->addWidget(widgetMarginOverridePanel);
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Margins"), widgetSettings));
+    widgetMargins = new JLPrintMarginsWidget(widgetSettings);
+    panel->addWidget(widgetMargins);
 
-    doubleSpinBoxPageMarginTop = marginBox("doubleSpinBoxPageMarginTop", widgetSettings);
-    doubleSpinBoxPageMarginLeft = marginBox("doubleSpinBoxPageMarginLeft", widgetSettings);
-    doubleSpinBoxPageMarginRight = marginBox("doubleSpinBoxPageMarginRight", widgetSettings);
-    doubleSpinBoxPageMarginBottom = marginBox("doubleSpinBoxPageMarginBottom", widgetSettings);
-    labelPageImage = named(new QLabel(widgetSettings), "labelPageImage");
-    labelPageImage->setMaximumSize(kPageImageSize, kPageImageSize);
-    labelPageImage->setMinimumSize(kPageImageSize, kPageImageSize);
-    labelPageImage->setAlignment(Qt::AlignCenter);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(4);
-    grid->addWidget(doubleSpinBoxPageMarginTop, 0, 1, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginLeft, 1, 0, Qt::AlignCenter);
-    grid->addWidget(labelPageImage, 1, 1, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginRight, 1, 2, Qt::AlignCenter);
-    grid->addWidget(doubleSpinBoxPageMarginBottom, 2, 1, Qt::AlignCenter);
-    margins->addLayout(grid);
-    pushButtonResetMargins =
-        named(new QPushButton(tr("Reset Margins to Minimum"), widgetSettings), "pushButtonResetMargins");
-    pushButtonResetMargins->setAutoDefault(false);
-    pushButtonResetMargins->setFixedHeight(24);
-    margins->addWidget(pushButtonResetMargins);
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Duplex Printing"), widgetSettings));
+    widgetDuplex = new JLPrintDuplexWidget(widgetSettings);
+    panel->addWidget(widgetDuplex);
 
-    panel->addWidget(titleBar("Duplex Printing", widgetSettings));
-    auto *duplex = new QHBoxLayout;
-    duplex->setContentsMargins(8, 2, 8, 6);
-    comboBoxDuplexMode = named(new QComboBox(widgetSettings), "comboBoxDuplexMode");
-    // In the order of the platform's duplex modes: the index is the mode.
-    comboBoxDuplexMode->addItems({tr("Simplex (one side)"), tr("Auto (printer's default)"), tr("Duplex - Long Side"),
-                                  tr("Duplex - Short Side")});
-    duplex->addWidget(plainLabel("Duplex Mode", widgetSettings));
-    duplex->addWidget(comboBoxDuplexMode, 1);
-    panel->addLayout(duplex);
-
-    panel->addWidget(titleBar("Printer Calibration", widgetSettings));
-    QVBoxLayout *calibration = content();
-    labelCalibration = named(new QLabel(widgetSettings), "labelCalibration");
-    labelCalibration->setWordWrap(true);
-    calibration->addWidget(labelCalibration);
-    pushButtonCalibrate = named(new QPushButton(tr("Calibrate..."), widgetSettings), "pushButtonCalibrate");
-    pushButtonCalibrate->setToolTip(
-        tr("Print a calibration page on the chosen printer, measure it and enter what you measured: every job on "
-           "the printer is then corrected for its scale and offset."));
-    pushButtonResetCalibration = named(new QPushButton(tr("Reset"), widgetSettings), "pushButtonResetCalibration");
-    auto *calibrationButtons = new QHBoxLayout;
-    for (QPushButton *button : {pushButtonCalibrate, pushButtonResetCalibration}) {
-        button->setAutoDefault(false);
-        button->setFixedHeight(24);
-        calibrationButtons->addWidget(button, 1);
-    }
-    calibration->addLayout(calibrationButtons);
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer Calibration"), widgetSettings));
+    widgetCalibration = new JLPrintCalibrationWidget(widgetSettings);
+    panel->addWidget(widgetCalibration);
     panel->addStretch(1);
     return widgetSettings;
 }

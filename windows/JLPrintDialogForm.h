@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QCoreApplication>
+
+class JLPrintCalibrationWidget;
+class JLPrintDuplexWidget;
+class JLPrintMarginsWidget;
 class QCheckBox;
 class QComboBox;
 class QDialog;
-class QDoubleSpinBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -14,13 +18,19 @@ class QVBoxLayout;
 class QWidget;
 
 // The widgets of the print dialog, built in code the way a form would be:
-// a toolbar of print settings across the top, the preview area below it and
-// a panel of advanced settings on the right. Every widget carries its fixed
+// a toolbar of print settings across the top, whose sections wrap into
+// more rows on a narrow screen while the buttons that end the dialog stay
+// at its right end; the preview area below it and a scrolling panel of
+// advanced settings on the right, whose margins, duplex and calibration
+// sections are widgets of their own. Every widget carries its fixed
 // object name, so the dialog can connect its slots by name and tests can
 // find them. The widgets belong to the dialog passed to setupUi; this
 // record only points at them.
 class JLPrintDialogForm
 {
+    // Its texts are the dialog's, under the dialog's name.
+    Q_DECLARE_TR_FUNCTIONS(DialogProjectPrint)
+
 public:
     void setupUi(QDialog *dialog);
 
@@ -75,24 +85,15 @@ public:
     QComboBox *comboBoxPageInfoUnits = nullptr;
     QLabel *labelPageSize = nullptr;
     QLabel *labelPagePrintable = nullptr;
-    QWidget *widgetMarginOverridePanel = nullptr;
-    QCheckBox *checkBoxOverridePageMargins = nullptr;
-    QDoubleSpinBox *doubleSpinBoxPageMarginTop = nullptr;
-    QDoubleSpinBox *doubleSpinBoxPageMarginLeft = nullptr;
-    QDoubleSpinBox *doubleSpinBoxPageMarginRight = nullptr;
-    QDoubleSpinBox *doubleSpinBoxPageMarginBottom = nullptr;
-    QLabel *labelPageImage = nullptr;
-    QPushButton *pushButtonResetMargins = nullptr;
-    QComboBox *comboBoxDuplexMode = nullptr;
-    // "Printer Calibration": the chosen printer's correction.
-    QLabel *labelCalibration = nullptr;
-    QPushButton *pushButtonCalibrate = nullptr;
-    QPushButton *pushButtonResetCalibration = nullptr;
+    // "Page Margins", "Duplex Printing" and "Printer Calibration".
+    JLPrintMarginsWidget *widgetMargins = nullptr;
+    JLPrintDuplexWidget *widgetDuplex = nullptr;
+    JLPrintCalibrationWidget *widgetCalibration = nullptr;
 
-    static constexpr int kToolbarHeight = 145;
+    // The height of one row of tool sections, their captions included.
+    static constexpr int kToolRowHeight = 133;
     static constexpr int kSettingsWidth = 280;
     static constexpr int kTitleBarHeight = 22;
-    static constexpr int kPageImageSize = 80;
 
 private:
     QWidget *buildPrinterSection(QWidget *parent);

@@ -17,13 +17,6 @@
 
 namespace {
 
-// The messages belong to the main window, which shows them; they are
-// translated with its texts.
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("DialogProjectPreview", text);
-}
-
 // Sheet row 1 and column A stay empty. Without notes the labels start right
 // below; with notes, two rows of top notes and one empty row come first.
 constexpr qint64 kLabelStartRowWithoutNotes = 1;

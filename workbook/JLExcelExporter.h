@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,9 @@ struct JLExcelExportResult
 // so the main window and the command line run the very same export.
 class JLExcelExporter
 {
+    // Its texts are the DialogProjectPreview's: they are shown there.
+    Q_DECLARE_TR_FUNCTIONS(DialogProjectPreview)
+
 public:
     // Exports the patchbays in list order to path. showNotes adds the top and
     // bottom notes and moves the labels down to make room for them. A grid

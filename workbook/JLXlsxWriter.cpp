@@ -84,11 +84,6 @@ private:
     int m_saved = -1;
 };
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("JLXlsxWriter", text);
-}
-
 QString libraryError(lxw_error error)
 {
     return QString::fromUtf8(lxw_strerror(error));

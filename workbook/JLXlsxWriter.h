@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QRect>
@@ -57,6 +58,8 @@ size_t qHash(const JLXlsxFormat &format, size_t seed = 0);
 // a failed save leaves whatever was there untouched.
 class JLXlsxWriter
 {
+    Q_DECLARE_TR_FUNCTIONS(JLXlsxWriter)
+
 public:
     // Limits of the file format (Excel 2007 and later).
     static constexpr int kMaxRows = 1048576;
