@@ -329,7 +329,8 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
     case JLSafeRead::Status::Ok: break;
     case JLSafeRead::Status::Missing: return refuse(ProjectFileTexts::tr("The file does not exist."));
     case JLSafeRead::Status::Folder: return refuse(ProjectFileTexts::tr("This is a folder, not a project file."));
-    case JLSafeRead::Status::NotRegular: return refuse(ProjectFileTexts::tr("This is not a regular file, so it is no project file."));
+    case JLSafeRead::Status::NotRegular:
+        return refuse(ProjectFileTexts::tr("This is not a regular file, so it is no project file."));
     default: return refuse(why);
     }
     if (file.size() > JLReaderLimits::kMaxProjectFileBytes)

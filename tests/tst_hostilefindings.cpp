@@ -50,6 +50,7 @@ private:
     std::unique_ptr<JLApplicationContext> m_context;
     QString m_project;
     QByteArray m_xml;
+    QString m_wall;
     int m_largestImageDpi = 96;
 
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -82,16 +83,21 @@ private slots:
         m_project = JLTest::writeProjectFile(m_dir, QStringLiteral("project.jlx"), m_xml);
         QVERIFY(!m_project.isEmpty());
 
-        // The resolution at which the project's drawing is just within the
-        // image export's 100 megapixels.
+        // A wall of twelve panels, and the resolution at which its drawing
+        // is just within the image export's 100 megapixels.
+        m_wall = JLTest::writeProjectFile(
+            m_dir, QStringLiteral("wall.jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), JLTest::panel(QStringLiteral("Bantam"), 2, 24, 2).repeated(12))
+                .toUtf8());
         const QString probe = path(QStringLiteral("probe.png"));
         const JLTest::ProgramRun run = JLTest::runProgram(
             QStringLiteral(JL_VIEWER_EXECUTABLE),
-            {QStringLiteral("--export-image"), probe, QStringLiteral("--dpi"), QStringLiteral("96"), m_project});
+            {QStringLiteral("--export-image"), probe, QStringLiteral("--dpi"), QStringLiteral("96"), m_wall});
         QCOMPARE(run.exitCode, 0);
         const QSize size = QImageReader(probe).size();
         QVERIFY(!size.isEmpty());
         m_largestImageDpi = int(96.0 * std::sqrt(99e6 / (double(size.width()) * size.height())));
+        QVERIFY2(m_largestImageDpi <= 2400, qPrintable(QString::number(m_largestImageDpi)));
     }
 
     void findings_data()
@@ -132,7 +138,7 @@ private slots:
         const QString gifOut = path(QStringLiteral("drawing.gif"));
         QTest::newRow("5: a 99-megapixel GIF")
             << QStringList {QStringLiteral("--export-image"), gifOut, QStringLiteral("--dpi"),
-                            QString::number(m_largestImageDpi), m_project}
+                            QString::number(m_largestImageDpi), m_wall}
             << 0 << QString() << QString() << 60;
 
         // 6. Two merged cells over the same positions in one patchbay: the

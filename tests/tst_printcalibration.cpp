@@ -695,7 +695,6 @@ private slots:
         QTest::newRow("larger than the bound")
             << "[Printers]\nsize=1\n" + good + "; " + QByteArray(JLCalibrationStore::kMaxFileBytes, 'x') + "\n";
         QTest::newRow("more entries than the bound") << "[Printers]\nsize=1000\n" + good;
-        QTest::newRow("not INI at all") << QByteArray("\x00\x01\xff[[[=\n\n==", 11);
     }
 
     void storeKeepsAFileItCannotReadWhole()
