@@ -1,5 +1,7 @@
 #include "JLOwnFiles.h"
 
+#include "JLViewerSettings.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,7 +35,7 @@ QString JLOwnFiles::calibrationFile()
 
 QStringList JLOwnFiles::viewerFiles()
 {
-    QStringList files {calibrationFile()};
+    QStringList files {calibrationFile(), JLViewerSettings::defaultPath()};
     files.removeAll(QString());
     return files;
 }

@@ -11,7 +11,8 @@ namespace JLOwnFiles {
 
 // The per-user configuration folder the viewer keeps its own files in.
 QString configurationFolder();
-// calibration.ini: the printers' corrections.
+// calibration.ini: the printers' corrections; the other is the viewer's
+// settings file (JLViewerSettings).
 QString calibrationFile();
 // Every file of the viewer's own. A new one is added here.
 QStringList viewerFiles();

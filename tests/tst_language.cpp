@@ -9,9 +9,11 @@
 #include "JLTestSupport.h"
 
 #include "DialogAbout.h"
+#include "DialogPrinterCalibration.h"
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
@@ -20,12 +22,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
@@ -82,6 +87,19 @@ QList<Cut> cutTexts(const QWidget &window)
         if (needed > width)
             cuts.append({label->objectName(), text, needed, width});
     }
+    // A drop-down list shows its current entry in its edit field.
+    const QList<QComboBox *> combos = window.findChildren<QComboBox *>();
+    for (const QComboBox *combo : combos) {
+        if (!combo->isVisibleTo(&window) || combo->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        if (needed > field.width())
+            cuts.append({combo->objectName(), combo->currentText(), needed, field.width()});
+    }
     const QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
     for (const QAbstractButton *button : buttons) {
         if (!button->isVisibleTo(&window) || button->text().isEmpty())
@@ -114,9 +132,12 @@ QStringList visibleTexts(const QWidget &window)
             continue;
         if (const auto *label = qobject_cast<const QLabel *>(widget))
             texts << label->text();
-        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
-            texts << button->text();
-        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            // A standard button's text is Qt's, from Qt's own catalogue.
+            const auto *box = qobject_cast<const QDialogButtonBox *>(button->parentWidget());
+            if (!box || box->standardButton(const_cast<QAbstractButton *>(button)) == QDialogButtonBox::NoButton)
+                texts << button->text();
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
             texts << group->title();
         texts << widget->toolTip();
     }
@@ -323,12 +344,26 @@ private slots:
         QVERIFY(dialog->width() <= 1024 && dialog->height() <= 700);
         const QList<Cut> dialogCuts = cutTexts(*dialog);
         QVERIFY2(dialogCuts.isEmpty(), qPrintable(describe(dialogCuts)));
+        // For looking at: JL_SCREENSHOT_DIR=folder keeps a picture of each.
+        const QString pictures = qEnvironmentVariable("JL_SCREENSHOT_DIR");
+        if (!pictures.isEmpty()) {
+            window->grab().save(QStringLiteral("%1/window-%2.png").arg(pictures, language));
+            dialog->grab().save(QStringLiteral("%1/print-%2.png").arg(pictures, language));
+        }
 
         DialogAbout about(m_context.get());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         const QList<Cut> aboutCuts = cutTexts(about);
         QVERIFY2(aboutCuts.isEmpty(), qPrintable(describe(aboutCuts)));
+
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calibration));
+        const QList<Cut> calibrationCuts = cutTexts(calibration);
+        QVERIFY2(calibrationCuts.isEmpty(), qPrintable(describe(calibrationCuts)));
     }
 
     // With a catalogue that marks every text it knows, a visible text
@@ -341,8 +376,8 @@ private slots:
         QCoreApplication::installTranslator(pseudo);
 
         // What is the project's or the system's, not the program's.
-        const QRegularExpression data(QStringLiteral(
-            "^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - .*|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
+        const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -361,6 +396,11 @@ private slots:
         DialogAbout about(m_context.get());
         about.show();
         missing += unmarked(visibleTexts(about));
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        missing += unmarked(visibleTexts(calibration));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };

@@ -287,6 +287,13 @@ QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
     layout->addWidget(radioButtonOrientationLandscape);
     layout->addWidget(radioButtonOrientationPortrait);
     layout->addWidget(checkBoxLayoutDiagonal);
+    // What Diagonally leaves out, said beside the choice; hidden while
+    // everything fits.
+    labelDiagonalWarning = named(new QLabel(widget), "labelDiagonalWarning");
+    labelDiagonalWarning->setWordWrap(true);
+    labelDiagonalWarning->setStyleSheet(QStringLiteral("color: #b00000;"));
+    labelDiagonalWarning->hide();
+    layout->addWidget(labelDiagonalWarning);
     layout->addStretch(1);
     return widget;
 }

@@ -44,6 +44,7 @@ public:
     QRadioButton *radioButtonOrientationLandscape = nullptr;
     QRadioButton *radioButtonOrientationPortrait = nullptr;
     QCheckBox *checkBoxLayoutDiagonal = nullptr;
+    QLabel *labelDiagonalWarning = nullptr;
     // "Mode".
     QRadioButton *radioButtonModeSinglePatchbay = nullptr;
     QCheckBox *checkBoxSamePage = nullptr;

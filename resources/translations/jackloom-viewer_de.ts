@@ -19,7 +19,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Bitte warten, das Installationsprogramm wird heruntergeladen …</translation>
     </message>
@@ -78,7 +78,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -477,7 +477,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
@@ -537,6 +537,46 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Details: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">&amp;Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">A&amp;lles einpassen</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -586,12 +626,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Nicht kalibriert.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
@@ -656,7 +701,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ränder auf Minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom – Drucken</translation>
     </message>
@@ -711,7 +756,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Tipp: Schnittmarken und Buchsen ausblenden, damit mehr Steckfeld auf die Seite passt</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modus</translation>
     </message>
@@ -945,6 +990,30 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <source>Printer Calibration</source>
         <translation>Druckerkalibrierung</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Rahmen, Schnittmarken und alle Texte voll schwarz, keine Zellhintergründe: für Drucker mit nur einer Farbe, etwa Band- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Für Querformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (quer)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (hoch)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1124,6 +1193,30 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not write %1: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1136,6 +1229,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1282,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -1228,11 +1337,40 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>only %1 of %2 bytes could be written</source>
         <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
@@ -1242,7 +1380,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Der Druckauftrag bräuchte mehr als %1 Seiten; drucken Sie weniger Steckfelder, auf breiteren Seiten oder mit weniger Überlappung.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
     </message>
@@ -1252,9 +1390,17 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Gerät hat eine neue Seite abgelehnt.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Die Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Das rechte Ende seiner Streifen wird nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1536,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
             <numerusform>Das Layout hat %n Seiten.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – Beschriftungen</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1418,6 +1568,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No valid project key is configured: %1.</source>
         <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1443,9 +1597,28 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
 </context>
 <context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>„%1“ nennt kein Bildformat; verwenden Sie .png, .jpg, .gif oder .bmp.</translation>
     </message>
@@ -1478,7 +1651,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Export in das PDF %1 nicht möglich: %2</translation>
@@ -1498,7 +1671,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -1508,12 +1681,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Zeichnung ist zu groß zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Die SVG-Zeichnung hätte bis zu %1 Millionen Zeichen, mehr als die %2 Millionen, die ein SVG-Export haben darf. Wählen Sie weniger Steckfelder.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Die SVG-Zeichnung konnte nicht begonnen werden.</translation>
     </message>
@@ -1593,9 +1766,24 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
 </context>
 <context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
     </message>
@@ -1607,12 +1795,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>Die Arbeitsmappe ist geschlossen.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Blattname „%1“ ist nicht verwendbar: %2</translation>
     </message>
@@ -1672,7 +1860,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Es konnte kein Zellformat angelegt werden.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>Die Arbeitsmappe konnte nicht erstellt werden: %1</translation>
     </message>

@@ -19,7 +19,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Espere mientras se descarga el instalador...</translation>
     </message>
@@ -78,7 +78,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -477,7 +477,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Acerca de %1...</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>No se pudo crear la hoja de cálculo.</translation>
     </message>
@@ -537,6 +537,46 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Detalles: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">&amp;Acercar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">A&amp;lejar</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Tamaño real</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">Ajustar al a&amp;ncho</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">Ajustar &amp;todo</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -558,7 +598,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Impresora PDF de Jackloom</translation>
+        <translation>PDF de Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
@@ -586,12 +626,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Sin calibrar.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
@@ -656,7 +701,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Márgenes al mínimo</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimir</translation>
     </message>
@@ -711,7 +756,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Consejo: oculte las guías y los conectores para que quepa más patchbay en la página</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Modo</translation>
     </message>
@@ -945,6 +990,30 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <source>Printer Calibration</source>
         <translation>Calibración de la impresora</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Marcos, guías y todos los textos en negro sólido, sin fondos de celda: para impresoras de un solo color, como las de cinta y de etiquetas</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Sin calibrar en horizontal.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Sin calibrar en vertical.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (horizontal)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (vertical)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1124,6 +1193,30 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>Could not write %1: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 enumera más de %2 calibraciones; el resto se ignora.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">No se pueden guardar más de %1 calibraciones; restablezca la calibración de una impresora que ya no use.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">El nombre de la impresora es demasiado largo para guardar una calibración.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">La calibración no se guarda para no perder %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">La calibración no se cambia para no perder %1: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Las calibraciones no caben en %1 bytes; restablezca la calibración de una impresora que ya no use.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1136,6 +1229,14 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 coincidencia</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 coincidencias</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1282,14 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>No se pudo abrir el archivo de Jackloom.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Se canceló la lectura.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">No hay memoria suficiente para leer este archivo.</translation>
     </message>
 </context>
 <context>
@@ -1228,11 +1337,40 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>only %1 of %2 bytes could be written</source>
         <translation>solo se pudieron escribir %1 de %2 bytes</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">es de solo lectura</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el propio proyecto; se sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el archivo de ajustes; se sobrescribiría.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">La salida %1 es el archivo %2 del propio programa; se sobrescribiría.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>El patchbay %1 es más largo que la diagonal de la página: el extremo derecho de sus tiras no se imprime.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Los márgenes dejan %1 x %2 mm para imprimir; las etiquetas necesitan al menos %3 x %4 mm.</translation>
     </message>
@@ -1242,7 +1380,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El trabajo de impresión necesitaría más de %1 páginas; imprima menos patchbays, en páginas más anchas o con menos solapamiento.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>No se pudo empezar a imprimir en el dispositivo.</translation>
     </message>
@@ -1252,9 +1390,17 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dispositivo rechazó una página nueva.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>No se pudo terminar el trabajo de impresión.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation type="vanished">El patchbay %1 es más largo que la diagonal de la página: no se imprimen las columnas %2 a %3 de %3.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation type="vanished">El patchbay %1 es más largo que la diagonal de la página: no se imprime el extremo derecho de sus tiras.</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1536,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
             <numerusform>El diseño tiene %n páginas.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – etiquetas</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1418,6 +1568,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>No valid project key is configured: %1.</source>
         <translation>No hay ninguna clave de proyecto válida configurada: %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Se canceló la lectura.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1443,9 +1597,28 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
 </context>
 <context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Es una carpeta, no un archivo.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">No es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">El archivo ocupa más de %1 bytes.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">No se pudo hacer una copia privada del archivo para leerlo.</translation>
+    </message>
+</context>
+<context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>«%1» no indica un formato de imagen; use .png, .jpg, .gif o .bmp.</translation>
     </message>
@@ -1478,7 +1651,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>No se pudo exportar al PDF %1: %2</translation>
@@ -1498,7 +1671,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -1508,12 +1681,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dibujo es demasiado grande para exportarlo.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>El dibujo SVG tendría hasta %1 millones de caracteres, más que los %2 millones que admite una exportación SVG. Elija menos patchbays.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>No se pudo empezar el dibujo SVG.</translation>
     </message>
@@ -1593,9 +1766,24 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
 </context>
 <context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>No se pudo crear una carpeta temporal: %1</translation>
     </message>
@@ -1607,12 +1795,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>El libro está cerrado.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar el nombre de hoja «%1»: %2</translation>
     </message>
@@ -1672,7 +1860,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No se pudo crear un formato de celda.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>No se pudo crear el libro: %1</translation>
     </message>

@@ -19,7 +19,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
         <translation>%1 v%2</translation>
     </message>
@@ -57,7 +57,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
         <translation>Veuillez patienter pendant le téléchargement du programme d&apos;installation…</translation>
     </message>
@@ -78,7 +78,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -477,7 +477,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>À &amp;propos de %1…</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
         <translation>Impossible de créer la feuille de calcul.</translation>
     </message>
@@ -537,6 +537,46 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <source>The downloaded update could not be started.</source>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Détails : %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">Ouvrir un fichier &amp;récent</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Zoom a&amp;rrière</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Taille réelle</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">Ajuster la &amp;largeur</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">&amp;Tout ajuster</translation>
+    </message>
 </context>
 <context>
     <name>DialogProjectPrint</name>
@@ -558,7 +598,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Imprimante PDF Jackloom</translation>
+        <translation>PDF Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
@@ -586,12 +626,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Non étalonnée.</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
+    </message>
+    <message>
         <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+46"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
@@ -656,7 +701,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Marges au minimum</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+167"/>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
         <source>Jackloom - Print</source>
         <translation>Jackloom - Imprimer</translation>
     </message>
@@ -711,7 +756,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Astuce : masquez les repères et les prises pour faire tenir plus de baie sur la page</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Mode</source>
         <translation>Mode</translation>
     </message>
@@ -945,6 +990,30 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <source>Printer Calibration</source>
         <translation>Étalonnage de l&apos;imprimante</translation>
     </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Cadres, repères et tous les textes en noir plein, sans fond de cellule : pour les imprimantes d&apos;une seule couleur, comme les imprimantes de rubans et d&apos;étiquettes</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Non étalonnée pour le paysage.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Non étalonnée pour le portrait.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (paysage)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (portrait)</translation>
+    </message>
 </context>
 <context>
     <name>JLApplicationContext</name>
@@ -1124,6 +1193,30 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>Could not write %1: %2</source>
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 cite plus de %2 étalonnages ; les autres sont ignorés.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Au plus %1 étalonnages peuvent être gardés ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Le nom de l&apos;imprimante est trop long pour garder un étalonnage.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas enregistré, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">L&apos;étalonnage n&apos;est pas modifié, afin de ne pas perdre %1 : %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Les étalonnages ne tiennent pas dans %1 octets ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+    </message>
 </context>
 <context>
     <name>JLFindController</name>
@@ -1136,6 +1229,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+2"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 résultat</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 résultats</translation>
     </message>
 </context>
 <context>
@@ -1181,6 +1282,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Jackloom.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Il n&apos;y a pas assez de mémoire pour lire ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1228,11 +1337,40 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>only %1 of %2 bytes could be written</source>
         <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">il est en lecture seule</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le projet lui-même ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier de réglages ; il serait écrasé.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">La sortie %1 est le fichier %2 du programme ; il serait écrasé.</translation>
+    </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>Le patchbay %1 est plus long que la diagonale de la page : l’extrémité droite de ses bandes n’est pas imprimée.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Les marges laissent %1 x %2 mm à imprimer ; les étiquettes demandent au moins %3 x %4 mm.</translation>
     </message>
@@ -1242,7 +1380,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>La tâche d&apos;impression demanderait plus de %1 pages ; imprimez moins de baies, sur des pages plus larges ou avec moins de chevauchement.</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="+118"/>
         <source>Could not start printing on the device.</source>
         <translation>Impossible de commencer l&apos;impression sur le périphérique.</translation>
     </message>
@@ -1252,9 +1390,17 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le périphérique a refusé une nouvelle page.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+23"/>
         <source>Could not finish the print job.</source>
         <translation>Impossible de terminer la tâche d&apos;impression.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation type="vanished">La baie %1 est plus longue que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation type="vanished">La baie %1 est plus longue que la diagonale de la page : l&apos;extrémité droite de ses bandes n&apos;est pas imprimée.</translation>
     </message>
 </context>
 <context>
@@ -1390,6 +1536,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
             <numerusform>La mise en page a %n pages.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – étiquettes</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectFile</name>
@@ -1418,6 +1568,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No valid project key is configured: %1.</source>
         <translation>Aucune clé de projet valide n&apos;est configurée : %1.</translation>
     </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">La lecture a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>JLProjectReader</name>
@@ -1443,9 +1597,28 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
 </context>
 <context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">C&apos;est un dossier, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Le fichier dépasse %1 octets.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
+    </message>
+</context>
+<context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>« %1 » ne désigne aucun format d&apos;image ; utilisez .png, .jpg, .gif ou .bmp.</translation>
     </message>
@@ -1478,7 +1651,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Impossible d&apos;exporter vers le PDF %1 : %2</translation>
@@ -1498,7 +1671,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -1508,12 +1681,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le dessin est trop grand pour être exporté.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Le dessin SVG contiendrait jusqu&apos;à %1 millions de caractères, plus que les %2 millions permis pour un export SVG. Choisissez moins de baies.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Le dessin SVG n&apos;a pas pu être commencé.</translation>
     </message>
@@ -1593,9 +1766,24 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
 </context>
 <context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Impossible de créer le dossier %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Impossible de créer un dossier temporaire : %1</translation>
     </message>
@@ -1607,12 +1795,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
         <translation>Le classeur est fermé.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Le nom de feuille « %1 » n&apos;est pas utilisable : %2</translation>
     </message>
@@ -1672,7 +1860,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Impossible de créer un format de cellule.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
         <translation>Impossible de construire le classeur : %1</translation>
     </message>
