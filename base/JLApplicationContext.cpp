@@ -9,7 +9,7 @@
 
 namespace {
 
-const char kApplicationName[] = "Jackloom Viewer";
+const char kApplicationName[] = QT_TRANSLATE_NOOP("JLApplicationContext", "Jackloom Viewer");
 const char kOrganizationDomain[] = "jackloom.example";
 
 QString firstExistingLocation(QStandardPaths::StandardLocation type)

@@ -36,6 +36,62 @@ void JLPageLayoutEngine::clear()
 {
     m_scene.clear();
     m_items.clear();
+    m_diagonalWarnings.clear();
+}
+
+QStringList JLPageLayoutEngine::diagonalWarnings(const JLPagePlan &plan, const QList<JLGraphicsItemPatchbay *> &items)
+{
+    // The fewest columns any of a patchbay's pages holds: one line per
+    // patchbay, in print order.
+    QList<const JLGraphicsItemPatchbay *> cut;
+    QList<int> printed;
+    if (!plan.request().diagonal)
+        return {};
+    for (const JLPagePlan::Page &page : plan.pages()) {
+        if (page.slices.isEmpty() || !(page.shownWidth < page.source.width() - 1e-3))
+            continue;
+        const JLGraphicsItemPatchbay *item = items.value(page.slices.first().placement);
+        if (!item)
+            continue;
+        const QList<JLCellDetails> &columns = item->properties().cellDetails;
+        const QList<double> ends = item->columnEnds();
+        const double reach = page.source.left() + page.shownWidth - plan.request().bleed;
+        int count = 0;
+        for (int c = 0; c < columns.size(); ++c) {
+            if (columns.at(c).kind != JLCellDetails::Gap && ends.at(c) <= reach + 1e-3)
+                ++count;
+        }
+        const qsizetype at = cut.indexOf(item);
+        if (at < 0) {
+            cut.append(item);
+            printed.append(count);
+        } else {
+            printed[at] = std::min(printed.at(at), count);
+        }
+    }
+    QStringList warnings;
+    for (int i = 0; i < cut.size(); ++i) {
+        const JLGraphicsItemPatchbay *item = cut.at(i);
+        const QList<JLCellDetails> &columns = item->properties().cellDetails;
+        const int total = int(std::count_if(columns.cbegin(), columns.cend(),
+                                            [](const JLCellDetails &c) { return c.kind != JLCellDetails::Gap; }));
+        const QString name =
+            QStringLiteral("%1 - %2").arg(item->patchbay()->orderNumber()).arg(item->patchbay()->name());
+        if (printed.at(i) < total) {
+            warnings.append(QCoreApplication::translate("JLPageLayoutEngine",
+                                                        "Patchbay %1 is longer than the page diagonal: columns %2 to "
+                                                        "%3 of %3 are not printed.")
+                                .arg(name)
+                                .arg(printed.at(i) + 1)
+                                .arg(total));
+        } else {
+            warnings.append(QCoreApplication::translate("JLPageLayoutEngine",
+                                                        "Patchbay %1 is longer than the page diagonal: the right "
+                                                        "end of its strips is not printed.")
+                                .arg(name));
+        }
+    }
+    return warnings;
 }
 
 void JLPageLayoutEngine::setUpPage(QPagedPaintDevice &device, const JLPrintSettings &settings)
@@ -89,8 +145,9 @@ double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, c
 {
     // Measured on the items the job would build; all strips of a patchbay
     // share their height, so its first one stands for the rest. The
-    // resolution does not change a strip's height in millimetres.
+    // resolution does not change a height in millimetres.
     constexpr double kDotsPerInch = 96.0;
+    const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
     const QList<JLPatchbay *> patchbays = project.patchbays();
     double tallest = 0;
     for (const int index : settings.checkedPatchbays()) {
@@ -99,9 +156,19 @@ double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, c
         const JLPatchbay *patchbay = patchbays.at(index);
         if (patchbay->properties()->rowsCount < 1)
             continue;
-        const JLGraphicsItemPatchbay strip(context, patchbay, settings.itemOptions(0), kDotsPerInch,
-                                           project.rowsBefore(patchbay));
-        tallest = std::max(tallest, strip.boundingRect().height() / strip.pixelsPerMm());
+        const JLGraphicsItemPatchbay item(context, patchbay, settings.itemOptions(labelPrinter ? 0 : -1), kDotsPerInch,
+                                          project.rowsBefore(patchbay));
+        // A patchbay is paged between its strips: the longest stretch from
+        // one break to the next is what a page must hold whole, with the
+        // ink of its edge lines.
+        const QRectF bounds = item.boundingRect();
+        double from = bounds.top();
+        QList<double> ends = labelPrinter ? QList<double>() : item.pageBreaks();
+        ends.append(bounds.bottom());
+        for (const double to : std::as_const(ends)) {
+            tallest = std::max(tallest, (to - from + 2 * item.inkBeyondEdges()) / item.pixelsPerMm());
+            from = std::max(from, to);
+        }
     }
     return tallest;
 }
@@ -195,10 +262,12 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
                 new JLGraphicsItemPatchbay(context, patchbay, settings.itemOptions(-1), dotsPerInch, rowsBefore));
         }
     }
-    QList<QRectF> bounds;
+    QList<JLPagePlan::Piece> bounds;
     double bleed = 0;
     for (const JLGraphicsItemPatchbay *piece : std::as_const(pieces)) {
-        bounds.append(piece->boundingRect());
+        // A label strip is one piece of tape: it is never cut.
+        bounds.append(
+            {piece->boundingRect(), labelPrinter ? QList<double>() : piece->pageBreaks(), piece->columnEnds()});
         bleed = std::max(bleed, piece->inkBeyondEdges());
     }
 
@@ -229,6 +298,7 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     else
         m_lastItemOptions = settings.drawOptions();
     m_scene.setSceneRect(m_plan.sceneRect());
+    m_diagonalWarnings = diagonalWarnings(m_plan, m_items);
     return m_plan;
 }
 
@@ -238,7 +308,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
     m_pagesPainted = 0;
     QPainter painter;
     if (!painter.begin(&device))
-        return fail(error, "Could not start printing on the device.");
+        return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not start printing on the device."));
     // Under everything each page adds: the page is corrected as it would
     // come out of the printer, its clip with it.
     painter.setWorldTransform(correction);
@@ -253,7 +323,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         // an empty page.
         if (pageStarted && !device.newPage()) {
             painter.end();
-            return fail(error, "The device refused a new page.");
+            return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "The device refused a new page."));
         }
         pageStarted = true;
         ++m_pagesPainted;
@@ -263,11 +333,20 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         if (page.clipToPageArea)
             painter.setClipRect(m_plan.request().pageArea);
         painter.setTransform(page.transform, true);
-        m_scene.render(&painter, page.target, page.source, Qt::KeepAspectRatio);
+        if (page.slices.isEmpty()) {
+            m_scene.render(&painter, page.target, page.source, Qt::KeepAspectRatio);
+        } else {
+            // Each part of a drawing the page shows lands where it lies in
+            // the page's source; whatever else that source holds (the end
+            // of a narrower patchbay shown on the tile before) stays blank.
+            const QPointF shift = page.target.topLeft() - page.source.topLeft();
+            for (const JLPagePlan::Slice &slice : page.slices)
+                m_scene.render(&painter, slice.source.translated(shift), slice.source, Qt::KeepAspectRatio);
+        }
         painter.restore();
     }
     if (!painter.end())
-        return fail(error, "Could not finish the print job.");
+        return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not finish the print job."));
     // A device always holds a page, if an empty one.
     m_pagesPainted = std::max(m_pagesPainted, 1);
     return true;

@@ -7,6 +7,7 @@
 #include <QList>
 #include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <QTransform>
 
 class JLApplicationContext;
@@ -54,9 +55,11 @@ public:
     // of the printable area otherwise.)
     static QRectF pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings);
 
-    // The height of the tallest label strip of the checked patchbays as the
-    // settings draw it, with its cutting guides, in millimetres; 0 when
-    // nothing is checked.
+    // The height a page must hold whole, in millimetres: the tallest label
+    // strip in Label Printer mode, otherwise the tallest stretch of a
+    // checked patchbay between two places it may be paged (a strip with its
+    // sockets, or the title with the notes where they stay together), with
+    // the ink of its edge lines; 0 when nothing is checked.
     static double tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
                                  const JLPrintSettings &settings);
     // Why a page area of areaMm cannot hold the job, or a null text when it
@@ -100,6 +103,12 @@ public:
     const JLPagePlan &plan() const { return m_plan; }
     QGraphicsScene &scene() { return m_scene; }
     const QList<JLGraphicsItemPatchbay *> &items() const { return m_items; }
+    // One line for every patchbay that Diagonally had to cut because it is
+    // longer than the page diagonal, saying which columns are left out; the
+    // print dialog shows them beside the choice and the command line on
+    // standard error. Empty when everything fits, or without Diagonally.
+    const QStringList &diagonalWarnings() const { return m_diagonalWarnings; }
+
     // The drawing record of the last item laid out (its row is the last
     // label strip in Label Printer mode), as the dialog hands it back to
     // the main window. Empty before the first arrangement.
@@ -110,10 +119,12 @@ public:
 
 private:
     void clear();
+    static QStringList diagonalWarnings(const JLPagePlan &plan, const QList<JLGraphicsItemPatchbay *> &items);
 
     QGraphicsScene m_scene;
     QList<JLGraphicsItemPatchbay *> m_items;
     JLPagePlan m_plan;
     JLDrawOptions m_lastItemOptions;
     int m_pagesPainted = 0;
+    QStringList m_diagonalWarnings;
 };

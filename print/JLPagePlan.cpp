@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -17,13 +18,19 @@ namespace {
 // never end the tiling.
 constexpr double kTolerancePx = 1e-3;
 
-struct Band
+// One part of a placed piece that a page may show: from a break (or the
+// piece's top) to the next break (or its bottom and the gap below it).
+struct Segment
 {
-    double width;
-    double height; // including the gap below the piece
-    double y; // where the piece stands in the scene
+    int placement;
+    double top; // in the scene
+    double height; // including the gap below when it ends its piece
+    double right; // in the scene
+    double gapBelow;
+    // The first part of a piece too tall for a page: it starts a page, as a
+    // tall piece always has, and the rest follows on the next pages.
+    bool startsPage = false;
 };
-
 } // namespace
 
 QList<double> JLPagePlan::tileStarts(double w, double width, double advance)
@@ -88,7 +95,31 @@ double JLPagePlan::diagonalDegrees(const QRectF &pageArea)
     return qRadiansToDegrees(std::atan2(pageArea.height(), pageArea.width()));
 }
 
+double JLPagePlan::diagonalLength(const QRectF &pageArea, double height)
+{
+    const double w = pageArea.width();
+    const double h = pageArea.height();
+    if (!(w > 0) || !(h > 0))
+        return 0.0;
+    // A piece laid from the top-left corner along the diagonal touches the
+    // page area's top edge with its upper left corner and its left edge with
+    // its lower left one; its far corners then meet the right and the bottom
+    // edge after the diagonal less its height times the steeper of the two
+    // slopes.
+    const double length = std::hypot(w, h) - std::max(0.0, height) * std::max(h / w, w / h);
+    return std::max(0.0, length);
+}
+
 JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
+{
+    QList<Piece> whole;
+    whole.reserve(pieces.size());
+    for (const QRectF &bounds : pieces)
+        whole.append({bounds, {}, {}});
+    return make(whole, request);
+}
+
+JLPagePlan JLPagePlan::make(const QList<Piece> &pieces, const Request &request)
 {
     JLPagePlan plan;
     plan.m_request = request;
@@ -119,21 +150,48 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
     if (samePage) {
         drawings = 0;
         for (int i = 0; i < pieces.size() && drawings <= bound; ++i)
-            drawings += copyCount(pieces.at(i).width(), area.width(), advance, bound - drawings);
+            drawings += copyCount(pieces.at(i).bounds.width(), area.width(), advance, bound - drawings);
     }
     if (drawings > bound) {
         plan.m_tooLarge = true;
         return plan;
     }
 
-    double y = gap > 0 ? kStartMm * k : 0.0;
     double left = 0;
+    for (const Piece &piece : pieces)
+        left = std::min(left, piece.bounds.left());
+
+    double y = gap > 0 ? kStartMm * k : 0.0;
     double top = 0;
     double width = 0;
-    QList<Band> bands;
+    QList<Segment> segments;
+    auto place = [&](int index, double x) {
+        const Piece &piece = pieces.at(index);
+        const QRectF bounds = piece.bounds.adjusted(0, -bleed, 0, bleed);
+        const int placement = int(plan.m_placements.size());
+        plan.m_placements.append({index, QPointF(x, y)});
+        // A copy of Same Page shows the page area's width of the scene; any
+        // other piece the scene from its left to the piece's right end.
+        const double right = samePage ? left + area.width() : bounds.right();
+        // A piece that fits a page stays whole, as it always was; a taller
+        // one is cut at its breaks, a page ending where the ink of the
+        // strip below a break begins.
+        const bool cut = !(bounds.height() + gap < area.height()) || request.diagonal;
+        double from = bounds.top();
+        const int first = int(segments.size());
+        for (const double at : cut ? piece.breaks : QList<double>()) {
+            const double end = at - bleed;
+            if (!(end - from > kTolerancePx) || !(bounds.bottom() - end > kTolerancePx))
+                continue;
+            segments.append({placement, y + from, end - from, right, 0.0});
+            from = end;
+        }
+        segments.append({placement, y + from, bounds.bottom() - from + gap, right, gap});
+        segments[first].startsPage = cut;
+        y += bounds.height() + gap;
+    };
     for (int i = 0; i < pieces.size(); ++i) {
-        const QRectF bounds = pieces.at(i).adjusted(0, -bleed, 0, bleed);
-        left = std::min(left, bounds.left());
+        const QRectF bounds = pieces.at(i).bounds.adjusted(0, -bleed, 0, bleed);
         top = std::min(top, bounds.top());
         if (samePage) {
             // Each copy is shifted left by one step, so that the page area
@@ -141,29 +199,25 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
             // whose right end the page area reaches.
             double x = 0;
             for (;;) {
-                plan.m_placements.append({i, QPointF(x, y)});
-                bands.append({area.width(), bounds.height() + gap, y});
-                y += bounds.height() + gap;
+                place(i, x);
                 if (x + bounds.width() <= area.width() + kTolerancePx)
                     break;
                 x -= area.width() * advance;
             }
         } else {
             width = std::max(width, bounds.width());
-            plan.m_placements.append({i, QPointF(0, y)});
-            bands.append({bounds.width(), bounds.height() + gap, y});
-            y += bounds.height() + gap;
+            place(i, 0);
         }
     }
     // The gap after the last piece is not part of the scene; with nothing
     // stacked there is no gap to take away, and no height.
-    y = bands.isEmpty() ? 0.0 : y - gap;
+    y = segments.isEmpty() ? 0.0 : y - gap;
     plan.m_sceneRect = QRectF(left, top, width, y);
 
     if (request.overview) {
         Page page;
         page.number = 1;
-        if (!bands.isEmpty()) {
+        if (!segments.isEmpty()) {
             const double border = kOverviewBorderMm * k;
             page.source = plan.m_sceneRect.adjusted(-border, -border, border, border);
             page.target = area;
@@ -172,20 +226,40 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
         return plan;
     }
 
-    // Group consecutive bands while they fit the page area's height; the gap
-    // below the last piece of a group stays part of its page.
-    const bool grouping = !request.labelPrinter && !request.diagonal;
-    for (int i = 0; i < bands.size();) {
-        const Band &first = bands.at(i);
-        double w = first.width;
-        double h = first.height;
+    // Group consecutive segments while they fit the page area's height; the
+    // gap below the last piece of a group stays part of its page. A label
+    // strip has a page of its own. Diagonally lays one piece along the
+    // diagonal, with as many of its segments as leave the whole piece's
+    // length on the page, and at least one.
+    struct Group
+    {
+        int first;
+        int count;
+        double height;
+        double right;
+    };
+    QList<Group> groups;
+    for (int i = 0; i < segments.size();) {
+        Group group {i, 1, segments.at(i).height, segments.at(i).right};
         ++i;
-        while (grouping && i < bands.size() && h + bands.at(i).height < area.height()) {
-            h += bands.at(i).height;
-            w = std::max(w, bands.at(i).width);
+        while (i < segments.size() && !request.labelPrinter) {
+            const Segment &next = segments.at(i);
+            if (request.diagonal) {
+                const double length = segments.at(group.first).right - left;
+                if (next.placement != segments.at(group.first).placement
+                    || diagonalLength(area, group.height - segments.at(i - 1).gapBelow + next.height - next.gapBelow)
+                        < length - kTolerancePx)
+                    break;
+            } else if (next.startsPage || !(group.height + next.height < area.height())) {
+                break;
+            }
+            group.height += next.height;
+            group.right = std::max(group.right, next.right);
+            ++group.count;
             ++i;
         }
-        plan.m_sources.append(QRectF(left, first.y + top, w, h));
+        groups.append(group);
+        plan.m_sources.append(QRectF(left, segments.at(group.first).top, group.right - left, group.height));
     }
 
     if (!request.diagonal) {
@@ -200,30 +274,67 @@ JLPagePlan JLPagePlan::make(const QList<QRectF> &pieces, const Request &request)
     int number = 1;
     const double angle = diagonalDegrees(area);
     const double sine = std::sin(qDegreesToRadians(angle));
-    for (const QRectF &source : std::as_const(plan.m_sources)) {
+    for (int g = 0; g < groups.size(); ++g) {
+        const Group &group = groups.at(g);
+        const QRectF &source = plan.m_sources.at(g);
         if (request.diagonal) {
             // Along the diagonal from the top-left corner: the piece's upper
             // left corner on the top edge of the page area and its lower left
             // corner on the left edge, so that nothing starts outside it. The
             // gap below it is empty and left out.
+            const double gapBelow = segments.at(group.first + group.count - 1).gapBelow;
             Page page;
             page.number = number++;
-            page.source = source.adjusted(0, 0, 0, -gap);
+            page.source = source.adjusted(0, 0, 0, -gapBelow);
             page.target = QRectF(QPointF(0, 0), page.source.size());
             page.transform.translate(area.x() + page.source.height() * sine, area.y());
             page.transform.rotate(angle);
             page.clipToPageArea = true;
+            // A piece longer than the diagonal is cut after the last whole
+            // column that fits, never through one.
+            const double length = diagonalLength(area, page.source.height());
+            double shown = page.source.width();
+            if (shown > length + kTolerancePx) {
+                const Piece &piece = pieces.at(plan.m_placements.at(segments.at(group.first).placement).piece);
+                shown = piece.columnEnds.isEmpty() ? length : 0.0;
+                for (const double end : piece.columnEnds) {
+                    if (end - left + bleed <= length + kTolerancePx)
+                        shown = std::max(shown, end - left + bleed);
+                }
+            }
+            page.shownWidth = shown;
+            for (int i = group.first; i < group.first + group.count; ++i) {
+                const Segment &segment = segments.at(i);
+                const QRectF slice(left, segment.top, shown, segment.height - segment.gapBelow);
+                if (!slice.isEmpty())
+                    page.slices.append({segment.placement, slice});
+            }
             plan.m_pages.append(page);
             continue;
         }
-        // A group taller than the page area shows its top only.
+        // A group taller than the page area (a segment the page cannot
+        // hold, which callers refuse before laying out) shows its top only.
         const double tileHeight = std::min(source.height(), area.height());
+        double shownUpTo = -std::numeric_limits<double>::infinity();
         for (const double start : tileStarts(source.width(), area.width(), advance)) {
             const double tileWidth = std::min(source.width() - start, area.width());
             Page page;
             page.number = number++;
             page.source = QRectF(source.x() + start, source.y(), tileWidth, tileHeight);
             page.target = QRectF(area.topLeft() - QPointF(0, lift), page.source.size());
+            // A segment continues onto this tile only where the tiles before
+            // did not show its end.
+            for (int i = group.first; i < group.first + group.count; ++i) {
+                const Segment &segment = segments.at(i);
+                if (!(segment.right > shownUpTo + kTolerancePx))
+                    continue;
+                const QRectF slice =
+                    QRectF(page.source.left(), segment.top, segment.right - page.source.left(), segment.height)
+                        .intersected(page.source);
+                if (slice.width() > kTolerancePx && slice.height() > kTolerancePx)
+                    page.slices.append({segment.placement, slice});
+            }
+            shownUpTo = page.source.right();
             plan.m_pages.append(page);
         }
     }

@@ -15,10 +15,14 @@
 //
 // Pieces are stacked from the top at true scale, 10 mm apart (touching in
 // Label Printer mode and with No Gaps), each with the room its ink needs
-// beyond its rectangle. Consecutive pieces that fit share a
-// page; a piece wider than the page area is cut into tiles that overlap by
-// the chosen fraction, each tile a page of its own. The project overview is
-// the whole stack scaled onto one page.
+// beyond its rectangle. A piece is cut into segments at the heights its
+// drawing allows (between label strips, never through one); consecutive
+// segments that fit share a page, so a patchbay taller than the page
+// continues on the next one instead of losing its lower strips. A page's
+// segments wider than the page area are cut into tiles that overlap by the
+// chosen fraction, each tile a page of its own; a segment that ended on one
+// tile is not drawn again on the next. The project overview is the whole
+// stack scaled onto one page.
 class JLPagePlan
 {
 public:
@@ -46,6 +50,18 @@ public:
         double roomAbove = 0;
     };
 
+    // One drawing to place: its bounding rectangle in item coordinates, the
+    // heights (item coordinates, ascending) at which a page may end and the
+    // next begin, and the right ends of its label columns (item
+    // coordinates, ascending), where Diagonally cuts a piece longer than the
+    // page diagonal so that it prints whole columns only.
+    struct Piece
+    {
+        QRectF bounds;
+        QList<double> breaks;
+        QList<double> columnEnds;
+    };
+
     // One drawing in the scene: piece is the index into the sizes given to
     // make(); a piece placed more than once (Same Page) needs one drawing
     // item per placement.
@@ -55,7 +71,16 @@ public:
         QPointF position;
     };
 
-    // One output page: which part of the scene it shows and where.
+    // The part of one placement a page draws, in the scene: the page's
+    // source shifted by the page's target is where it lands.
+    struct Slice
+    {
+        int placement = 0;
+        QRectF source;
+    };
+
+    // One output page: which part of the scene it shows and where. Only its
+    // slices are drawn; the rest of the source stays blank.
     struct Page
     {
         int number = 0; // from 1, in output order
@@ -63,6 +88,10 @@ public:
         QRectF target; // in painter coordinates after transform
         QTransform transform; // identity but for Diagonally
         bool clipToPageArea = false;
+        QList<Slice> slices;
+        // Diagonally only: the piece's length (from the source's left) that
+        // the page area holds, less than its width when it is cut.
+        double shownWidth = 0;
     };
 
     // pieces: the bounding rectangles of the drawings in item coordinates,
@@ -70,6 +99,8 @@ public:
     // An empty or non-positive page area gives no pages. A job that would
     // place more than JLOutputLimits::kMaxPrintPages drawings or pages is
     // counted before anything is listed and gives an empty, too-large plan.
+    static JLPagePlan make(const QList<Piece> &pieces, const Request &request);
+    // The same for pieces that may be cut nowhere.
     static JLPagePlan make(const QList<QRectF> &pieces, const Request &request);
 
     // The plan of a job known to be too large before its pieces were built.
@@ -80,7 +111,8 @@ public:
     // The stacked scene: left and top of the pieces (never positive), the
     // widest piece and the stacked height without the trailing gap.
     const QRectF &sceneRect() const { return m_sceneRect; }
-    // One scene rectangle per group of pieces sharing a page, before tiling.
+    // One scene rectangle per group of segments sharing a page, before
+    // tiling.
     const QList<QRectF> &pageSources() const { return m_sources; }
     // Every page of the layout; the overview's single page when nothing is
     // stacked is still one (empty) page.
@@ -104,6 +136,9 @@ public:
     static qint64 copyCount(double w, double width, double advance, qint64 limit);
     // The angle of the page area's diagonal, in degrees.
     static double diagonalDegrees(const QRectF &pageArea);
+    // How long a piece of the given height may be and still lie whole along
+    // the page area's diagonal as Diagonally places it; 0 when none fits.
+    static double diagonalLength(const QRectF &pageArea, double height);
 
 private:
     Request m_request;

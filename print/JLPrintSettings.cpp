@@ -51,6 +51,15 @@ JLPrintSettings::JLPrintSettings(const JLDrawOptions &options, int patchbayCount
                                 ShowSocketGuides, ShowBorders, ShowEmptyFrame})
         m_options.*kFields[option] = options.*kFields[option];
     m_enabled[ShowSocketLabels] = m_options.showSockets;
+    // A dialog opened in Label Printer mode is in that mode's state, as if
+    // the mode had just been chosen: nothing around the strips, no title on
+    // the tape, no Diagonally. The command line refuses the same boxes.
+    if (m_mode == LabelPrinter) {
+        applyReducedPreset();
+        m_diagonal = false;
+        setBox(SamePage, false, false);
+        setBox(Diagonal, false, false);
+    }
     setPatchbayCount(patchbayCount);
 }
 

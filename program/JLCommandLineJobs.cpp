@@ -7,6 +7,7 @@
 #include "JLJackloomProject.h"
 #include "JLJsonWriter.h"
 #include "JLOutputFile.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
 #include "JLProjectJson.h"
@@ -284,7 +285,12 @@ int JLCommandLineJobs::printPdf() const
     job.setCorrection(m_request.correction);
     switch (job.writePdf(m_request.outputPath, QFileInfo(m_request.projectPath).completeBaseName(), nullptr,
                          settings.pageFrom(), settings.pageTo())) {
-    case JLPrintJob::Outcome::Done: return JLCommandLine::Success;
+    case JLPrintJob::Outcome::Done:
+        // The PDF holds what fits; what Diagonally left out is said, one
+        // line per patchbay, and the job still counts as done.
+        for (const QString &warning : job.engine().diagonalWarnings())
+            printError(warning);
+        return JLCommandLine::Success;
     case JLPrintJob::Outcome::RangeOutside:
         printError(QCoreApplication::translate("JLCommandLineJobs", "--pages %1-%2: the layout has %n page(s).",
                                                nullptr, job.pageCount())

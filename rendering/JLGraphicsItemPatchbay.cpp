@@ -73,7 +73,7 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
         const double g = m_normallingGap;
         const double s = m_socketLabelHeight;
         const double R = p.rowsCount;
-        m_bodyHeight = R * rowPitch() - g + (options.noGaps ? R * (g - s) : 0.0);
+        m_bodyHeight = R * rowPitch() - g + (options.noGaps ? R * (g - s) : 0.0) + normallingRoom();
     } else {
         m_bodyHeight = H;
     }
@@ -231,9 +231,61 @@ double JLGraphicsItemPatchbay::rowPitch() const
     return pitch;
 }
 
+double JLGraphicsItemPatchbay::normallingRoom() const
+{
+    const JLPatchbayProperties &p = properties();
+    if (!m_options.noGaps || !m_options.showNormalling || p.rowsCount < 2 || m_options.row != -1)
+        return 0.0;
+    // Without gaps the second row starts g + s below the first row's holes
+    // (or its strip), while the normalling line drawn there is F + g high:
+    // its texts would run across the second strip's top edge by F - s.
+    return std::max(0.0, p.mmFromLabelStripToHole - m_socketLabelHeight);
+}
+
 double JLGraphicsItemPatchbay::rowOffset(int row) const
 {
-    return row * rowPitch();
+    return row * rowPitch() + (row > 0 ? normallingRoom() : 0.0);
+}
+
+double JLGraphicsItemPatchbay::bodyTop() const
+{
+    return (m_options.showTitles ? m_titleHeight + kTitleGapMm : 0.0)
+        + (m_options.showNotes ? m_notesHeight + kNotesGapMm : 0.0);
+}
+
+QList<double> JLGraphicsItemPatchbay::pageBreaks() const
+{
+    QList<double> breaks;
+    const double body = bodyTop();
+    // The socket cutting guides stand in the 10 mm above and below the body,
+    // over the notes' edges: with them the notes stay with the body.
+    const bool guides = m_options.showSocketGuides;
+    if (m_options.showTitles && m_options.showNotes)
+        breaks.append(px(m_titleHeight + kTitleGapMm));
+    if (m_options.showNotes && !guides)
+        breaks.append(px(body));
+    else if (m_options.showTitles && !m_options.showNotes)
+        breaks.append(px(body - (guides ? kGuideLengthMm : 0.0)));
+    if (m_options.row == -1) {
+        for (int r = 1; r < properties().rowsCount; ++r)
+            breaks.append(px(body + rowOffset(r)));
+    }
+    if (m_options.showNotes && !guides)
+        breaks.append(px(body + m_bodyHeight + kNotesGapMm));
+    return breaks;
+}
+
+QList<double> JLGraphicsItemPatchbay::columnEnds() const
+{
+    const JLPatchbayProperties &p = properties();
+    QList<double> ends;
+    ends.reserve(p.cellDetails.size());
+    double x = p.mmLabelStripPadLeft;
+    for (const JLCellDetails &column : p.cellDetails) {
+        x += double(column.widthMm);
+        ends.append(px(x));
+    }
+    return ends;
 }
 
 // The top socket cutting guides stand in the 10 mm above the body, which

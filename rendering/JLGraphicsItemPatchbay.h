@@ -77,6 +77,20 @@ public:
     // Distance from the top of one socket row to the next, in mm: the one
     // measure both the row offsets and the body height come from.
     double rowPitch() const;
+    // Room added between the first two rows with No Gaps, in mm, so that
+    // the normalling line keeps its own height instead of reaching onto the
+    // second row's strip; 0 wherever the line is not drawn or has room.
+    double normallingRoom() const;
+    // Top of the body (the first row's strip) in mm below the item origin.
+    double bodyTop() const;
+    // Heights in the item's pixels where a printed page may end and the next
+    // begin: above every strip but the first, and between the title, the
+    // notes and the body where the cutting guides do not cross; never
+    // through a strip.
+    QList<double> pageBreaks() const;
+    // The right end of every label column (gaps included), in the item's
+    // pixels, left to right.
+    QList<double> columnEnds() const;
     // Distance from the top of the body to the top of socket row r, in mm.
     double rowOffset(int row) const;
     QString titleText() const;

@@ -17,6 +17,10 @@
 
 namespace {
 
+// Sizes in points that are whole but for the last bits of a product are
+// taken as whole, not rounded up a point.
+constexpr double kPointSlack = 1e-6;
+
 bool fail(QString *error, const QString &message)
 {
     if (error)
@@ -126,14 +130,15 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
     {
         QPdfWriter writer(&out);
         writer.setResolution(qRound(dotsPerInch));
-        // The page is the scene rectangle taken as points, which leaves room
-        // to spare at screen resolutions; below 72 dots per inch that would
-        // be smaller than the drawing, so the page never shrinks below its
-        // true size. The drawing starts at the page's corner: no margin may
-        // cut its edges.
-        const double scale = qMax(1.0, 72.0 / dotsPerInch);
+        // The page is the drawing's own size: the scene rectangle in pixels
+        // of the given resolution, in points. A PDF page is a whole number
+        // of points, so it is rounded up, never cutting the drawing, which
+        // starts at the page's corner: no margin may cut its edges.
+        const double pointsPerPixel = 72.0 / writer.resolution();
+        const QSizeF points(std::ceil(sceneRect.width() * pointsPerPixel - kPointSlack),
+                            std::ceil(sceneRect.height() * pointsPerPixel - kPointSlack));
         writer.setPageLayout(
-            QPageLayout(QPageSize(sceneRect.size() * scale, QPageSize::Point, QString(), QPageSize::FuzzyMatch),
+            QPageLayout(QPageSize(points.expandedTo(QSizeF(1, 1)), QPageSize::Point, QString(), QPageSize::ExactMatch),
                         QPageLayout::Portrait, QMarginsF(), QPageLayout::Point, QMarginsF()));
         QPainter painter;
         if (!painter.begin(&writer))

@@ -35,8 +35,9 @@ public:
     static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch, double devicePixelRatio,
                             QString *error);
 
-    // Renders the rectangle onto one PDF page whose size is the rectangle
-    // taken as points; one scene pixel is one device pixel.
+    // Renders the rectangle onto one PDF page of the drawing's true size in
+    // millimetres (the rectangle in pixels of dotsPerInch, rounded up to
+    // whole points); one scene pixel is one device pixel.
     // Both write through JLOutputFile: a failure leaves an existing file
     // whole.
     static bool exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,

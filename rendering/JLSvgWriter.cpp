@@ -309,7 +309,9 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
         QString plainTitle = title;
         plainTitle.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
         generator.setTitle(plainTitle.toHtmlEscaped());
-        generator.setDescription(tr("Patchbay labels drawn true to scale").toHtmlEscaped());
+        // Like every text of an export, the description is not translated: the
+        // file reads the same whoever made it.
+        generator.setDescription(QStringLiteral("Patchbay labels drawn true to scale"));
         QPainter painter;
         if (!painter.begin(&generator))
             return fail(error, tr("The SVG drawing could not be started."));

@@ -340,6 +340,11 @@ void TestCommandLine::usageErrors_data()
     QTest::newRow("unknown option after a project") << QStringList {m_project, QStringLiteral("--bogus")};
     QTest::newRow("toolkit option beside an unknown one")
         << QStringList {QStringLiteral("--platform"), QStringLiteral("offscreen"), QStringLiteral("--bogus")};
+    // --lang is the window's: an export speaks English whatever it is told.
+    QTest::newRow("--lang with an export")
+        << QStringList {QStringLiteral("--lang"), QStringLiteral("de"), QStringLiteral("--dump-json"), out, m_project};
+    QTest::newRow("--lang with no language code") << QStringList {QStringLiteral("--lang=../de"), m_project};
+    QTest::newRow("--lang without its value") << QStringList {QStringLiteral("--lang")};
 }
 
 // The toolkit's own options stay its own, with ours or without; "--" ends
@@ -403,6 +408,9 @@ void TestCommandLine::parsedInProcess_data()
     // The window opens the first argument itself.
     QTest::newRow("a project: the window") << QStringList {m_project} << int(C::StartWindow) << ""
                                            << "" << QList<int> {} << 0.0;
+    QTest::newRow("a language: the window")
+        << QStringList {QStringLiteral("--lang"), QStringLiteral("fr"), m_project} << int(C::StartWindow) << ""
+        << "" << QList<int> {} << 0.0;
     QTest::newRow("help") << QStringList {QStringLiteral("--help")} << int(C::ShowHelp) << ""
                           << "" << QList<int> {} << 0.0;
     QTest::newRow("version") << QStringList {QStringLiteral("-v")} << int(C::ShowVersion) << ""
@@ -452,6 +460,8 @@ void TestCommandLine::parsedInProcess()
     QCOMPARE(line.errorText().isEmpty(), mode != JLCommandLine::UsageError);
     if (mode == JLCommandLine::UsageError)
         return;
+    const qsizetype lang = arguments.indexOf(QStringLiteral("--lang"));
+    QCOMPARE(line.request().language, lang < 0 ? QString() : arguments.at(lang + 1));
     QCOMPARE(line.outputPath(), output);
     QCOMPARE(line.projectPath(), project);
     QCOMPARE(line.patchbayNumbers(), patchbays);

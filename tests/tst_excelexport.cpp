@@ -438,9 +438,16 @@ private slots:
         QTest::newRow("fill colour") << "D2"
                                      << "fill.rgb"
                                      << "FFFFCC00";
-        QTest::newRow("text colour left out") << "E2"
-                                              << "font.color"
-                                              << "theme";
+        // Every cell's text colour is its font colour, black included.
+        QTest::newRow("red text") << "E2"
+                                  << "font.color"
+                                  << "FFFF0000";
+        QTest::newRow("black text") << "C2"
+                                    << "font.color"
+                                    << "FF000000";
+        QTest::newRow("white text on black") << "F2"
+                                             << "font.color"
+                                             << "FFFFFFFF";
         QTest::newRow("black fill") << "F2"
                                     << "fill.rgb"
                                     << "FF000000";
@@ -508,6 +515,7 @@ private slots:
             styled->backgroundColor = QColor(0xFF, 0xCC, 0x00);
             grid.cellAt(0, 2)->textColor = Qt::red;
             grid.cellAt(0, 3)->backgroundColor = Qt::black;
+            grid.cellAt(0, 3)->textColor = Qt::white;
             grid.hBorders[1][1] = segment(Qt::SolidLine, 1, Qt::red);
             grid.hBorders[2][1] = segment(Qt::SolidLine, 2, Qt::black);
             grid.vBorders[1][1] = segment(Qt::DashLine, 1, Qt::blue);

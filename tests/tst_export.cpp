@@ -306,18 +306,28 @@ private slots:
 
     // --- PDF ---
 
-    // One page as large as the scene rectangle taken in points.
+    // One page of the drawing's size in millimetres at any resolution,
+    // within half a millimetre, and never smaller than the drawing.
+    void pdfPage_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::newRow("96 dpi") << 96.0;
+        QTest::newRow("150 dpi") << 150.0;
+        QTest::newRow("300 dpi") << 300.0;
+    }
+
     void pdfPage()
     {
+        QFETCH(double, dpi);
         const QString pdfinfo = tool("pdfinfo");
         if (pdfinfo.isEmpty())
             QSKIP("pdfinfo is not installed");
         QGraphicsScene scene;
-        compose(scene, 96.0);
+        compose(scene, dpi);
         const QRectF rect = scene.sceneRect();
         const QString path = m_out.filePath(QStringLiteral("drawing.pdf"));
         QString error;
-        QVERIFY2(JLSceneExporter::exportPdf(scene, rect, path, 96.0, &error), qPrintable(error));
+        QVERIFY2(JLSceneExporter::exportPdf(scene, rect, path, dpi, &error), qPrintable(error));
 
         QProcess info;
         info.start(pdfinfo, {path});
@@ -327,8 +337,18 @@ private slots:
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
         QVERIFY2(size.hasMatch(), qPrintable(text));
-        QVERIFY2(qAbs(size.captured(1).toDouble() - rect.width()) < 1.0, qPrintable(text));
-        QVERIFY2(qAbs(size.captured(2).toDouble() - rect.height()) < 1.0, qPrintable(text));
+        const double mmPerPoint = 25.4 / 72;
+        const QSizeF pageMm(size.captured(1).toDouble() * mmPerPoint, size.captured(2).toDouble() * mmPerPoint);
+        const QSizeF drawingMm = rect.size() * (25.4 / dpi);
+        const QString sizes = QStringLiteral("page %1 x %2 mm, drawing %3 x %4 mm")
+                                  .arg(pageMm.width())
+                                  .arg(pageMm.height())
+                                  .arg(drawingMm.width())
+                                  .arg(drawingMm.height());
+        QVERIFY2(pageMm.width() >= drawingMm.width() - 1e-6 && pageMm.height() >= drawingMm.height() - 1e-6,
+                 qPrintable(sizes));
+        QVERIFY2(pageMm.width() - drawingMm.width() < 0.5 && pageMm.height() - drawingMm.height() < 0.5,
+                 qPrintable(sizes));
     }
 
     // The drawing starts at the page's corner, one scene pixel to one device

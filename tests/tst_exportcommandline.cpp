@@ -216,13 +216,15 @@ private slots:
         QVERIFY2(text.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(text));
     }
 
-    // Whatever the resolution, the page is large enough for the drawing: the
-    // image export of the same drawing shows its size in pixels.
+    // Whatever the resolution, the page is the drawing's size in
+    // millimetres: the image export of the same drawing shows its size in
+    // pixels (to a pixel), and the page is a whole number of points.
     void pdfPageHoldsTheDrawing_data()
     {
         QTest::addColumn<int>("dpi");
         QTest::newRow("50 dpi") << 50;
         QTest::newRow("96 dpi") << 96;
+        QTest::newRow("150 dpi") << 150;
         QTest::newRow("300 dpi") << 300;
     }
 
@@ -248,13 +250,18 @@ private slots:
         const QRegularExpressionMatch size =
             QRegularExpression(QStringLiteral("Page size:\\s+([0-9.]+) x ([0-9.]+) pts")).match(text);
         QVERIFY2(size.hasMatch(), qPrintable(text));
-        const double drawingWidth = image.width() * 72.0 / dpi;
-        const double drawingHeight = image.height() * 72.0 / dpi;
-        QVERIFY2(size.captured(1).toDouble() >= drawingWidth - 1 && size.captured(2).toDouble() >= drawingHeight - 1,
-                 qPrintable(QStringLiteral("page %1 x %2 pt, drawing %3 x %4 pt")
-                                .arg(size.captured(1), size.captured(2))
-                                .arg(drawingWidth)
-                                .arg(drawingHeight)));
+        const double mmPerPoint = 25.4 / 72;
+        const double pixelMm = 25.4 / dpi;
+        const QSizeF pageMm(size.captured(1).toDouble() * mmPerPoint, size.captured(2).toDouble() * mmPerPoint);
+        const QSizeF drawingMm(image.width() * pixelMm, image.height() * pixelMm);
+        const QString sizes = QStringLiteral("page %1 x %2 mm, drawing %3 x %4 mm")
+                                  .arg(pageMm.width())
+                                  .arg(pageMm.height())
+                                  .arg(drawingMm.width())
+                                  .arg(drawingMm.height());
+        QVERIFY2(qAbs(pageMm.width() - drawingMm.width()) < 0.5 + pixelMm
+                     && qAbs(pageMm.height() - drawingMm.height()) < 0.5 + pixelMm,
+                 qPrintable(sizes));
     }
 
     // Choosing one patchbay draws that one only.
@@ -301,7 +308,9 @@ private slots:
         QTest::newRow("notes") << "--show-notes" << 0.0 << 30.0 << 0.0 << true << true;
         QTest::newRow("no sockets") << "--no-sockets" << 0.0 << -26.0 << 0.0 << true << true;
         QTest::newRow("no normalling") << "--no-normalling" << 0.0 << 0.0 << -1.0 << true << true;
-        QTest::newRow("no gaps") << "--no-gaps" << 0.0 << -10.0 << 2.0 << true << true;
+        // No Gaps takes F from both rows but keeps the normalling line's
+        // F + g between them.
+        QTest::newRow("no gaps") << "--no-gaps" << 0.0 << -5.0 << 2.0 << true << true;
         QTest::newRow("titles") << "--show-titles" << 0.0 << 1.0 << 0.0 << false << false;
     }
 

@@ -45,6 +45,15 @@
 
 namespace {
 
+// What the calibration panel says of a printer with a correction: the
+// correction, and that the preview shows it while a PDF is never corrected.
+QString corrected(const QString &summary)
+{
+    return summary
+        + QStringLiteral("\nThe preview shows the pages corrected for this printer; Save to PDF writes them "
+                         "uncorrected.");
+}
+
 const QString kTestPrinter = QString::fromLatin1(JLTest::kCupsTestPrinter);
 const QString kMarginsPrinter = QString::fromLatin1(JLTest::kCupsMarginsTestPrinter);
 
@@ -502,6 +511,54 @@ private slots:
         child<QPushButton>(*dialog, "pushButtonPatchbaysSelectAll")->click();
         QCOMPARE(listChecks(*dialog), QList<bool>({true, true, true}));
         QVERIFY(pageCount(*dialog) > withoutWide);
+    }
+
+    // Diagonally with a patchbay longer than the page diagonal: the pages
+    // hold what fits, and beside the choice the dialog says, one line per
+    // patchbay, which columns are left out; nothing when all fits.
+    void diagonalSaysWhatIsLeftOut()
+    {
+        auto dialog = openDialog();
+        auto *warning = child<QLabel>(*dialog, "labelDiagonalWarning");
+        QVERIFY(warning->isHidden());
+        child<QCheckBox>(*dialog, "checkBoxLayoutDiagonal")->click();
+        QTRY_VERIFY(!warning->isHidden());
+        const QStringList lines = warning->text().split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(QRegularExpression(QStringLiteral("^Patchbay 3 - Wide is longer than the page diagonal: columns "
+                                                   "[1-9][0-9] to 60 of 60 are not printed\\.$"))
+                     .match(lines.first())
+                     .hasMatch(),
+                 qPrintable(lines.first()));
+        // Desk and FX alone fit.
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(2)->setCheckState(Qt::Unchecked);
+        QTRY_VERIFY(warning->isHidden());
+        child<QListWidget>(*dialog, "listWidgetPatchbays")->item(2)->setCheckState(Qt::Checked);
+        QTRY_VERIFY(!warning->isHidden());
+        child<QCheckBox>(*dialog, "checkBoxLayoutDiagonal")->click();
+        QTRY_VERIFY(warning->isHidden());
+    }
+
+    // Opened in Label Printer mode, as a user left it, the dialog shows
+    // that mode's boxes: no title can reach the tape, no Diagonally.
+    void labelPrinterBoxesOnReopen()
+    {
+        JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+        options.showTitles = true;
+        JLPrintSettings::Choices choices;
+        choices.mode = JLPrintSettings::LabelPrinter;
+        choices.diagonal = true;
+        auto dialog = std::make_unique<DialogProjectPrint>(m_context.get(), m_project.get(), options, choices);
+        takeHooks(*dialog);
+        child<QComboBox>(*dialog, "comboBoxPrinters")->setCurrentIndex(0);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonModeSingleRow")->isChecked());
+        for (const char *name : {"checkBoxShowTitle", "checkBoxLayoutDiagonal", "checkBoxSamePage",
+                                 "checkBoxShowSockets", "checkBoxShowMainGuides"}) {
+            auto *box = child<QCheckBox>(*dialog, name);
+            QVERIFY2(!box->isChecked() && !box->isEnabled(), name);
+        }
     }
 
     void noGaps()
@@ -1336,14 +1393,14 @@ private slots:
         QVERIFY(m_errors.isEmpty());
         // 100 / 99.6 = 100.4 %, 100 / 100.2 = 99.8 %, 20 − 20.3 · 1.004 = −0.4,
         // 20 − 19.5 · 0.998 = 0.5.
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.4 %, Y 99.8 %, offset -0.4, 0.5 mm"));
+        QCOMPARE(label->text(), corrected(QStringLiteral("Calibrated: X 100.4 %, Y 99.8 %, offset -0.4, 0.5 mm")));
         QVERIFY(reset->isEnabled());
         QVERIFY(store.correction(kTestPrinter) == dialog->correction());
         QCOMPARE(dialog->correction().scaleX(), 100 / 99.6);
 
         measured = {100.0, 100.0, 24.5, 17.0};
         calibrate->click();
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+        QCOMPARE(label->text(), corrected(QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm")));
 
         // A square measured 80 mm wide is not a printer's error.
         measured = {80.0, 100.0, 20.0, 20.0};
@@ -1354,7 +1411,7 @@ private slots:
         QVERIFY2(m_errors.first().text.contains(QStringLiteral("between 90 % and 110 %")),
                  qPrintable(m_errors.first().text));
         m_errors.clear();
-        QCOMPARE(label->text(), QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm"));
+        QCOMPARE(label->text(), corrected(QStringLiteral("Calibrated: X 100.0 %, Y 100.0 %, offset -4.5, 3.0 mm")));
         QCOMPARE(store.correction(kTestPrinter)->offsetXMm(), -4.5);
 
         // Other printers have a correction of their own, the PDF target none.
@@ -1399,7 +1456,7 @@ private slots:
         child<QListWidget>(*dialog, "listWidgetPatchbays")->item(1)->setCheckState(Qt::Checked);
         QCOMPARE(dialog->settings().checkedPatchbays(), QList<int>({1}));
         QCOMPARE(child<QLabel>(*dialog, "labelCalibration")->text(),
-                 QStringLiteral("Calibrated: X 105.0 %, Y 95.0 %, offset 5.0, 8.0 mm"));
+                 corrected(QStringLiteral("Calibrated: X 105.0 %, Y 95.0 %, offset 5.0, 8.0 mm")));
 
         QTemporaryDir folder;
         // What the preview is given to draw, on a PDF printer of its own.

@@ -259,6 +259,95 @@ private slots:
         QCOMPARE(plan.pages().at(4).source, QRectF(1600, 200, 1000, 100));
     }
 
+    // A piece taller than the page area continues on the next page, cut
+    // only at its breaks: every stretch between two breaks is on exactly
+    // one page, whole, and the pages follow each other down the piece.
+    void tallPieceContinuesBetweenStrips_data()
+    {
+        QTest::addColumn<double>("areaHeight");
+        QTest::addColumn<bool>("noGaps");
+        QTest::addColumn<QList<int>>("rowsPerPage");
+
+        // Eight rows of 100 px; 100 px gap below the piece.
+        QTest::newRow("three rows a page") << 350.0 << false << QList<int> {3, 3, 2};
+        // 700 + 100 equals the page: the gap would not fit strictly.
+        QTest::newRow("seven of eight") << 800.0 << false << QList<int> {7, 1};
+        // A piece that fits the page stays whole: one part.
+        QTest::newRow("no gaps: all eight, whole") << 801.0 << true << QList<int> {8};
+        QTest::newRow("one row a page") << 150.0 << true << QList<int> {1, 1, 1, 1, 1, 1, 1, 1};
+    }
+
+    void tallPieceContinuesBetweenStrips()
+    {
+        QFETCH(double, areaHeight);
+        QFETCH(bool, noGaps);
+        QFETCH(QList<int>, rowsPerPage);
+
+        JLPagePlan::Request r = request(QRectF(0, 0, 1000, areaHeight));
+        r.noGaps = noGaps;
+        JLPagePlan::Piece tall {QRectF(0, 0, 600, 800), {}, {}};
+        for (int row = 1; row < 8; ++row)
+            tall.breaks.append(row * 100.0);
+        const JLPagePlan plan = JLPagePlan::make(QList<JLPagePlan::Piece> {tall}, r);
+        QCOMPARE(plan.pageCount(), rowsPerPage.size());
+        const double y = plan.placements().first().position.y();
+        int row = 0;
+        for (int p = 0; p < plan.pageCount(); ++p) {
+            const JLPagePlan::Page &page = plan.pages().at(p);
+            QCOMPARE(page.number, p + 1);
+            QVERIFY(page.source.height() <= areaHeight);
+            // The page starts with its first row and holds its rows whole.
+            QCOMPARE(page.source.top(), y + row * 100.0);
+            const bool whole = rowsPerPage.size() == 1;
+            QCOMPARE(page.slices.size(), whole ? 1 : rowsPerPage.at(p));
+            for (const JLPagePlan::Slice &slice : page.slices) {
+                const int rows = whole ? 8 : 1;
+                QCOMPARE(slice.placement, 0);
+                QCOMPARE(slice.source.top(), y + row * 100.0);
+                QVERIFY(slice.source.bottom() >= y + (row + rows) * 100.0);
+                QVERIFY(page.source.contains(slice.source));
+                row += rows;
+            }
+        }
+        QCOMPARE(row, 8);
+    }
+
+    // Pieces of different widths sharing a page are tiled at the widest; a
+    // narrower one is drawn on a tile only where the tile before did not
+    // show its end, and never an empty tile is made.
+    void noFragmentTwice_data()
+    {
+        QTest::addColumn<double>("narrow");
+        QTest::addColumn<QList<int>>("slicesPerTile");
+
+        // The wide piece is 2600 px: tiles at 0, 800 and 1600.
+        QTest::newRow("narrow ends on the first tile") << 800.0 << QList<int> {2, 1, 1};
+        QTest::newRow("narrow continues onto the second") << 1200.0 << QList<int> {2, 2, 1};
+        QTest::newRow("narrow ends where the second tile ends") << 1800.0 << QList<int> {2, 2, 1};
+        QTest::newRow("narrow reaches the third") << 1900.0 << QList<int> {2, 2, 2};
+    }
+
+    void noFragmentTwice()
+    {
+        QFETCH(double, narrow);
+        QFETCH(QList<int>, slicesPerTile);
+
+        const JLPagePlan plan =
+            JLPagePlan::make(pieces({QSizeF(2600, 100), QSizeF(narrow, 100)}), request(QRectF(0, 0, 1000, 700)));
+        QCOMPARE(pageStarts(plan), (QList<double> {0, 800, 1600}));
+        for (int t = 0; t < plan.pageCount(); ++t) {
+            const JLPagePlan::Page &page = plan.pages().at(t);
+            QCOMPARE(page.slices.size(), slicesPerTile.at(t));
+            QCOMPARE(page.slices.first().placement, 0);
+            if (page.slices.size() > 1) {
+                const QRectF &slice = page.slices.at(1).source;
+                QCOMPARE(page.slices.at(1).placement, 1);
+                QCOMPARE(slice.left(), page.source.left());
+                QCOMPARE(slice.right(), std::min(narrow, page.source.right()));
+            }
+        }
+    }
+
     // --- Same Page ---
 
     void samePageCopies_data()
@@ -346,6 +435,39 @@ private slots:
         QVERIFY(qAbs(JLPagePlan::diagonalDegrees(area) - 36.8699) < 1e-4);
     }
 
+    // A piece longer than the page diagonal is cut after its last column
+    // that fits whole, and the plan says how much it shows.
+    void diagonalCutsAtWholeColumns()
+    {
+        // 1200 x 900: the diagonal is 1500 px; a piece 80 px high fits
+        // 1500 - 80 * 4 / 3 = 1393.3 px of its length.
+        const QRectF area(40, 20, 1200, 900);
+        JLPagePlan::Request r = request(area);
+        r.diagonal = true;
+        QCOMPARE(JLPagePlan::diagonalLength(area, 80), 1500 - 80 * 4.0 / 3.0);
+        JLPagePlan::Piece longPiece {QRectF(0, 0, 3000, 80), {}, {}};
+        for (int c = 1; c <= 30; ++c)
+            longPiece.columnEnds.append(c * 100.0);
+        const JLPagePlan::Piece shortPiece {QRectF(0, 0, 1300, 80), {}, {1300}};
+        const JLPagePlan plan = JLPagePlan::make(QList<JLPagePlan::Piece> {longPiece, shortPiece}, r);
+        QCOMPARE(plan.pageCount(), 2);
+        QCOMPARE(plan.pages().at(0).shownWidth, 1300.0);
+        QCOMPARE(plan.pages().at(0).slices.size(), 1);
+        QCOMPARE(plan.pages().at(0).slices.first().source.width(), 1300.0);
+        QCOMPARE(plan.pages().at(1).shownWidth, 1300.0);
+        QCOMPARE(plan.pages().at(1).slices.first().source.width(), 1300.0);
+        // Every corner of what is drawn lies in the page area.
+        for (const JLPagePlan::Page &page : plan.pages()) {
+            const QRectF drawn = page.transform.mapRect(QRectF(QPointF(0, 0), page.slices.first().source.size()));
+            QVERIFY2(area.adjusted(-1e-6, -1e-6, 1e-6, 1e-6).contains(drawn),
+                     qPrintable(QStringLiteral("%1 %2 %3 %4")
+                                    .arg(drawn.left())
+                                    .arg(drawn.top())
+                                    .arg(drawn.right())
+                                    .arg(drawn.bottom())));
+        }
+    }
+
     // --- overview ---
 
     void overview()
@@ -379,7 +501,7 @@ private slots:
         QFETCH(int, pages);
         JLPagePlan::Request r = request(QRectF(0, 0, 1000, 700));
         r.overview = overview;
-        const JLPagePlan plan = JLPagePlan::make({}, r);
+        const JLPagePlan plan = JLPagePlan::make(QList<QRectF>(), r);
         QCOMPARE(plan.pageCount(), pages);
         // No trailing gap is taken from an empty stack.
         QCOMPARE(plan.sceneRect().height(), 0.0);

@@ -87,8 +87,15 @@ private slots:
         QTest::newRow("single patchbay: no preset, first only")
             << o << int(S::SinglePatchbay) << false << "011101011000"
             << "111111111110" << first;
-        QTest::newRow("label printer: no preset, first only") << o << int(S::LabelPrinter) << false << "011101011000"
-                                                              << "111111111110" << first;
+        // Opened in Label Printer mode, the boxes are that mode's: nothing
+        // around the strips, Diagonally and Same Page off and disabled.
+        QTest::newRow("label printer: its boxes, first only") << o << int(S::LabelPrinter) << false << "000000011000"
+                                                              << "000000011100" << first;
+        o.showTitles = true;
+        QTest::newRow("label printer with titles and diagonally: neither")
+            << o << int(S::LabelPrinter) << true << "000000011000"
+            << "000000011100" << first;
+        o = JLDrawOptions();
         // A number that names no mode (a damaged record) opens on All
         // Patchbays.
         QTest::newRow("unknown mode: all patchbays") << o << 5 << false << "011101011000"

@@ -75,8 +75,12 @@ private slots:
             << "Bantam" << false << false << false << true << false << 30.0 << 0.0 << 15.0 << 0.0;
         QTest::newRow("no normalling, no gaps")
             << "Bantam" << false << true << true << true << false << 46.0 << 0.0 << 23.0 << 0.0;
+        // The normalling line keeps its own height (F + g) between the first
+        // two rows, so that its texts stay off the second strip.
         QTest::newRow("normalling, no gaps")
-            << "Bantam" << true << true << true << true << true << 46.0 << 3.0 << 23.0 << 1.0;
+            << "Bantam" << true << true << true << true << true << 51.0 << 3.0 << 28.0 << 1.0;
+        QTest::newRow("normalling, no gaps, no sockets")
+            << "Bantam" << true << false << true << true << true << 25.0 << 3.0 << 15.0 << 1.0;
         QTest::newRow("termination panel with labels")
             << "Termination Panel" << true << true << false << true << false << 70.0 << 0.0 << 35.0 << 0.0;
         QTest::newRow("termination panel without labels")

@@ -500,6 +500,44 @@ private slots:
         QVERIFY(!r.anyInk(QRectF(0.5, second + 0.3, 39, height - 0.6)));
     }
 
+    // With No Gaps the normalling line keeps its own height: its texts, in
+    // a font taller than the room No Gaps leaves, end above the second
+    // row's strip, whose top edge lies clear of any text ink.
+    void normallingClearOfNextStripWithNoGaps_data()
+    {
+        QTest::addColumn<bool>("sockets");
+        QTest::newRow("below the holes") << true;
+        QTest::newRow("below the strip without sockets") << false;
+    }
+
+    void normallingClearOfNextStripWithNoGaps()
+    {
+        QFETCH(bool, sockets);
+        JLPatchbay *patchbay = load(panel(QStringLiteral("Bantam"), 2, 4));
+        QVERIFY(patchbay);
+        const JLPatchbayProperties &p = *patchbay->properties();
+        for (int column = 0; column < 4; ++column)
+            p.labelGrid->cellAt(2, column)->body = QStringLiteral("Ngy");
+        JLDrawOptions options = defaults();
+        options.noGaps = true;
+        options.showMainGuides = false;
+        options.showSockets = sockets;
+        options.showBorders = false;
+        options.showEmptyFrame = false;
+        auto drawing = item(patchbay, options);
+        const Rendered r = render(*drawing);
+
+        // Between the first row's holes (or strip) and the second strip: the
+        // texts are drawn there.
+        const double top = sockets ? 23.0 : 10.0;
+        const double second = drawing->rowOffset(1);
+        QVERIFY(r.anyInk(QRectF(0.5, top, 39, second - top)));
+        // Nothing of them on or inside the second strip.
+        QVERIFY2(!r.anyInk(QRectF(0.5, second - 0.05, 39, 10)),
+                 qPrintable(QStringLiteral("second strip at %1 mm").arg(second)));
+        QVERIFY(second >= top + 5.0 + drawing->normallingGap() - 1e-9);
+    }
+
     // --- what an item draws ---
 
     // A single-row drawing shows that row at the top, numbered from 1 when

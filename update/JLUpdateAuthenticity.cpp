@@ -58,9 +58,10 @@ Verdict checkCodeSignature(const QString &installerPath)
     if (status == ERROR_SUCCESS)
         return {true, QString()};
     if (status == TRUST_E_NOSIGNATURE)
-        return {false, text("The downloaded installer is not signed.")};
+        return {false, text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The downloaded installer is not signed."))};
     return {false,
-            text("The signature of the downloaded installer is not valid (code 0x%1).")
+            text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity",
+                                   "The signature of the downloaded installer is not valid (code 0x%1)."))
                 .arg(quint32(status), 8, 16, QLatin1Char('0'))};
 }
 
@@ -90,7 +91,7 @@ bool readSmallFile(const QString &path, qint64 limit, QByteArray *contents, QStr
     }
     *contents = file.read(limit + 1);
     if (contents->size() > limit) {
-        *error = text("The file is too large.");
+        *error = text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The file is too large."));
         return false;
     }
     return true;
@@ -99,54 +100,72 @@ bool readSmallFile(const QString &path, qint64 limit, QByteArray *contents, QStr
 Verdict checkDetachedSignature(const QString &installerPath, const QString &publicKeyFile)
 {
     if (publicKeyFile.isEmpty())
-        return {false, text("No public key for checking updates is configured.")};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "No public key for checking updates is configured."))};
 
     QByteArray pem;
     QString error;
     if (!readSmallFile(publicKeyFile, kMaxPublicKeyBytes, &pem, &error))
-        return {false, text("The public key for checking updates could not be read: %1").arg(error)};
+        return {
+            false,
+            text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The public key for checking updates could not be read: %1"))
+                .arg(error)};
     std::unique_ptr<BIO, BioDeleter> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())));
     std::unique_ptr<EVP_PKEY, PublicKeyDeleter> key(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr)
                                                         : nullptr);
     if (!key) {
         ERR_clear_error();
-        return {false, text("The configured file is not a public key in PEM form.")};
+        return {
+            false,
+            text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The configured file is not a public key in PEM form."))};
     }
 
     const QString signatureFile = signaturePath(installerPath);
     if (!QFileInfo(signatureFile).isFile())
-        return {false, text("No signature was found for the downloaded update.")};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "No signature was found for the downloaded update."))};
     QByteArray signature;
     if (!readSmallFile(signatureFile, kMaxSignatureBytes, &signature, &error) || signature.isEmpty())
-        return {false, text("The signature of the downloaded update could not be read.")};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity",
+                                       "The signature of the downloaded update could not be read."))};
 
     QFile installer(installerPath);
     if (!installer.open(QIODevice::ReadOnly))
-        return {false, text("The downloaded update could not be read: %1").arg(installer.errorString())};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The downloaded update could not be read: %1"))
+                    .arg(installer.errorString())};
 
     std::unique_ptr<EVP_MD_CTX, DigestDeleter> digest(EVP_MD_CTX_new());
     if (!digest || EVP_DigestVerifyInit(digest.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1) {
         ERR_clear_error();
-        return {false, text("The configured public key cannot check SHA-256 signatures.")};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity",
+                                       "The configured public key cannot check SHA-256 signatures."))};
     }
     // The installer may be large: it is digested piece by piece.
     QByteArray buffer(64 * 1024, Qt::Uninitialized);
     for (;;) {
         const qint64 got = installer.read(buffer.data(), buffer.size());
         if (got < 0)
-            return {false, text("The downloaded update could not be read: %1").arg(installer.errorString())};
+            return {false,
+                    text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The downloaded update could not be read: %1"))
+                        .arg(installer.errorString())};
         if (got == 0)
             break;
         if (EVP_DigestVerifyUpdate(digest.get(), buffer.constData(), size_t(got)) != 1) {
             ERR_clear_error();
-            return {false, text("The signature of the downloaded update could not be checked.")};
+            return {false,
+                    text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity",
+                                           "The signature of the downloaded update could not be checked."))};
         }
     }
     const int verified = EVP_DigestVerifyFinal(
         digest.get(), reinterpret_cast<const unsigned char *>(signature.constData()), size_t(signature.size()));
     ERR_clear_error();
     if (verified != 1)
-        return {false, text("The signature does not match the downloaded update.")};
+        return {false,
+                text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The signature does not match the downloaded update."))};
     return {true, QString()};
 }
 
@@ -171,7 +190,7 @@ QString signaturePath(const QString &installerPath)
 Verdict check(const QString &installerPath, const QString &publicKeyFile)
 {
     if (!QFileInfo(installerPath).isFile())
-        return {false, text("The downloaded update could not be found.")};
+        return {false, text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The downloaded update could not be found."))};
 #ifdef Q_OS_WIN
     Q_UNUSED(publicKeyFile)
     return checkCodeSignature(installerPath);

@@ -25,7 +25,6 @@ DialogAbout::DialogAbout(const JLApplicationContext *context, QWidget *parent)
     , m_context(context)
 {
     setObjectName(QStringLiteral("DialogAbout"));
-    setFixedSize(440, 310);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     // The application's style sheet gives the box its whole look.
@@ -74,6 +73,9 @@ DialogAbout::DialogAbout(const JLApplicationContext *context, QWidget *parent)
     layout->addLayout(buttons);
 
     setWindowTitle(tr("About %1").arg(context->windowTitle()));
+    // 440 x 310, unless a longer translation needs more room: then the box
+    // grows to fit it rather than cut its texts.
+    setFixedSize(QSize(440, 310).expandedTo(sizeHint()));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -103,7 +103,6 @@ DialogJackloomDownload::~DialogJackloomDownload()
 void DialogJackloomDownload::buildForm()
 {
     setObjectName(QStringLiteral("DialogJackloomDownload"));
-    setFixedSize(400, 220);
     setWindowModality(Qt::ApplicationModal);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet(JLStyleSheet::themed(QLatin1String(kStyleSheet)));
@@ -135,6 +134,9 @@ void DialogJackloomDownload::buildForm()
     layout->addLayout(buttons);
 
     setWindowTitle(tr("Jackloom - Downloading Templates"));
+    // 400 x 220, unless a longer translation needs more room: then the
+    // dialog grows to fit it rather than cut its texts.
+    setFixedSize(QSize(400, 220).expandedTo(sizeHint()));
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -675,7 +675,10 @@ void DialogProjectPrint::generatePreview(QPrinter *printer)
     // Each page is shown as it will reach the printer, corrected.
     JLPrintJob job(m_context, *m_project, m_settings);
     job.setCorrection(m_correction);
-    reportJob(job, job.print(*printer, 0, 0), tr("Error generating preview."));
+    const bool done = reportJob(job, job.print(*printer, 0, 0), tr("Error generating preview."));
+    const QStringList warnings = done ? job.engine().diagonalWarnings() : QStringList();
+    m_ui.labelDiagonalWarning->setText(warnings.join(QLatin1Char('\n')));
+    m_ui.labelDiagonalWarning->setVisible(!warnings.isEmpty());
 }
 
 bool DialogProjectPrint::reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)

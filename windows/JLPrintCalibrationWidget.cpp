@@ -49,7 +49,12 @@ void JLPrintCalibrationWidget::showCorrection(bool forPrinter, const JLPrintCorr
     else if (correction.isIdentity())
         text = QCoreApplication::translate("DialogProjectPrint", "Not calibrated.");
     else
-        text = correction.summary();
+        // The preview shows the pages as this printer gets them; a PDF
+        // saved from the same dialog is not corrected, and says so here.
+        text = correction.summary() + QLatin1Char('\n')
+            + QCoreApplication::translate("DialogProjectPrint",
+                                          "The preview shows the pages corrected for this printer; Save to PDF "
+                                          "writes them uncorrected.");
     m_state->setText(text);
     m_calibrate->setEnabled(forPrinter);
     m_reset->setEnabled(forPrinter && !correction.isIdentity());

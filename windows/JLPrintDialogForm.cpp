@@ -27,8 +27,9 @@
 namespace {
 
 // The dialog's texts are translated under the dialog's name, whichever file
-// builds them.
-QString tr(const char *text)
+// builds them. The helpers below take texts marked at their call sites with
+// QT_TRANSLATE_NOOP, where lupdate finds them.
+QString dialogText(const char *text)
 {
     return QCoreApplication::translate("DialogProjectPrint", text);
 }
@@ -95,25 +96,27 @@ template <typename T> T *named(T *widget, const char *name)
 
 QCheckBox *checkBox(const char *name, const char *text, QWidget *parent)
 {
-    return named(new QCheckBox(tr(text), parent), name);
+    return named(new QCheckBox(dialogText(text), parent), name);
 }
 
 QRadioButton *radioButton(const char *name, const char *text, QWidget *parent)
 {
-    return named(new QRadioButton(tr(text), parent), name);
+    return named(new QRadioButton(dialogText(text), parent), name);
 }
 
 QPushButton *pushButton(const char *name, const char *text, QSize size, QWidget *parent)
 {
-    auto *button = named(new QPushButton(tr(text), parent), name);
-    button->setFixedSize(size);
+    auto *button = named(new QPushButton(dialogText(text), parent), name);
+    // As wide as the form wants it, or as its text needs in a longer
+    // language.
+    button->setFixedSize(qMax(size.width(), button->sizeHint().width()), size.height());
     button->setAutoDefault(false);
     return button;
 }
 
 QLabel *plainLabel(const char *text, QWidget *parent)
 {
-    return new QLabel(tr(text), parent);
+    return new QLabel(dialogText(text), parent);
 }
 
 // A toolbar section: its widgets above, its caption centred below.
@@ -127,7 +130,7 @@ QWidget *section(QWidget *parent, const char *caption, QLayout *content)
     layout->setSpacing(2);
     layout->addLayout(content, 1);
     if (caption) {
-        auto *label = new QLabel(tr(caption), widget);
+        auto *label = new QLabel(dialogText(caption), widget);
         label->setAlignment(Qt::AlignCenter);
         layout->addWidget(label);
     }
@@ -152,7 +155,7 @@ QFrame *separator(QWidget *parent)
 
 QLabel *titleBar(const char *text, QWidget *parent)
 {
-    auto *label = named(new QLabel(tr(text), parent), "settingsTitleBar");
+    auto *label = named(new QLabel(dialogText(text), parent), "settingsTitleBar");
     label->setFixedHeight(JLPrintDialogForm::kTitleBarHeight);
     label->setAttribute(Qt::WA_StyledBackground, true);
     return label;
@@ -238,7 +241,7 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(6);
-    auto *widget = section(parent, "Printer", grid);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer"), grid);
 
     comboBoxPrinters = named(new QComboBox(widget), "comboBoxPrinters");
     comboBoxPrinters->setFixedSize(178, 24);
@@ -258,11 +261,11 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
     pages->addWidget(spinBoxPageTo);
     pages->addStretch(1);
 
-    grid->addWidget(plainLabel("Printer:", widget), 0, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer:"), widget), 0, 0);
     grid->addWidget(comboBoxPrinters, 0, 1);
-    grid->addWidget(plainLabel("Page Size:", widget), 1, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Size:"), widget), 1, 0);
     grid->addWidget(comboBoxPageSize, 1, 1);
-    grid->addWidget(plainLabel("Pages:", widget), 2, 0);
+    grid->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Pages:"), widget), 2, 0);
     grid->addLayout(pages, 2, 1);
     grid->setRowStretch(3, 1);
     return widget;
@@ -271,16 +274,26 @@ QWidget *JLPrintDialogForm::buildPrinterSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
 {
     auto *layout = column(8);
-    auto *widget = section(parent, "Layout", layout);
-    radioButtonOrientationLandscape = radioButton("radioButtonOrientationLandscape", "Landscape", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Layout"), layout);
+    radioButtonOrientationLandscape =
+        radioButton("radioButtonOrientationLandscape", QT_TRANSLATE_NOOP("DialogProjectPrint", "Landscape"), widget);
     radioButtonOrientationLandscape->setChecked(true);
-    radioButtonOrientationPortrait = radioButton("radioButtonOrientationPortrait", "Portrait", widget);
-    checkBoxLayoutDiagonal = checkBox("checkBoxLayoutDiagonal", "Diagonally", widget);
+    radioButtonOrientationPortrait =
+        radioButton("radioButtonOrientationPortrait", QT_TRANSLATE_NOOP("DialogProjectPrint", "Portrait"), widget);
+    checkBoxLayoutDiagonal =
+        checkBox("checkBoxLayoutDiagonal", QT_TRANSLATE_NOOP("DialogProjectPrint", "Diagonally"), widget);
     checkBoxLayoutDiagonal->setToolTip(tr("Print every patchbay diagonally on every page") + QLatin1Char('\n')
                                        + tr("Hint: Turn off guides and sockets to fit more patchbay on the page"));
     layout->addWidget(radioButtonOrientationLandscape);
     layout->addWidget(radioButtonOrientationPortrait);
     layout->addWidget(checkBoxLayoutDiagonal);
+    // What Diagonally leaves out, said beside the choice; hidden while
+    // everything fits.
+    labelDiagonalWarning = named(new QLabel(widget), "labelDiagonalWarning");
+    labelDiagonalWarning->setWordWrap(true);
+    labelDiagonalWarning->setStyleSheet(QStringLiteral("color: #b00000;"));
+    labelDiagonalWarning->hide();
+    layout->addWidget(labelDiagonalWarning);
     layout->addStretch(1);
     return widget;
 }
@@ -288,20 +301,24 @@ QWidget *JLPrintDialogForm::buildLayoutSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildModeSection(QWidget *parent)
 {
     auto *layout = column(3);
-    auto *widget = section(parent, "Mode", layout);
-    radioButtonModeSinglePatchbay = radioButton("radioButtonModeSinglePatchbay", "Single Patchbay", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Mode"), layout);
+    radioButtonModeSinglePatchbay = radioButton("radioButtonModeSinglePatchbay",
+                                                QT_TRANSLATE_NOOP("DialogProjectPrint", "Single Patchbay"), widget);
     radioButtonModeSinglePatchbay->setToolTip(tr("Print only onle patchbay"));
-    checkBoxSamePage = checkBox("checkBoxSamePage", "Same Page", widget);
+    checkBoxSamePage = checkBox("checkBoxSamePage", QT_TRANSLATE_NOOP("DialogProjectPrint", "Same Page"), widget);
     checkBoxSamePage->setToolTip(tr("Draw all parts of a patchbay on the same page"));
     checkBoxSamePage->setEnabled(false);
-    radioButtonModeAllPatchbays = radioButton("radioButtonModeAllPatchbays", "All Patchbays", widget);
+    radioButtonModeAllPatchbays =
+        radioButton("radioButtonModeAllPatchbays", QT_TRANSLATE_NOOP("DialogProjectPrint", "All Patchbays"), widget);
     radioButtonModeAllPatchbays->setToolTip(
         tr("Print all the selected patchbays and try to fit as many as possible on one page."));
     radioButtonModeAllPatchbays->setChecked(true);
-    radioButtonModeSingleRow = radioButton("radioButtonModeSingleRow", "Label Printer", widget);
+    radioButtonModeSingleRow =
+        radioButton("radioButtonModeSingleRow", QT_TRANSLATE_NOOP("DialogProjectPrint", "Label Printer"), widget);
     radioButtonModeSingleRow->setToolTip(tr("Print just the label strip of each row of each patchbay.")
                                          + QLatin1Char('\n') + tr("Ideal for label printers."));
-    radioButtonModeOverview = radioButton("radioButtonModeOverview", "Project Overview", widget);
+    radioButtonModeOverview =
+        radioButton("radioButtonModeOverview", QT_TRANSLATE_NOOP("DialogProjectPrint", "Project Overview"), widget);
     radioButtonModeOverview->setToolTip(tr("Print an overview of the whole project on one page"));
 
     auto *samePage = new QHBoxLayout;
@@ -322,18 +339,25 @@ QWidget *JLPrintDialogForm::buildOptionsSection(QWidget *parent)
     auto *columns = new QHBoxLayout;
     columns->setContentsMargins(0, 0, 0, 0);
     columns->setSpacing(12);
-    auto *widget = section(parent, "Options", columns);
-    checkBoxShowTitle = checkBox("checkBoxShowTitle", "Show Titles", widget);
-    checkBoxShowSockets = checkBox("checkBoxShowSockets", "Show Sockets", widget);
-    checkBoxShowSocketsLabels = checkBox("checkBoxShowSocketsLabels", "Show Sockets Labels", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Options"), columns);
+    checkBoxShowTitle = checkBox("checkBoxShowTitle", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Titles"), widget);
+    checkBoxShowSockets =
+        checkBox("checkBoxShowSockets", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Sockets"), widget);
+    checkBoxShowSocketsLabels =
+        checkBox("checkBoxShowSocketsLabels", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Sockets Labels"), widget);
     checkBoxShowSocketsLabels->setToolTip(tr("Show or hide the socket labels of termination panels"));
-    checkBoxShowNormalling = checkBox("checkBoxShowNormalling", "Show Normalling", widget);
-    checkBoxShowNotes = checkBox("checkBoxShowNotes", "Show Notes", widget);
-    checkBoxShowMainGuides = checkBox("checkBoxShowMainGuides", "Main Cutting Guides", widget);
-    checkBoxShowSocketGuides = checkBox("checkBoxShowSocketGuides", "Socket Cutting Guides", widget);
-    checkBoxShowBorders = checkBox("checkBoxShowBorders", "Show Borders", widget);
-    checkBoxShowEmptyFrame = checkBox("checkBoxShowEmptyFrame", "Show Empty Frame", widget);
-    checkBoxNoGaps = checkBox("checkBoxNoGaps", "No Gaps", widget);
+    checkBoxShowNormalling =
+        checkBox("checkBoxShowNormalling", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Normalling"), widget);
+    checkBoxShowNotes = checkBox("checkBoxShowNotes", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Notes"), widget);
+    checkBoxShowMainGuides =
+        checkBox("checkBoxShowMainGuides", QT_TRANSLATE_NOOP("DialogProjectPrint", "Main Cutting Guides"), widget);
+    checkBoxShowSocketGuides =
+        checkBox("checkBoxShowSocketGuides", QT_TRANSLATE_NOOP("DialogProjectPrint", "Socket Cutting Guides"), widget);
+    checkBoxShowBorders =
+        checkBox("checkBoxShowBorders", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Borders"), widget);
+    checkBoxShowEmptyFrame =
+        checkBox("checkBoxShowEmptyFrame", QT_TRANSLATE_NOOP("DialogProjectPrint", "Show Empty Frame"), widget);
+    checkBoxNoGaps = checkBox("checkBoxNoGaps", QT_TRANSLATE_NOOP("DialogProjectPrint", "No Gaps"), widget);
 
     auto *left = column(3);
     auto *right = column(3);
@@ -355,13 +379,15 @@ QWidget *JLPrintDialogForm::buildPatchbaysSection(QWidget *parent)
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
-    auto *widget = section(parent, "Patchbays", row);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Patchbays"), row);
     listWidgetPatchbays = named(new QListWidget(widget), "listWidgetPatchbays");
     listWidgetPatchbays->setFixedWidth(160);
     listWidgetPatchbays->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    pushButtonPatchbaysSelectAll = pushButton("pushButtonPatchbaysSelectAll", "All", QSize(78, 20), widget);
+    pushButtonPatchbaysSelectAll = pushButton("pushButtonPatchbaysSelectAll",
+                                              QT_TRANSLATE_NOOP("DialogProjectPrint", "All"), QSize(78, 20), widget);
     pushButtonPatchbaysSelectAll->setToolTip(tr("Select all patchbays"));
-    pushButtonPatchbaySelectSingle = pushButton("pushButtonPatchbaySelectSingle", "First", QSize(78, 20), widget);
+    pushButtonPatchbaySelectSingle = pushButton(
+        "pushButtonPatchbaySelectSingle", QT_TRANSLATE_NOOP("DialogProjectPrint", "First"), QSize(78, 20), widget);
     pushButtonPatchbaySelectSingle->setToolTip(tr("Select first patchbay only"));
     auto *buttons = column(6);
     buttons->addWidget(pushButtonPatchbaysSelectAll);
@@ -375,10 +401,13 @@ QWidget *JLPrintDialogForm::buildPatchbaysSection(QWidget *parent)
 QWidget *JLPrintDialogForm::buildPreviewSection(QWidget *parent)
 {
     auto *layout = column(8);
-    auto *widget = section(parent, "Preview", layout);
-    radioButtonZoomActualSize = radioButton("radioButtonZoomActualSize", "Actual Size", widget);
-    radioButtonZoomFitWidth = radioButton("radioButtonZoomFitWidth", "Fit Width", widget);
-    radioButtonZoomFitAll = radioButton("radioButtonZoomFitAll", "Fit All", widget);
+    auto *widget = section(parent, QT_TRANSLATE_NOOP("DialogProjectPrint", "Preview"), layout);
+    radioButtonZoomActualSize =
+        radioButton("radioButtonZoomActualSize", QT_TRANSLATE_NOOP("DialogProjectPrint", "Actual Size"), widget);
+    radioButtonZoomFitWidth =
+        radioButton("radioButtonZoomFitWidth", QT_TRANSLATE_NOOP("DialogProjectPrint", "Fit Width"), widget);
+    radioButtonZoomFitAll =
+        radioButton("radioButtonZoomFitAll", QT_TRANSLATE_NOOP("DialogProjectPrint", "Fit All"), widget);
     radioButtonZoomFitAll->setChecked(true);
     layout->addWidget(radioButtonZoomActualSize);
     layout->addWidget(radioButtonZoomFitWidth);
@@ -392,10 +421,11 @@ QWidget *JLPrintDialogForm::buildButtons(QWidget *parent)
     auto *layout = column(8);
     auto *widget = section(parent, nullptr, layout);
     const QSize size(100, 24);
-    pushButtonPrint = pushButton("pushButtonPrint", "Print", size, widget);
+    pushButtonPrint = pushButton("pushButtonPrint", QT_TRANSLATE_NOOP("DialogProjectPrint", "Print"), size, widget);
     pushButtonPrint->setDefault(true);
-    pushButtonPrintToPDF = pushButton("pushButtonPrintToPDF", "Save to PDF...", size, widget);
-    pushButtonClose = pushButton("pushButtonClose", "Close", size, widget);
+    pushButtonPrintToPDF =
+        pushButton("pushButtonPrintToPDF", QT_TRANSLATE_NOOP("DialogProjectPrint", "Save to PDF..."), size, widget);
+    pushButtonClose = pushButton("pushButtonClose", QT_TRANSLATE_NOOP("DialogProjectPrint", "Close"), size, widget);
     layout->addWidget(pushButtonPrint);
     layout->addWidget(pushButtonPrintToPDF);
     layout->addWidget(pushButtonClose);
@@ -419,9 +449,9 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
         return layout;
     };
 
-    panel->addWidget(titleBar("Advanced", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Advanced"), widgetSettings));
     QVBoxLayout *advanced = content();
-    advanced->addWidget(plainLabel("Page Overlap", widgetSettings));
+    advanced->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Overlap"), widgetSettings));
     horizontalSliderPageOverlap = named(new QSlider(Qt::Horizontal, widgetSettings), "horizontalSliderPageOverlap");
     horizontalSliderPageOverlap->setRange(0, 7);
     horizontalSliderPageOverlap->setPageStep(1);
@@ -437,7 +467,7 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     overlap->addWidget(labelPageOverlap);
     advanced->addLayout(overlap);
 
-    panel->addWidget(titleBar("Page Information", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Information"), widgetSettings));
     auto *info = new QGridLayout;
     info->setContentsMargins(8, 2, 8, 6);
     info->setHorizontalSpacing(8);
@@ -445,24 +475,24 @@ QWidget *JLPrintDialogForm::buildSettingsPanel(QWidget *parent)
     comboBoxPageInfoUnits = named(new QComboBox(widgetSettings), "comboBoxPageInfoUnits");
     labelPageSize = named(new QLabel(widgetSettings), "labelPageSize");
     labelPagePrintable = named(new QLabel(widgetSettings), "labelPagePrintable");
-    info->addWidget(plainLabel("Measurement Units", widgetSettings), 0, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Measurement Units"), widgetSettings), 0, 0);
     info->addWidget(comboBoxPageInfoUnits, 0, 1);
-    info->addWidget(plainLabel("Page Size", widgetSettings), 1, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Size"), widgetSettings), 1, 0);
     info->addWidget(labelPageSize, 1, 1);
-    info->addWidget(plainLabel("Printable Area", widgetSettings), 2, 0);
+    info->addWidget(plainLabel(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printable Area"), widgetSettings), 2, 0);
     info->addWidget(labelPagePrintable, 2, 1);
     info->setColumnStretch(1, 1);
     panel->addLayout(info);
 
-    panel->addWidget(titleBar("Page Margins", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Page Margins"), widgetSettings));
     widgetMargins = new JLPrintMarginsWidget(widgetSettings);
     panel->addWidget(widgetMargins);
 
-    panel->addWidget(titleBar("Duplex Printing", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Duplex Printing"), widgetSettings));
     widgetDuplex = new JLPrintDuplexWidget(widgetSettings);
     panel->addWidget(widgetDuplex);
 
-    panel->addWidget(titleBar("Printer Calibration", widgetSettings));
+    panel->addWidget(titleBar(QT_TRANSLATE_NOOP("DialogProjectPrint", "Printer Calibration"), widgetSettings));
     widgetCalibration = new JLPrintCalibrationWidget(widgetSettings);
     panel->addWidget(widgetCalibration);
     panel->addStretch(1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class JLPrintCalibrationWidget;
 class JLPrintDuplexWidget;
 class JLPrintMarginsWidget;
@@ -26,6 +28,9 @@ class QWidget;
 // record only points at them.
 class JLPrintDialogForm
 {
+    // Its texts are the dialog's, under the dialog's name.
+    Q_DECLARE_TR_FUNCTIONS(DialogProjectPrint)
+
 public:
     void setupUi(QDialog *dialog);
 
@@ -39,6 +44,7 @@ public:
     QRadioButton *radioButtonOrientationLandscape = nullptr;
     QRadioButton *radioButtonOrientationPortrait = nullptr;
     QCheckBox *checkBoxLayoutDiagonal = nullptr;
+    QLabel *labelDiagonalWarning = nullptr;
     // "Mode".
     QRadioButton *radioButtonModeSinglePatchbay = nullptr;
     QCheckBox *checkBoxSamePage = nullptr;

@@ -46,11 +46,13 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
     if (!isUpdateAvailable) {
         // An empty message means the program is up to date: nothing to say.
         if (!message.isEmpty())
-            reportInformation(window, text("Check for Updates"), message);
+            reportInformation(window, text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Check for Updates")), message);
         return false;
     }
-    if (!askQuestion(window, text("Jackloom Update"),
-                     text("New version of Jackloom is available. Would you like to download it now?")))
+    if (!askQuestion(
+            window, text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Jackloom Update")),
+            text(QT_TRANSLATE_NOOP("DialogProjectPreview",
+                                   "New version of Jackloom is available. Would you like to download it now?"))))
         return false;
 
     QPointer<DialogJackloomDownload> download = new DialogJackloomDownload(context, currentVersion, window);
@@ -66,8 +68,10 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
         return false;
 
     if (installer.isEmpty() || !QFileInfo(installer).isFile()) {
-        reportError(window, text("Error"),
-                    text("Error downloading update. Download process finished but local file could not be found."));
+        reportError(window, text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Error")),
+                    text(QT_TRANSLATE_NOOP(
+                        "DialogProjectPreview",
+                        "Error downloading update. Download process finished but local file could not be found.")));
         return false;
     }
 
@@ -77,17 +81,19 @@ bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *conte
         JLUpdateAuthenticity::check(installer, context->updatePublicKeyFile());
     if (!verdict.genuine) {
         JLUpdateAuthenticity::discard(installer, signature);
-        reportError(window, text("Error"),
-                    text("The downloaded update could not be verified as genuine, so it was deleted and not started.")
+        reportError(window, text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Error")),
+                    text(QT_TRANSLATE_NOOP(
+                        "DialogProjectPreview",
+                        "The downloaded update could not be verified as genuine, so it was deleted and not started."))
                         + QLatin1Char('\n') + verdict.problem);
         return false;
     }
     if (!signature.isEmpty())
         QFile::remove(signature);
     if (!startInstaller(installer, QFileInfo(installer).absolutePath())) {
-        reportError(window, text("Error"),
-                    text("The downloaded update could not be started.") + QLatin1Char('\n')
-                        + QDir::toNativeSeparators(installer));
+        reportError(window, text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Error")),
+                    text(QT_TRANSLATE_NOOP("DialogProjectPreview", "The downloaded update could not be started."))
+                        + QLatin1Char('\n') + QDir::toNativeSeparators(installer));
         return false;
     }
     return true;

@@ -130,6 +130,10 @@ JLXlsxFormat JLExcelExporter::cellFormat(const JLCellGrid &grid, const JLGridCel
     format.underline = cell.font.underline();
     format.strikeOut = cell.font.strikeOut();
     format.textWrap = cell.wordWrap;
+    // The label's own text colour, black included: white text on a dark
+    // fill read as black on dark is no label at all, and a red warning
+    // without its red has lost its meaning.
+    format.fontColor = cell.textColor;
     // White is filled too: a sheet cell without fill shows the spreadsheet's
     // grid lines, which the label does not have.
     format.fill = cell.backgroundColor;

@@ -157,7 +157,7 @@ bool JLXlsxFormat::operator==(const JLXlsxFormat &other) const
 {
     if (alignment != other.alignment || fontFamily != other.fontFamily || fontSize != other.fontSize
         || bold != other.bold || italic != other.italic || underline != other.underline || strikeOut != other.strikeOut
-        || textWrap != other.textWrap || !sameColor(fill, other.fill))
+        || textWrap != other.textWrap || !sameColor(fontColor, other.fontColor) || !sameColor(fill, other.fill))
         return false;
     for (int side = 0; side < SideCount; ++side) {
         if (borders[side].style != other.borders[side].style
@@ -170,7 +170,8 @@ bool JLXlsxFormat::operator==(const JLXlsxFormat &other) const
 size_t qHash(const JLXlsxFormat &format, size_t seed)
 {
     seed = qHashMulti(seed, int(format.alignment), format.fontFamily, format.fontSize, format.bold, format.italic,
-                      format.underline, format.strikeOut, format.textWrap, colorKey(format.fill));
+                      format.underline, format.strikeOut, format.textWrap, colorKey(format.fontColor),
+                      colorKey(format.fill));
     for (const JLXlsxFormat::Border &border : format.borders)
         seed = qHashMulti(seed, int(border.style), colorKey(border.color));
     return seed;
@@ -492,6 +493,8 @@ lxw_format *JLXlsxWriter::formatFor(const JLXlsxFormat &format)
         format_set_font_strikeout(result);
     if (format.textWrap)
         format_set_text_wrap(result);
+    if (format.fontColor.isValid())
+        format_set_font_color(result, toLibraryColor(format.fontColor));
     if (format.fill.isValid()) {
         format_set_pattern(result, LXW_PATTERN_SOLID);
         format_set_bg_color(result, toLibraryColor(format.fill));

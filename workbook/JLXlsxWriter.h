@@ -40,6 +40,7 @@ struct JLXlsxFormat
     bool underline = false;
     bool strikeOut = false;
     bool textWrap = false;
+    QColor fontColor; // invalid: the spreadsheet's automatic colour
     QColor fill; // solid fill; invalid: no fill
     Border borders[SideCount];
 

@@ -6,46 +6,47 @@
     <message>
         <location filename="../../program/main.cpp" line="+83"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>No SSL support detected.
 Please contact Jackloom support.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine SSL-Unterstützung gefunden.
+Bitte wenden Sie sich an den Jackloom-Support.</translation>
     </message>
 </context>
 <context>
     <name>DialogAbout</name>
     <message>
-        <location filename="../../windows/DialogAbout.cpp" line="+43"/>
+        <location filename="../../windows/DialogAbout.cpp" line="+42"/>
         <source>%1 v%2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 v%2</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Copyright &amp;copy; 2026 Jackloom</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright &amp;copy; 2026 Jackloom</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>All Rights Reserved</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Rechte vorbehalten</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#ffffff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;a href=&quot;%1&quot;&gt;&lt;span style=&quot;text-decoration: underline; color:#ffffff;&quot;&gt;%1&lt;/span&gt;&lt;/a&gt;</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>About %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Über %1</translation>
     </message>
 </context>
 <context>
@@ -53,46 +54,46 @@ Please contact Jackloom support.</source>
     <message>
         <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
         <source>Checking internet connection...</source>
-        <translation type="unfinished"></translation>
+        <translation>Internetverbindung wird geprüft …</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+42"/>
         <source>Please wait while downloading installer...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten, das Installationsprogramm wird heruntergeladen …</translation>
     </message>
     <message>
         <location line="+5"/>
         <location line="+5"/>
         <source>...</source>
-        <translation type="unfinished"></translation>
+        <translation>…</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Jackloom - Downloading Templates</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+44"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-47"/>
         <source>No Internet connection detected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Internetverbindung gefunden.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Downloading Jackloom v%1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackloom v%1 wird heruntergeladen …</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -105,50 +106,50 @@ Please contact Jackloom support.</source>
         <location line="+10"/>
         <location line="+28"/>
         <source>Download Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
         <location line="-187"/>
         <source>The update server named an invalid download address.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Server hat eine ungültige Download-Adresse genannt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not create local file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die lokale Datei konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The update server named an invalid installer file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Update-Server hat einen ungültigen Dateinamen für das Installationsprogramm genannt.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>There is no downloads folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Download-Ordner.</translation>
     </message>
     <message>
         <location line="+48"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeder Name für das Installationsprogramm ist im Download-Ordner schon vergeben.</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>The download did not finish in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Download wurde nicht rechtzeitig fertig.</translation>
     </message>
     <message>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+17"/>
         <source>The installer is larger than %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Installationsprogramm ist größer als %1.</translation>
     </message>
     <message>
         <location line="-12"/>
         <location line="+73"/>
         <source>Could not write the installer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Installationsprogramm konnte nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -156,58 +157,58 @@ Please contact Jackloom support.</source>
     <message>
         <location filename="../../windows/DialogPrinterCalibration.cpp" line="+32"/>
         <source>Calibrate %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kalibrieren</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Calibration page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierseite</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>Print the calibration page on %1 and measure it to a tenth of a millimetre, between the centres of the lines. A printer true to scale gives 100.0, 100.0, 20.0 and 20.0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie die Kalibrierseite auf %1 und messen Sie sie auf einen Zehntelmillimeter genau, jeweils zwischen den Linienmitten. Ein maßstabsgetreuer Drucker ergibt 100,0, 100,0, 20,0 und 20,0 mm.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Print Calibration Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierseite drucken</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>W, width of the square:</source>
-        <translation type="unfinished"></translation>
+        <translation>W, Breite des Quadrats:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>H, height of the square:</source>
-        <translation type="unfinished"></translation>
+        <translation>H, Höhe des Quadrats:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>L, paper&apos;s left edge to the square:</source>
-        <translation type="unfinished"></translation>
+        <translation>L, linker Papierrand bis Quadrat:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>T, paper&apos;s top edge to the square:</source>
-        <translation type="unfinished"></translation>
+        <translation>T, oberer Papierrand bis Quadrat:</translation>
     </message>
     <message>
         <location line="+27"/>
         <location line="+13"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="-13"/>
         <source>Could not print the calibration page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierseite konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Calibration</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierung</translation>
     </message>
 </context>
 <context>
@@ -215,293 +216,366 @@ Please contact Jackloom support.</source>
     <message>
         <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
         <location line="+166"/>
         <source>There is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="+71"/>
+        <location line="+13"/>
+        <location line="+10"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Open Jackloom Project</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
         <location line="+188"/>
         <source>Save to Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild speichern …</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Image File (*.png *.jpg *.gif *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilddatei (*.png *.jpg *.gif *.bmp)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern …</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save to SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als SVG speichern …</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>SVG Drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>Save to Excel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Excel speichern …</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Excel File (*.xlsx)</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
         <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
         <source>Project Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektvorschau</translation>
     </message>
     <message>
         <location line="+27"/>
         <source>Patchbays</source>
-        <translation type="unfinished"></translation>
+        <translation>Steckfelder</translation>
     </message>
     <message>
         <location line="+44"/>
         <source>Find a label</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftung suchen</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Show Titles</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Sockets</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchsen zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Sockets Labels</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchsenbeschriftungen zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Normalling</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalisierung zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Borders</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen zeigen</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Show Empty Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren Rahmen zeigen</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export to Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>SVG</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export to SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als SVG exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>Excel</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>Export to Excel File...</source>
-        <translation type="unfinished"></translation>
+        <translation>In Excel-Datei exportieren …</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Export</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite einpassen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Fit All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles einpassen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Open...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Reload</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu laden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Export to &amp;Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;Bild exportieren …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export to E&amp;xcel...</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach E&amp;xcel exportieren …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Export to PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF &amp;exportieren …</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Export to &amp;SVG...</source>
-        <translation type="unfinished"></translation>
+        <translation>Als &amp;SVG exportieren …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>&amp;Print...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken …</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;Find...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchen …</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find &amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitersuchen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Find &amp;Previous</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>&amp;About %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+165"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
         <source>Could not create Worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not select Worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Tabellenblatt konnte nicht ausgewählt werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>The workbook would be incomplete; %1 was left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe wäre unvollständig; %1 bleibt unverändert.</translation>
     </message>
     <message>
         <location line="+49"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten konnten nicht in das Tabellenblatt geschrieben werden.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not insert an image into the Worksheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in das Tabellenblatt eingefügt werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not merge Worksheet cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zellen des Tabellenblatts konnten nicht verbunden werden.</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-45"/>
+        <source>Check for Updates</source>
+        <translation>Nach Updates suchen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Jackloom Update</source>
+        <translation>Jackloom-Update</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New version of Jackloom is available. Would you like to download it now?</source>
+        <translation>Eine neue Version von Jackloom ist verfügbar. Möchten Sie sie jetzt herunterladen?</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Error downloading update. Download process finished but local file could not be found.</source>
+        <translation>Fehler beim Herunterladen des Updates. Der Download ist beendet, aber die lokale Datei wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The downloaded update could not be verified as genuine, so it was deleted and not started.</source>
+        <translation>Die Echtheit des heruntergeladenen Updates konnte nicht bestätigt werden; es wurde gelöscht und nicht gestartet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The downloaded update could not be started.</source>
+        <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The file is not a project of this program, or it was written with another key.</source>
+        <translation type="vanished">Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+    </message>
+    <message>
+        <source>Details: %1</source>
+        <translation type="vanished">Details: %1</translation>
+    </message>
+    <message>
+        <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
+        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+    </message>
+    <message>
+        <source>Open &amp;Recent</source>
+        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation type="vanished">&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation type="vanished">Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation type="vanished">Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation type="vanished">&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>Fit &amp;Width</source>
+        <translation type="vanished">&amp;Breite einpassen</translation>
+    </message>
+    <message>
+        <source>Fit A&amp;ll</source>
+        <translation type="vanished">A&amp;lles einpassen</translation>
     </message>
 </context>
 <context>
@@ -509,62 +583,444 @@ Please contact Jackloom support.</source>
     <message>
         <location filename="../../print/JLPaperSizes.cpp" line="+137"/>
         <source>Points</source>
-        <translation type="unfinished"></translation>
+        <translation>Punkte</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Millimeters</source>
-        <translation type="unfinished"></translation>
+        <translation>Millimeter</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Inches</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoll</translation>
     </message>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation type="unfinished"></translation>
+        <translation>Jackloom-PDF-Drucker</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+685"/>
+        <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
+        <source>Calibrate...</source>
+        <translation>Kalibrieren …</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print a calibration page on the chosen printer, measure it and enter what you measured: every job on the printer is then corrected for its scale and offset.</source>
+        <translation>Drucken Sie eine Kalibrierseite auf dem gewählten Drucker, messen Sie sie und geben Sie die Maße ein: Danach wird jeder Auftrag auf diesem Drucker in Maßstab und Versatz korrigiert.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>A PDF file is never corrected; calibrate a printer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine PDF-Datei wird nie korrigiert; kalibrieren Sie einen Drucker.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Not calibrated.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht kalibriert.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The preview shows the pages corrected for this printer; Save to PDF writes them uncorrected.</source>
+        <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
+    </message>
+    <message>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+678"/>
+        <source>Error generating preview.</source>
+        <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
         <location line="+46"/>
-        <source>Error generating preview.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+43"/>
         <source>Could not print.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Save to PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Als PDF speichern</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>PDF File (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <location line="+25"/>
         <source>Could not write %1:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden:</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLPrintDuplexWidget.cpp" line="+31"/>
+        <source>Simplex (one side)</source>
+        <translation>Simplex (einseitig)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto (printer&apos;s default)</source>
+        <translation>Automatisch (Druckervorgabe)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplex - Long Side</source>
+        <translation>Duplex – lange Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duplex - Short Side</source>
+        <translation>Duplex – kurze Seite</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Duplex Mode</source>
+        <translation>Duplexmodus</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLPrintMarginsWidget.cpp" line="+43"/>
+        <source>Override Page Margins</source>
+        <translation>Seitenränder überschreiben</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Manche Drucker melden falsche Mindestränder, besonders Etikettendrucker. Wenn die Vorschau abgeschnitten aussieht, können Sie die Ränder des Treibers mit dieser Option überschreiben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Reset Margins to Minimum</source>
+        <translation>Ränder auf Minimum</translation>
+    </message>
+    <message>
+        <location filename="../../windows/JLPrintDialogForm.cpp" line="+169"/>
+        <source>Jackloom - Print</source>
+        <translation>Jackloom – Drucken</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Printer:</source>
+        <translation>Drucker:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Size:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Pages:</source>
+        <translation>Seiten:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Landscape</source>
+        <translation>Quer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Portrait</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Diagonally</source>
+        <translation>Diagonal</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print every patchbay diagonally on every page</source>
+        <translation>Jedes Steckfeld diagonal auf jede Seite drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Hint: Turn off guides and sockets to fit more patchbay on the page</source>
+        <translation>Tipp: Schnittmarken und Buchsen ausblenden, damit mehr Steckfeld auf die Seite passt</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Single Patchbay</source>
+        <translation>Ein Steckfeld</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print only onle patchbay</source>
+        <translation>Nur ein Steckfeld drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Same Page</source>
+        <translation>Gleiche Seite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Draw all parts of a patchbay on the same page</source>
+        <translation>Alle Teile eines Steckfelds auf dieselbe Seite zeichnen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>All Patchbays</source>
+        <translation>Alle Steckfelder</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Print all the selected patchbays and try to fit as many as possible on one page.</source>
+        <translation>Alle gewählten Steckfelder drucken, möglichst viele auf einer Seite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Label Printer</source>
+        <translation>Etikettendrucker</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print just the label strip of each row of each patchbay.</source>
+        <translation>Nur den Beschriftungsstreifen jeder Reihe jedes Steckfelds drucken.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Ideal for label printers.</source>
+        <translation>Ideal für Etikettendrucker.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Project Overview</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print an overview of the whole project on one page</source>
+        <translation>Eine Übersicht des ganzen Projekts auf eine Seite drucken</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Titles</source>
+        <translation>Titel zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Sockets</source>
+        <translation>Buchsen zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Sockets Labels</source>
+        <translation>Buchsenbeschriftungen zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show or hide the socket labels of termination panels</source>
+        <translation>Buchsenbeschriftungen von Anschlussfeldern zeigen oder ausblenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Normalling</source>
+        <translation>Normalisierung zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Show Notes</source>
+        <translation>Notizen zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Main Cutting Guides</source>
+        <translation>Haupt-Schnittmarken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Socket Cutting Guides</source>
+        <translation>Buchsen-Schnittmarken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Borders</source>
+        <translation>Rahmen zeigen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Show Empty Frame</source>
+        <translation>Leeren Rahmen zeigen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No Gaps</source>
+        <translation>Ohne Abstände</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Patchbays</source>
+        <translation>Steckfelder</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select all patchbays</source>
+        <translation>Alle Steckfelder auswählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>First</source>
+        <translation>Erstes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select first patchbay only</source>
+        <translation>Nur das erste Steckfeld auswählen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Actual Size</source>
+        <translation>Originalgröße</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit Width</source>
+        <translation>Breite einpassen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fit All</source>
+        <translation>Alles einpassen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Print</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save to PDF...</source>
+        <translation>Als PDF speichern …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Overlap</source>
+        <translation>Seitenüberlappung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The percentage of overlap of a patchbay between pages. </source>
+        <translation>Wie viel Prozent eines Steckfelds sich zwischen den Seiten überlappen. </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Note: Only applies to patchbays that are spread across more than 2 pages.</source>
+        <translation>Hinweis: Gilt nur für Steckfelder, die sich über mehr als 2 Seiten erstrecken.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Page Information</source>
+        <translation>Seiteninformation</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Measurement Units</source>
+        <translation>Maßeinheit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Page Size</source>
+        <translation>Papierformat</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Printable Area</source>
+        <translation>Druckbereich</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Page Margins</source>
+        <translation>Seitenränder</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Duplex Printing</source>
+        <translation>Duplexdruck</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Printer Calibration</source>
+        <translation>Druckerkalibrierung</translation>
+    </message>
+    <message>
+        <source>Black and white</source>
+        <translation type="vanished">Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Frames, guides and every text solid black, no cell backgrounds: for printers that print dots of one colour, such as tape and label printers</source>
+        <translation type="vanished">Rahmen, Schnittmarken und alle Texte voll schwarz, keine Zellhintergründe: für Drucker mit nur einer Farbe, etwa Band- und Etikettendrucker</translation>
+    </message>
+    <message>
+        <source>Not calibrated for landscape.</source>
+        <translation type="vanished">Für Querformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>Not calibrated for portrait.</source>
+        <translation type="vanished">Für Hochformat nicht kalibriert.</translation>
+    </message>
+    <message>
+        <source>%1 (landscape)</source>
+        <translation type="vanished">%1 (quer)</translation>
+    </message>
+    <message>
+        <source>%1 (portrait)</source>
+        <translation type="vanished">%1 (hoch)</translation>
+    </message>
+</context>
+<context>
+    <name>JLApplicationContext</name>
+    <message>
+        <location filename="../../base/JLApplicationContext.cpp" line="+12"/>
+        <source>Jackloom Viewer</source>
+        <translation>Jackloom Viewer</translation>
     </message>
 </context>
 <context>
@@ -572,22 +1028,22 @@ Please contact Jackloom support.</source>
     <message>
         <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
         <source>mm</source>
-        <translation type="unfinished"></translation>
+        <translation>mm</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 x %2 mm between line centres</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 x %2 mm zwischen den Linienmitten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>Printer calibration page (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierseite für Drucker (%1)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Printer calibration page for %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierseite für den Drucker %1 (%2)</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -597,57 +1053,62 @@ H  the height of the square, from its top line to its bottom line;
 L  from the left edge of the paper to the square&apos;s left line;
 T  from the top edge of the paper to the square&apos;s top line.
 Enter them in the print dialog under Calibrate... for this printer. A printer true to scale gives W = H = %1 mm and L = T = %2 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken Sie diese Seite ohne jede Skalierung („Originalgröße“, nicht „An Seite anpassen“). Messen Sie dann auf einen Zehntelmillimeter genau zwischen den Linienmitten:
+W  die Breite des Quadrats, von seiner linken zur rechten Linie;
+H  die Höhe des Quadrats, von seiner oberen zur unteren Linie;
+L  vom linken Papierrand bis zur linken Linie des Quadrats;
+T  vom oberen Papierrand bis zur oberen Linie des Quadrats.
+Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein. Ein maßstabsgetreuer Drucker ergibt W = H = %1 mm und L = T = %2 mm.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>quer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The paper has no size.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Papier hat keine Größe.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The calibration page needs paper at least %1 x %2 mm; %3 %4 is %5 x %6 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierseite braucht Papier von mindestens %1 x %2 mm; %3 %4 ist %5 x %6 mm groß.</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>The printer does not take the paper %1 without margins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker nimmt das Papier %1 nicht ohne Ränder an.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not start printing on the device.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Could not finish the calibration page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierseite konnte nicht fertiggestellt werden.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Printer calibration page</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibrierseite für Drucker</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The printer %1 is not installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist nicht installiert.</translation>
     </message>
 </context>
 <context>
@@ -655,82 +1116,106 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../print/JLCalibrationStore.cpp" line="+107"/>
         <source>%1 is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 cannot be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No temporary folder to read %1 in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein temporärer Ordner, um %1 zu lesen.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>No temporary copy of %1 could be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine temporäre Kopie von %1 angelegt werden.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>%1 is not entirely an INI file; what could be read is used.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist nicht durchweg eine INI-Datei; verwendet wird, was lesbar war.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 lists more than %2 printers; the rest are ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt mehr als %2 Drucker; die übrigen werden ignoriert.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 in %2 ist unvollständig oder fehlerhaft und wird ignoriert.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>Entry %1 of %2 is ignored: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag %1 in %2 wird ignoriert: %3</translation>
     </message>
     <message>
         <location line="+18"/>
         <source>No more than %1 printers can be calibrated; reset the calibration of one you no longer use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es können höchstens %1 Drucker kalibriert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>There is no configuration folder to keep the calibration in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Konfigurationsordner für die Kalibrierung.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No temporary folder to write the calibration in.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein temporärer Ordner, um die Kalibrierung zu schreiben.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>The calibration could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung konnte nicht geschrieben werden.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>The calibration could not be written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kalibrierung konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The folder of %1 cannot be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
         <location line="+13"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
+        <translation type="vanished">%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
+    </message>
+    <message>
+        <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+    </message>
+    <message>
+        <source>The printer&apos;s name is too long to keep a calibration for it.</source>
+        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+    </message>
+    <message>
+        <source>The calibration is not saved, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibration is not changed, so that %1 is not lost: %2</source>
+        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+    </message>
+    <message>
+        <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
+        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
 </context>
 <context>
@@ -738,12 +1223,20 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../windows/JLFindController.cpp" line="+109"/>
         <source>No match</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Treffer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>1 match</source>
+        <translation type="vanished">1 Treffer</translation>
+    </message>
+    <message>
+        <source>%1 matches</source>
+        <translation type="vanished">%1 Treffer</translation>
     </message>
 </context>
 <context>
@@ -751,28 +1244,28 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../rendering/JLGifWriter.cpp" line="+89"/>
         <source>There is no image to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Bild zu schreiben.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>A GIF image can be at most %1 pixels wide and high; this one is %2 x %3. Use PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein GIF-Bild kann höchstens %1 Pixel breit und hoch sein; dieses ist %2 x %3. Verwenden Sie PNG.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Out of memory while writing the GIF image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu wenig Speicher beim Schreiben des GIF-Bildes.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Could not start the GIF image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GIF-Bild konnte nicht begonnen werden: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <location line="+3"/>
         <source>Could not write the GIF image: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das GIF-Bild konnte nicht geschrieben werden: %1</translation>
     </message>
 </context>
 <context>
@@ -780,7 +1273,7 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../project/JLGridReader.cpp" line="+140"/>
         <source>A label grid merges or outlines cells more than %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Beschriftungsraster verbindet oder umrandet Zellen mehr als %1-mal.</translation>
     </message>
 </context>
 <context>
@@ -788,7 +1281,15 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
         <source>Could not open Jackloom file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to read this file.</source>
+        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -796,12 +1297,12 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+73"/>
         <source>Could not check for updates. No Internet connection detected. Error %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Suche nach Updates nicht möglich. Keine Internetverbindung gefunden. Fehler %1</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>Could not retrieve latest version information from the server.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Angaben zur neuesten Version konnten nicht vom Server geholt werden.</translation>
     </message>
 </context>
 <context>
@@ -809,45 +1310,97 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../base/JLOutputFile.cpp" line="+76"/>
         <source>it is a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>es ist ein Ordner</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>nothing reads from it</source>
-        <translation type="unfinished"></translation>
+        <translation>nichts liest daraus</translation>
     </message>
     <message>
         <location line="+61"/>
         <source>the data could not be written</source>
-        <translation type="unfinished"></translation>
+        <translation>die Daten konnten nicht geschrieben werden</translation>
     </message>
     <message>
         <location line="+16"/>
         <source>the output was already finished</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe war bereits abgeschlossen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the output is not open</source>
-        <translation type="unfinished"></translation>
+        <translation>die Ausgabe ist nicht geöffnet</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>only %1 of %2 bytes could be written</source>
-        <translation type="unfinished"></translation>
+        <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>it is read-only</source>
+        <translation type="vanished">sie ist schreibgeschützt</translation>
+    </message>
+</context>
+<context>
+    <name>JLOwnFiles</name>
+    <message>
+        <source>The output %1 is the project itself; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the settings file; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+    </message>
+    <message>
+        <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
+        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
     </message>
 </context>
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+118"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+97"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The print job would need more than %1 pages; print fewer patchbays, on wider pages or with less overlap.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druckauftrag bräuchte mehr als %1 Seiten; drucken Sie weniger Steckfelder, auf breiteren Seiten oder mit weniger Überlappung.</translation>
+    </message>
+    <message>
+        <location line="+118"/>
+        <source>Could not start printing on the device.</source>
+        <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>The device refused a new page.</source>
+        <translation>Das Gerät hat eine neue Seite abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Could not finish the print job.</source>
+        <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Die Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
+        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Das rechte Ende seiner Streifen wird nicht gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -855,42 +1408,42 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../project/JLPatchbayReader.cpp" line="+57"/>
         <source>The project has more than %1 patchbays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat mehr als %1 Steckfelder.</translation>
     </message>
     <message>
         <location line="+56"/>
         <source>A patchbay has %1 socket rows; at most %2 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steckfeld hat %1 Buchsenreihen; unterstützt werden höchstens %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A patchbay has %1 sockets per row; at most %2 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steckfeld hat %1 Buchsen pro Reihe; unterstützt werden höchstens %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>A patchbay has %1 text lines per socket row; at most %2 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steckfeld hat %1 Textzeilen pro Buchsenreihe; unterstützt werden höchstens %2.</translation>
     </message>
     <message>
         <location line="+143"/>
         <source>A label strip has more than %1 columns.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Beschriftungsstreifen hat mehr als %1 Spalten.</translation>
     </message>
     <message>
         <location line="+36"/>
         <source>A socket row lists more than %1 sockets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Buchsenreihe nennt mehr als %1 Buchsen.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>The socket details list more than %1 rows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Buchsenangaben nennen mehr als %1 Reihen.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>A patchbay lists more than %1 hardware labels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steckfeld nennt mehr als %1 Hardware-Beschriftungen.</translation>
     </message>
 </context>
 <context>
@@ -898,197 +1451,79 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
         <source>between %1 % and %2 %</source>
-        <translation type="unfinished"></translation>
+        <translation>zwischen %1 % und %2 %</translation>
     </message>
     <message>
         <location line="+12"/>
         <source>A %1 scale of %2 % is not a printer&apos;s error; the scale must be %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Maßstab %1 von %2 % ist kein Druckerfehler; der Maßstab muss %3 liegen.</translation>
     </message>
     <message>
         <location line="+1"/>
         <location line="+7"/>
         <source>horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>horizontal</translation>
     </message>
     <message>
         <location line="-7"/>
         <location line="+7"/>
         <source>vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>vertikal</translation>
     </message>
     <message>
         <location line="-1"/>
         <source>A %1 offset of %2 mm is not a printer&apos;s error; the offset must be within %3 mm either way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Versatz %1 von %2 mm ist kein Druckerfehler; der Versatz muss in beide Richtungen innerhalb von %3 mm liegen.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>width</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>height</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhe</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The measured %1 must be more than 0 mm.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die gemessene %1 muss größer als 0 mm sein.</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A square measured %1 mm %2 would need a scale of %3 %, and a printer&apos;s scale is %4: measure between the centres of the square&apos;s lines.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Quadrat, das %1 mm %2 misst, bräuchte einen Maßstab von %3 %, und der Maßstab eines Druckers liegt %4: Messen Sie zwischen den Mitten der Linien des Quadrats.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>wide</source>
-        <translation type="unfinished"></translation>
+        <translation>breit</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>high</source>
-        <translation type="unfinished"></translation>
+        <translation>hoch</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>A corner %1 mm from the paper&apos;s %2 edge would need an offset of %3 mm, and a printer&apos;s offset is within %4 mm: measure from the edge of the paper to the centre of the square&apos;s line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Ecke %1 mm vom %2 Papierrand bräuchte einen Versatz von %3 mm, und der Versatz eines Druckers liegt innerhalb von %4 mm: Messen Sie vom Papierrand bis zur Mitte der Linie des Quadrats.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>left</source>
-        <translation type="unfinished"></translation>
+        <translation>linken</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>top</source>
-        <translation type="unfinished"></translation>
+        <translation>oberen</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>Calibrated: X %1 %, Y %2 %, offset %3, %4 mm</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>JLPrintDialogForm</name>
-    <message>
-        <location filename="../../windows/JLPrintDialogForm.cpp" line="+170"/>
-        <source>Jackloom - Print</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+93"/>
-        <source>Print every patchbay diagonally on every page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Hint: Turn off guides and sockets to fit more patchbay on the page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+13"/>
-        <source>Print only onle patchbay</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Draw all parts of a patchbay on the same page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Print all the selected patchbays and try to fit as many as possible on one page.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Print just the label strip of each row of each patchbay.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Ideal for label printers.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print an overview of the whole project on one page</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Show or hide the socket labels of termination panels</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+34"/>
-        <source>Select all patchbays</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Select first patchbay only</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+65"/>
-        <source>The percentage of overlap of a patchbay between pages. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Note: Only applies to patchbays that are spread across more than 2 pages.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+35"/>
-        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+26"/>
-        <source>Reset Margins to Minimum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Simplex (one side)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Auto (printer&apos;s default)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Duplex - Long Side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Duplex - Short Side</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Calibrate...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Print a calibration page on the chosen printer, measure it and enter what you measured: every job on the printer is then corrected for its scale and offset.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalibriert: X %1 %, Y %2 %, Versatz %3, %4 mm</translation>
     </message>
 </context>
 <context>
@@ -1096,10 +1531,14 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message numerus="yes">
         <location filename="../../print/JLPrintJob.cpp" line="+65"/>
         <source>The layout has %n page(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Das Layout hat %n Seite.</numerusform>
+            <numerusform>Das Layout hat %n Seiten.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>%1 – labels</source>
+        <translation type="vanished">%1 – Beschriftungen</translation>
     </message>
 </context>
 <context>
@@ -1107,27 +1546,31 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../project/JLProjectFile.cpp" line="+256"/>
         <source>The file is larger than %1 MB; no project is that large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist größer als %1 MB; so groß ist kein Projekt.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>This is a folder, not a project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist ein Ordner, keine Projektdatei.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>This is not a regular file, so it is no project file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ist keine gewöhnliche Datei und damit keine Projektdatei.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>No valid project key is configured: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
+    </message>
+    <message>
+        <source>The reading was cancelled.</source>
+        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1135,205 +1578,303 @@ Enter them in the print dialog under Calibrate... for this printer. A printer tr
     <message>
         <location filename="../../project/JLProjectReader.cpp" line="+91"/>
         <source>The project has more than %1 sockets.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat mehr als %1 Buchsen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>The label grids of this project merge or outline cells more than %1 times.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Beschriftungsraster dieses Projekts verbinden oder umranden Zellen mehr als %1-mal.</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>A patchbay has %1 label cells; at most %2 are supported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steckfeld hat %1 Beschriftungszellen; unterstützt werden höchstens %2.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The project has more than %1 label cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt hat mehr als %1 Beschriftungszellen.</translation>
+    </message>
+</context>
+<context>
+    <name>JLSafeRead</name>
+    <message>
+        <source>This is a folder, not a file.</source>
+        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+    </message>
+    <message>
+        <source>This is not a regular file.</source>
+        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The file is larger than %1 bytes.</source>
+        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+    </message>
+    <message>
+        <source>No private copy of the file could be made to read it.</source>
+        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
 </context>
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+53"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nennt kein Bildformat; verwenden Sie .png, .jpg, .gif oder .bmp.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>There is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The image would be %1 x %2 pixels, more than the %3 megapixels an image export may have. Choose a lower resolution or fewer patchbays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild hätte %1 x %2 Pixel, mehr als die %3 Megapixel, die ein Bildexport haben darf. Wählen Sie eine geringere Auflösung oder weniger Steckfelder.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>A GIF image can be at most %1 pixels wide and high; this one would be %2 x %3. Use PNG.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein GIF-Bild kann höchstens %1 Pixel breit und hoch sein; dieses wäre %2 x %3. Verwenden Sie PNG.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>The image of %1 × %2 pixels is too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild mit %1 × %2 Pixeln ist zu groß.</translation>
     </message>
     <message>
         <location line="+20"/>
         <location line="+13"/>
         <location line="+4"/>
         <source>Could not save the image to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+18"/>
+        <location line="+19"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export in das PDF %1 nicht möglich: %2</translation>
     </message>
     <message>
         <location line="-6"/>
         <source>Could not export to PDF %1: the PDF could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Export in das PDF %1 nicht möglich: Das PDF konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <location line="+16"/>
         <location line="+8"/>
         <source>Could not export to SVG %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Export in die SVG-Datei %1 nicht möglich: %2</translation>
     </message>
 </context>
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+261"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
         <source>There is nothing to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The drawing is too large to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeichnung ist zu groß zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+12"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Zeichnung hätte bis zu %1 Millionen Zeichen, mehr als die %2 Millionen, die ein SVG-Export haben darf. Wählen Sie weniger Steckfelder.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <source>Patchbay labels drawn true to scale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <location line="+3"/>
+        <location line="+29"/>
         <source>The SVG drawing could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Zeichnung konnte nicht begonnen werden.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The SVG drawing could not be written: the generator&apos;s output was not as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die SVG-Zeichnung konnte nicht geschrieben werden: Die Ausgabe des Generators war nicht wie erwartet.</translation>
+    </message>
+</context>
+<context>
+    <name>JLUpdateAuthenticity</name>
+    <message>
+        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+61"/>
+        <source>The downloaded installer is not signed.</source>
+        <translation>Das heruntergeladene Installationsprogramm ist nicht signiert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The signature of the downloaded installer is not valid (code 0x%1).</source>
+        <translation>Die Signatur des heruntergeladenen Installationsprogramms ist ungültig (Code 0x%1).</translation>
+    </message>
+    <message>
+        <location line="+31"/>
+        <source>The file is too large.</source>
+        <translation>Die Datei ist zu groß.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No public key for checking updates is configured.</source>
+        <translation>Es ist kein öffentlicher Schlüssel zum Prüfen von Updates eingerichtet.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The public key for checking updates could not be read: %1</source>
+        <translation>Der öffentliche Schlüssel zum Prüfen von Updates konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The configured file is not a public key in PEM form.</source>
+        <translation>Die eingerichtete Datei ist kein öffentlicher Schlüssel im PEM-Format.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>No signature was found for the downloaded update.</source>
+        <translation>Für das heruntergeladene Update wurde keine Signatur gefunden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The signature of the downloaded update could not be read.</source>
+        <translation>Die Signatur des heruntergeladenen Updates konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <location line="+16"/>
+        <source>The downloaded update could not be read: %1</source>
+        <translation>Das heruntergeladene Update konnte nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <location line="-9"/>
+        <source>The configured public key cannot check SHA-256 signatures.</source>
+        <translation>Der eingerichtete öffentliche Schlüssel kann keine SHA-256-Signaturen prüfen.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The signature of the downloaded update could not be checked.</source>
+        <translation>Die Signatur des heruntergeladenen Updates konnte nicht geprüft werden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The signature does not match the downloaded update.</source>
+        <translation>Die Signatur passt nicht zum heruntergeladenen Update.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The downloaded update could not be found.</source>
+        <translation>Das heruntergeladene Update wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLViewerSettings</name>
+    <message>
+        <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
+        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made.</source>
+        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written.</source>
+        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+269"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
         <source>Could not create a temporary folder: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
     </message>
     <message>
         <location line="+14"/>
         <source>Could not start a workbook.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte keine Arbeitsmappe begonnen werden.</translation>
     </message>
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+184"/>
+        <location line="+186"/>
         <source>The workbook is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe ist geschlossen.</translation>
     </message>
     <message>
-        <location line="-210"/>
+        <location line="-212"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Blattname „%1“ ist nicht verwendbar: %2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Could not add the sheet &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Blatt „%1“ konnte nicht hinzugefügt werden.</translation>
     </message>
     <message>
         <location line="+17"/>
         <source>There is no sheet named &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt kein Blatt namens „%1“.</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No sheet is selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Blatt ist ausgewählt.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Row %1, column %2 lies outside the sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1, Spalte %2 liegt außerhalb des Blatts.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>%1 cannot be written as a number.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kann nicht als Zahl geschrieben werden.</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>A value of type %1 cannot be written into a cell.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert vom Typ %1 kann nicht in eine Zelle geschrieben werden.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The picture is empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist leer.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The picture could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild konnte nicht kodiert werden.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>A merged range needs at least two cells.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein verbundener Bereich braucht mindestens zwei Zellen.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>The range overlaps a merged range.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Bereich überschneidet einen verbundenen Bereich.</translation>
     </message>
     <message>
         <location line="+26"/>
         <source>Could not create a cell format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Zellformat angelegt werden.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+61"/>
         <source>Could not build the workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Arbeitsmappe konnte nicht erstellt werden: %1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Could not read the built workbook: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die erstellte Arbeitsmappe konnte nicht gelesen werden: %1</translation>
     </message>
     <message>
         <location line="+7"/>
         <location line="+5"/>
         <location line="+4"/>
         <source>Could not write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,388 @@
+// The window in the user's language: the language chosen from the desktop's
+// list or --lang, the main window, the print dialog and the messages read
+// back in German, French and Spanish, no label cut off at 1024 x 700 in any
+// of them, and a pseudo-translation in which every text is marked, so that
+// a visible text without the mark is one that never reached a catalogue.
+
+#include "JLProjectTestSupport.h"
+#include "JLRenderTestSupport.h"
+#include "JLTestSupport.h"
+
+#include "DialogAbout.h"
+#include "DialogPrinterCalibration.h"
+#include "DialogProjectPreview.h"
+#include "DialogProjectPrint.h"
+#include "JLApplicationContext.h"
+#include "JLCalibrationStore.h"
+#include "JLDrawOptions.h"
+#include "JLJackloomProject.h"
+#include "JLLanguage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTextDocument>
+#include <QTranslator>
+
+namespace {
+
+// Takes out every catalogue the application has, so each row starts from
+// the sources' English.
+void removeTranslators()
+{
+    const QList<QTranslator *> translators = qApp->findChildren<QTranslator *>();
+    for (QTranslator *translator : translators) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+}
+
+// What a widget shows as its text, with the accelerator marks and rich text
+// taken out.
+QString shownText(const QString &text)
+{
+    QString plain = Qt::mightBeRichText(text) ? [&text] {
+        QTextDocument document;
+        document.setHtml(text);
+        return document.toPlainText();
+    }()
+                                              : text;
+    plain.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    return plain.trimmed();
+}
+
+struct Cut
+{
+    QString where;
+    QString text;
+    int needed;
+    int width;
+};
+
+// The labels and buttons of a shown window whose text does not fit them.
+QList<Cut> cutTexts(const QWidget &window)
+{
+    QList<Cut> cuts;
+    const QList<QLabel *> labels = window.findChildren<QLabel *>();
+    for (const QLabel *label : labels) {
+        if (!label->isVisibleTo(&window) || label->wordWrap() || label->text().isEmpty()
+            || Qt::mightBeRichText(label->text()) || !label->pixmap().isNull())
+            continue;
+        const QString text = shownText(label->text());
+        int needed = 0;
+        for (const QString &line : text.split(QLatin1Char('\n')))
+            needed = qMax(needed, label->fontMetrics().horizontalAdvance(line));
+        const int width = label->contentsRect().width() - 2 * label->margin() - label->indent();
+        if (needed > width)
+            cuts.append({label->objectName(), text, needed, width});
+    }
+    const QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
+    for (const QAbstractButton *button : buttons) {
+        if (!button->isVisibleTo(&window) || button->text().isEmpty())
+            continue;
+        // A button narrower than it asks for shows its text cut off.
+        if (button->sizeHint().width() > button->width())
+            cuts.append({button->objectName(), shownText(button->text()), button->sizeHint().width(), button->width()});
+    }
+    return cuts;
+}
+
+QString describe(const QList<Cut> &cuts)
+{
+    QStringList lines;
+    for (const Cut &cut : cuts)
+        lines
+            << QStringLiteral("%1 \"%2\" needs %3 px, has %4").arg(cut.where, cut.text).arg(cut.needed).arg(cut.width);
+    return lines.join(QLatin1String("; "));
+}
+
+// Every text a user reads in a shown window: titles, labels, buttons, group
+// boxes, menus and their entries, tooltips.
+QStringList visibleTexts(const QWidget &window)
+{
+    QStringList texts;
+    texts << window.windowTitle();
+    const QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(&window))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            texts << label->text();
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            // A standard button's text is Qt's, from Qt's own catalogue.
+            const auto *box = qobject_cast<const QDialogButtonBox *>(button->parentWidget());
+            if (!box || box->standardButton(const_cast<QAbstractButton *>(button)) == QDialogButtonBox::NoButton)
+                texts << button->text();
+        } else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            texts << group->title();
+        texts << widget->toolTip();
+    }
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (const QAction *action : actions) {
+        if (!action->isSeparator())
+            texts << action->text();
+    }
+    const QList<QMenu *> menus = window.findChildren<QMenu *>();
+    for (const QMenu *menu : menus)
+        texts << menu->title();
+    return texts;
+}
+
+} // namespace
+
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_home;
+    QTemporaryDir m_files;
+    std::unique_ptr<JLApplicationContext> m_context;
+    std::unique_ptr<JLJackloomProject> m_project;
+    QString m_projectPath;
+    QStringList m_errors;
+    char m_program[16] = "jackloom-viewer";
+    char *m_argv[2] = {m_program, nullptr};
+
+    std::unique_ptr<DialogProjectPreview> openWindow()
+    {
+        auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
+        window->setErrorReporter(
+            [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'\n' + text; });
+        window->openProjectFile(m_projectPath);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning("window not exposed");
+        window->resize(1024, 700);
+        return window;
+    }
+
+    std::unique_ptr<DialogProjectPrint> openPrintDialog()
+    {
+        auto dialog =
+            std::make_unique<DialogProjectPrint>(m_context.get(), m_project.get(), JLDrawOptions::mainWindowDefaults());
+        dialog->setErrorReporter(
+            [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'\n' + text; });
+        dialog->setFileChooser(
+            [](QWidget *, const QString &, const QString &, const QString &, bool) { return QString(); });
+        dialog->setPlatformPrintDialog([](QWidget *, QPrinter *, int) { return false; });
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            qWarning("dialog not exposed");
+        dialog->resize(1024, 700);
+        return dialog;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_home.isValid());
+        QVERIFY(m_files.isValid());
+        JLTest::isolateUserFolders(m_home);
+        m_context = JLTest::makeContext();
+        const QString xml =
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               JLTest::panel(QStringLiteral("Bantam"), 2, 24, 2, QStringLiteral("PatchName=\"Desk\"")));
+        QString error;
+        m_project = JLTest::projectFromXml(*m_context, xml, &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        m_projectPath = JLTest::writeProjectFile(m_files, QStringLiteral("Desk.jlx"), xml.toUtf8());
+    }
+
+    void cleanup()
+    {
+        removeTranslators();
+        m_errors.clear();
+    }
+
+    void chooses_data()
+    {
+        QTest::addColumn<QStringList>("preferred");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German desktop") << QStringList {QStringLiteral("de-DE"), QStringLiteral("de")} << "de";
+        QTest::newRow("Swiss French") << QStringList {QStringLiteral("fr-CH")} << "fr";
+        QTest::newRow("Mexican Spanish") << QStringList {QStringLiteral("es_MX.UTF-8")} << "es";
+        QTest::newRow("English before German") << QStringList {QStringLiteral("en-GB"), QStringLiteral("de")} << "en";
+        QTest::newRow("unknown, then Spanish") << QStringList {QStringLiteral("it"), QStringLiteral("es")} << "es";
+        QTest::newRow("only unknown") << QStringList {QStringLiteral("pt-BR")} << "en";
+        QTest::newRow("C locale") << QStringList {QStringLiteral("C")} << "en";
+        QTest::newRow("none") << QStringList() << "en";
+    }
+
+    void chooses()
+    {
+        QFETCH(QStringList, preferred);
+        QFETCH(QString, chosen);
+        QCOMPARE(JLLanguage::choose(preferred), chosen);
+    }
+
+    void languageCodes_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("de") << "de" << true;
+        QTest::newRow("fr_CH") << "fr_CH" << true;
+        QTest::newRow("es-419") << "es-419" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("path") << "../de" << false;
+        QTest::newRow("too long") << "german" << false;
+    }
+
+    void languageCodes()
+    {
+        QFETCH(QString, code);
+        QFETCH(bool, valid);
+        QCOMPARE(JLLanguage::isLanguageCode(code), valid);
+    }
+
+    // The window, the print dialog and a message in each language, with
+    // Qt's own texts from the system's catalogue.
+    void speaksLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QString>("marginsTitle");
+        QTest::addColumn<QString>("folderMessage");
+        QTest::addColumn<QString>("qtCancel");
+        QTest::newRow("en") << "en"
+                            << "&File"
+                            << "Page Margins"
+                            << "This is a folder, not a project file."
+                            << "Cancel";
+        QTest::newRow("de") << "de"
+                            << "&Datei"
+                            << "Seitenränder"
+                            << "Das ist ein Ordner, keine Projektdatei."
+                            << "Abbrechen";
+        QTest::newRow("fr") << "fr"
+                            << "&Fichier"
+                            << "Marges de la page"
+                            << "C'est un dossier, pas un fichier de projet."
+                            << "Annuler";
+        QTest::newRow("es") << "es"
+                            << "&Archivo"
+                            << "Márgenes de página"
+                            << "Es una carpeta, no un archivo de proyecto."
+                            << "Cancelar";
+    }
+
+    void speaksLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fileMenu);
+        QFETCH(QString, marginsTitle);
+        QFETCH(QString, folderMessage);
+        QFETCH(QString, qtCancel);
+
+        QCOMPARE(JLLanguage::install(qApp, language), language);
+        auto window = openWindow();
+        QStringList menus;
+        for (const QAction *action : window->findChild<QMenuBar *>()->actions())
+            menus << action->text();
+        QVERIFY2(menus.contains(fileMenu), qPrintable(menus.join(u',')));
+
+        auto dialog = openPrintDialog();
+        QStringList titles;
+        for (const QLabel *label : dialog->findChildren<QLabel *>(QStringLiteral("settingsTitleBar")))
+            titles << label->text();
+        QVERIFY2(titles.contains(marginsTitle), qPrintable(titles.join(u',')));
+        dialog.reset();
+
+        window->openProjectFile(m_files.path());
+        QCOMPARE(m_errors.size(), 1);
+        QVERIFY2(m_errors.first().contains(folderMessage), qPrintable(m_errors.first()));
+
+        // The standard buttons of message boxes and file dialogs.
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    }
+
+    // At the smallest screen the program is made for, every label and
+    // button of the window and the print dialog shows its whole text.
+    void nothingCut_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : JLLanguage::available())
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void nothingCut()
+    {
+        QFETCH(QString, language);
+        JLLanguage::install(qApp, language);
+        auto window = openWindow();
+        QCOMPARE(window->size(), QSize(1024, 700));
+        QTest::qWait(50);
+        const QList<Cut> windowCuts = cutTexts(*window);
+        QVERIFY2(windowCuts.isEmpty(), qPrintable(describe(windowCuts)));
+
+        auto dialog = openPrintDialog();
+        QTest::qWait(50);
+        QVERIFY(dialog->width() <= 1024 && dialog->height() <= 700);
+        const QList<Cut> dialogCuts = cutTexts(*dialog);
+        QVERIFY2(dialogCuts.isEmpty(), qPrintable(describe(dialogCuts)));
+
+        DialogAbout about(m_context.get());
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        const QList<Cut> aboutCuts = cutTexts(about);
+        QVERIFY2(aboutCuts.isEmpty(), qPrintable(describe(aboutCuts)));
+
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&calibration));
+        const QList<Cut> calibrationCuts = cutTexts(calibration);
+        QVERIFY2(calibrationCuts.isEmpty(), qPrintable(describe(calibrationCuts)));
+    }
+
+    // With a catalogue that marks every text it knows, a visible text
+    // without the mark is one lupdate never found or the program never
+    // looked up.
+    void everyTextTranslated()
+    {
+        auto *pseudo = new QTranslator(qApp);
+        QVERIFY(pseudo->load(QStringLiteral(JL_PSEUDO_CATALOGUE)));
+        QCoreApplication::installTranslator(pseudo);
+
+        // What is the project's or the system's, not the program's.
+        const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
+        auto unmarked = [&data](const QStringList &texts) {
+            QStringList found;
+            for (const QString &text : texts) {
+                const QString shown = shownText(text);
+                if (!shown.contains(u'[') && !data.match(shown).hasMatch())
+                    found << shown;
+            }
+            found.removeDuplicates();
+            return found;
+        };
+
+        auto window = openWindow();
+        QStringList missing = unmarked(visibleTexts(*window));
+        auto dialog = openPrintDialog();
+        missing += unmarked(visibleTexts(*dialog));
+        DialogAbout about(m_context.get());
+        about.show();
+        missing += unmarked(visibleTexts(about));
+        const JLCalibrationStore store(m_files.filePath(QStringLiteral("calibration.ini")));
+        DialogPrinterCalibration calibration(QStringLiteral("Office"), QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                             store);
+        calibration.show();
+        missing += unmarked(visibleTexts(calibration));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
