@@ -29,6 +29,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QTextDocument>
 #include <QTranslator>
@@ -84,6 +86,19 @@ QList<Cut> cutTexts(const QWidget &window)
         const int width = label->contentsRect().width() - 2 * label->margin() - label->indent();
         if (needed > width)
             cuts.append({label->objectName(), text, needed, width});
+    }
+    // A drop-down list shows its current entry in its edit field.
+    const QList<QComboBox *> combos = window.findChildren<QComboBox *>();
+    for (const QComboBox *combo : combos) {
+        if (!combo->isVisibleTo(&window) || combo->currentText().isEmpty())
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        const int needed = combo->fontMetrics().horizontalAdvance(combo->currentText());
+        if (needed > field.width())
+            cuts.append({combo->objectName(), combo->currentText(), needed, field.width()});
     }
     const QList<QAbstractButton *> buttons = window.findChildren<QAbstractButton *>();
     for (const QAbstractButton *button : buttons) {
@@ -329,6 +344,12 @@ private slots:
         QVERIFY(dialog->width() <= 1024 && dialog->height() <= 700);
         const QList<Cut> dialogCuts = cutTexts(*dialog);
         QVERIFY2(dialogCuts.isEmpty(), qPrintable(describe(dialogCuts)));
+        // For looking at: JL_SCREENSHOT_DIR=folder keeps a picture of each.
+        const QString pictures = qEnvironmentVariable("JL_SCREENSHOT_DIR");
+        if (!pictures.isEmpty()) {
+            window->grab().save(QStringLiteral("%1/window-%2.png").arg(pictures, language));
+            dialog->grab().save(QStringLiteral("%1/print-%2.png").arg(pictures, language));
+        }
 
         DialogAbout about(m_context.get());
         about.show();

@@ -598,7 +598,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Impresora PDF de Jackloom</translation>
+        <translation>PDF de Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>

@@ -598,7 +598,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
         <source>Jackloom PDF Printer</source>
-        <translation>Imprimante PDF Jackloom</translation>
+        <translation>PDF Jackloom</translation>
     </message>
     <message>
         <location filename="../../windows/JLPrintCalibrationWidget.cpp" line="+24"/>
