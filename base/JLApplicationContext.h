@@ -54,6 +54,12 @@ public:
     QString documentsFolder() const { return m_documentsFolder; }
     QString downloadsFolder() const { return m_downloadsFolder; }
     QString settingsFilePath() const { return m_settingsFilePath; }
+    // The viewer's own settings file (JLViewerSettings), where the main
+    // window remembers its choices between runs; empty, as until the
+    // program sets it, for a window that remembers nothing (the tests' windows,
+    // each of which starts as the first run would).
+    QString viewerSettingsPath() const { return m_viewerSettingsPath; }
+    void setViewerSettingsPath(const QString &path) { m_viewerSettingsPath = path; }
     QString projectFileFilter() const { return m_projectFileFilter; }
     QString interfaceFontFamily() const { return m_interfaceFontFamily; }
     int interfaceFontSize() const { return m_interfaceFontSize; }
@@ -90,6 +96,7 @@ private:
     QString m_documentsFolder;
     QString m_downloadsFolder;
     QString m_settingsFilePath;
+    QString m_viewerSettingsPath;
     QString m_projectFileFilter;
     QString m_interfaceFontFamily;
     int m_interfaceFontSize = 9;

@@ -8,6 +8,7 @@
 #include "JLConfiguration.h"
 #include "JLLanguage.h"
 #include "JLMessageBox.h"
+#include "JLViewerSettings.h"
 
 #include <QApplication>
 #include <QStringList>
@@ -84,6 +85,8 @@ int runWindow(int originalArgc, char **originalArgv, JLApplicationContext *conte
             QCoreApplication::translate("Application", "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
+    // The window remembers the user's choices in the viewer's own file.
+    context->setViewerSettingsPath(JLViewerSettings::defaultPath());
     DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
     window.show();
     application.setMainWindow(&window);

@@ -8,9 +8,14 @@
 #include <QPainter>
 #include <QPinchGesture>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyleOptionGraphicsItem>
+#include <QWheelEvent>
 #include <QtMath>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -30,6 +35,20 @@ const QColor kCurrentFill(255, 128, 0, 128);
 const QColor kCurrentOutline(230, 90, 0);
 constexpr int kCurrentOutlinePixels = 2;
 
+// The zoom steps, as document viewers offer them: round percentages, closer
+// together near true size where the eye compares most.
+constexpr std::array<double, 18> kZoomSteps = {0.1,  0.25, 1.0 / 3, 0.5, 2.0 / 3, 0.75, 0.9, 1.0, 1.1,
+                                               1.25, 1.5,  1.75,    2.0, 2.5,     3.0,  4.0, 6.0, 8.0};
+// A zoom this close to a step counts as the step itself.
+constexpr double kStepTolerance = 1e-3;
+// The room a fit leaves around the drawing, as QGraphicsView::fitInView does.
+constexpr int kFitMarginPixels = 2;
+// Two zooms this close are the same: refitting to it would only shift the
+// scroll position by rounding.
+constexpr double kSameZoom = 1e-9;
+// One notch of a mouse wheel, in eighths of a degree.
+constexpr int kWheelNotch = 120;
+
 } // namespace
 
 JLGraphicsView::JLGraphicsView(QWidget *parent)
@@ -48,31 +67,145 @@ JLGraphicsView::JLGraphicsView(QWidget *parent)
 
 JLGraphicsView::~JLGraphicsView() = default;
 
+void JLGraphicsView::setZoomMode(ZoomMode mode)
+{
+    if (mode == m_zoomMode)
+        return;
+    m_zoomMode = mode;
+    emit zoomModeChanged(mode);
+}
+
 void JLGraphicsView::zoomActualSize()
 {
+    setZoomMode(ZoomMode::ActualSize);
     resetTransform();
 }
 
 void JLGraphicsView::zoomFitAll()
 {
-    // An empty drawing has nothing to fit; its zoom stays as it was.
-    if (sceneRect().isEmpty())
-        return;
-    fitInView(sceneRect(), Qt::KeepAspectRatio);
+    setZoomMode(ZoomMode::FitAll);
+    refit();
 }
 
 void JLGraphicsView::zoomFitWidth()
 {
-    if (sceneRect().isEmpty())
+    setZoomMode(ZoomMode::FitWidth);
+    refit();
+}
+
+void JLGraphicsView::refit()
+{
+    // An empty drawing has nothing to fit; its zoom stays as it was.
+    if (m_fitting || sceneRect().isEmpty())
         return;
-    fitInView(QRectF(0, 0, sceneRect().width(), 1), Qt::KeepAspectRatio);
+    if (m_zoomMode != ZoomMode::FitAll && m_zoomMode != ZoomMode::FitWidth)
+        return;
+    const QScopedValueRollback<bool> fitting(m_fitting, true);
+    // A fit can show or hide a scroll bar, which changes the room it fitted
+    // to; fitting once more to the new room settles it.
+    constexpr int kMaxFits = 3;
+    for (int i = 0; i < kMaxFits; ++i) {
+        const QSize room = viewport()->size();
+        const double width = room.width() - 2 * kFitMarginPixels;
+        const double height = room.height() - 2 * kFitMarginPixels;
+        if (width <= 0 || height <= 0)
+            return;
+        double scale = width / sceneRect().width();
+        if (m_zoomMode == ZoomMode::FitAll)
+            scale = std::min(scale, height / sceneRect().height());
+        // The same fit again changes nothing, not even the scroll position:
+        // a window resized in height keeps Fit Width where the user scrolled.
+        if (std::abs(scale - zoom()) > kSameZoom * scale) {
+            // What was at the top left stays there, as far as the drawing
+            // lets it. The scroll position scales with the zoom, rounded to
+            // the nearest pixel: a fit undone by the next one (a scroll bar
+            // shown, then hidden) comes back to where it was.
+            const double ratio = scale / zoom();
+            const int x = qRound(horizontalScrollBar()->value() * ratio);
+            const int y = qRound(verticalScrollBar()->value() * ratio);
+            setTransform(QTransform::fromScale(scale, scale));
+            horizontalScrollBar()->setValue(x);
+            verticalScrollBar()->setValue(y);
+        }
+        if (viewport()->size() == room)
+            break;
+    }
 }
 
 void JLGraphicsView::applyPinch(double factor)
 {
     m_scaleFactor = qBound(kMinPinchScale, factor * m_scaleFactor, kMaxPinchScale);
+    setZoomMode(ZoomMode::Free);
     setTransform(QTransform::fromScale(m_scaleFactor, m_scaleFactor));
     emit scaleChanged();
+}
+
+double JLGraphicsView::steppedZoom(double current, int steps)
+{
+    double zoom = current;
+    for (; steps > 0; --steps) {
+        const auto next = std::find_if(kZoomSteps.cbegin(), kZoomSteps.cend(),
+                                       [&](double step) { return step > zoom * (1 + kStepTolerance); });
+        zoom = next == kZoomSteps.cend() ? kZoomSteps.back() : *next;
+    }
+    for (; steps < 0; ++steps) {
+        const auto next = std::find_if(kZoomSteps.crbegin(), kZoomSteps.crend(),
+                                       [&](double step) { return step < zoom * (1 - kStepTolerance); });
+        zoom = next == kZoomSteps.crend() ? kZoomSteps.front() : *next;
+    }
+    return qBound(kMinZoom, zoom, kMaxZoom);
+}
+
+void JLGraphicsView::zoomAround(double zoom, const QPoint &viewportPoint)
+{
+    zoom = qBound(kMinZoom, zoom, kMaxZoom);
+    const QPointF scenePoint = mapToScene(viewportPoint);
+    m_scaleFactor = zoom;
+    setZoomMode(ZoomMode::Free);
+    setTransform(QTransform::fromScale(zoom, zoom));
+    // Scroll so that the point under the pointer (or the centre) stays where
+    // it was; at the ends of the scroll range it moves as little as it can.
+    const QPoint moved = mapFromScene(scenePoint) - viewportPoint;
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + moved.x());
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + moved.y());
+    emit scaleChanged();
+}
+
+void JLGraphicsView::zoomBy(int steps, const QPoint &viewportPoint)
+{
+    if (steps != 0)
+        zoomAround(steppedZoom(zoom(), steps), viewportPoint);
+}
+
+void JLGraphicsView::zoomIn()
+{
+    zoomBy(1, viewport()->rect().center());
+}
+
+void JLGraphicsView::zoomOut()
+{
+    zoomBy(-1, viewport()->rect().center());
+}
+
+void JLGraphicsView::setFreeZoom(double zoom)
+{
+    // A zoom read from elsewhere may be anything: only a finite one is used.
+    if (std::isfinite(zoom))
+        zoomAround(zoom, viewport()->rect().center());
+}
+
+void JLGraphicsView::wheelEvent(QWheelEvent *event)
+{
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        m_wheelRemainder = 0;
+        QGraphicsView::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    m_wheelRemainder += event->angleDelta().y();
+    const int steps = m_wheelRemainder / kWheelNotch;
+    m_wheelRemainder -= steps * kWheelNotch;
+    zoomBy(steps, event->position().toPoint());
 }
 
 void JLGraphicsView::setDrawingCacheEnabled(bool enabled)
@@ -110,6 +243,7 @@ void JLGraphicsView::resizeEvent(QResizeEvent *event)
     // The base class recomputes the scroll ranges for the new size; without
     // it part of a large drawing could no longer be scrolled to.
     QGraphicsView::resizeEvent(event);
+    refit();
     emit sizeChanged(event->size());
 }
 

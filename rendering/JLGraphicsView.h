@@ -11,8 +11,11 @@
 class QGraphicsItem;
 
 // The frameless, zoomable view of the main window through which the scene of
-// patchbay drawings is seen. Zooms on a pinch within fixed limits and offers
-// the three zoom modes of the window.
+// patchbay drawings is seen. Zooms on a pinch within fixed limits, in steps
+// on Ctrl+wheel or a command around the pointer or the centre, and offers the
+// three zoom modes of the window. A Fit mode stays in force, fitting again
+// on every resize and on refit() after the drawing changed, until the user
+// zooms otherwise.
 //
 // A large project takes far longer to draw than a frame lasts, so the view
 // keeps a picture of every item it shows, drawn at the zoom in use: scrolling
@@ -51,11 +54,39 @@ public:
     // neighbour's half.
     static constexpr double kOverflowScenePixels = 24.0;
 
+    // The zoom of a step or a restored zoom stays within these: a tenth
+    // shows a rack of panels at once, eightfold a single socket's label.
+    static constexpr double kMinZoom = 0.1;
+    static constexpr double kMaxZoom = 8.0;
+
+    // What decides the zoom: one of the three modes, or the user's own zoom
+    // of a step or a pinch.
+    enum class ZoomMode { ActualSize, FitWidth, FitAll, Free };
+
     explicit JLGraphicsView(QWidget *parent = nullptr);
     ~JLGraphicsView() override;
 
-    // The zoom last set by a pinch; the zoom modes leave it alone.
+    // The zoom last set by a pinch or a step; the zoom modes leave it alone.
     double scaleFactor() const { return m_scaleFactor; }
+    // The zoom in use: screen pixels per scene pixel.
+    double zoom() const { return transform().m11(); }
+    ZoomMode zoomMode() const { return m_zoomMode; }
+
+    // The next zoom of the fixed steps (10 % to 800 %) from current, steps
+    // up (positive) or down; a zoom between two steps goes to the nearer one
+    // in that direction first.
+    static double steppedZoom(double current, int steps);
+    // Zooms by steps keeping the scene point under viewportPoint in place.
+    void zoomBy(int steps, const QPoint &viewportPoint);
+    // Zooms by one step around the viewport's centre.
+    void zoomIn();
+    void zoomOut();
+    // Sets a zoom of the user's own (kept within the limits), around the
+    // viewport's centre.
+    void setFreeZoom(double zoom);
+    // Fits the drawing again when a Fit mode is in force, after the scene's
+    // items were replaced; otherwise keeps the zoom.
+    void refit();
 
     // One scene pixel per screen pixel: the drawing at its true size.
     void zoomActualSize();
@@ -88,12 +119,15 @@ public:
 signals:
     void sizeChanged(QSize size);
     void scaleChanged();
+    // The zoom mode changed: by a mode chosen, a step or a pinch.
+    void zoomModeChanged(JLGraphicsView::ZoomMode mode);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     // The picture of one item, drawn at a transformation of the view.
@@ -130,7 +164,17 @@ private:
     QPoint scrollOffset() const;
     QList<QGraphicsItem *> itemsIn(const QRect &viewportRect) const;
 
+    void setZoomMode(ZoomMode mode);
+    void zoomAround(double zoom, const QPoint &viewportPoint);
+
     double m_scaleFactor = 1.0;
+    ZoomMode m_zoomMode = ZoomMode::ActualSize;
+    // Set while a Fit mode fits: the scroll bars it shows or hides resize
+    // the viewport, which must not fit again from inside the fit.
+    bool m_fitting = false;
+    // Wheel turns of less than a notch (a touchpad's), added up until they
+    // make one.
+    int m_wheelRemainder = 0;
 
     bool m_cacheEnabled = true;
     QHash<const QGraphicsItem *, CachedDrawing> m_cache;

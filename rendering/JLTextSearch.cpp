@@ -28,12 +28,22 @@ bool isMark(QChar c)
         || category == QChar::Mark_Enclosing;
 }
 
-bool allAsciiDigits(const QString &text)
+bool isAsciiDigit(QChar c)
 {
-    return !text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-        return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-    });
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
+
+bool isAsciiLowerLetter(QChar c)
+{
+    return c >= QLatin1Char('a') && c <= QLatin1Char('z');
+}
+
+// Row letters are counted over a project's rows; a dozen letters would
+// number more rows than any file can hold, so a longer run of letters is no
+// socket number.
+constexpr qsizetype kMaxRowLetters = 6;
+// Digits past this many are no socket number either and would not fit an int.
+constexpr qsizetype kMaxNumberDigits = 9;
 
 // The text a cell draws, or nothing for a picture.
 QString cellText(const JLGridCell *cell)
@@ -43,18 +53,63 @@ QString cellText(const JLGridCell *cell)
     return JLLabelPainter::drawnText(cell->body.toString());
 }
 
+// Letters that carry a stroke or join two letters are single code points
+// with no decomposition, so NFKD leaves them whole: "Øresund", "Łódź" and
+// "Straße" would never be found by the plain spelling a user types. Each is
+// written here in its case-folded form, as the ASCII an English keyboard
+// gives for it.
+QString strokeOrLigature(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x00F8: return QStringLiteral("o"); // ø
+    case 0x0142: return QStringLiteral("l"); // ł
+    case 0x00E6: return QStringLiteral("ae"); // æ
+    case 0x0153: return QStringLiteral("oe"); // œ
+    case 0x00DF: return QStringLiteral("ss"); // ß (and ẞ, which folds to it)
+    case 0x0111: return QStringLiteral("d"); // đ
+    case 0x00F0: return QStringLiteral("d"); // ð
+    case 0x00FE: return QStringLiteral("th"); // þ
+    case 0x0127: return QStringLiteral("h"); // ħ
+    case 0x0131: return QStringLiteral("i"); // dotless ı
+    case 0x0167: return QStringLiteral("t"); // ŧ
+    default: return QString();
+    }
+}
+
 } // namespace
 
 QString JLTextSearch::normalized(const QString &text)
 {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    // Compatibility decomposition also unfolds ligatures ("ﬁ"), full-width
+    // forms ("ＭＩＣ２"), superscripts and the like into the letters they show.
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
     QString kept;
     kept.reserve(decomposed.size());
     for (const QChar c : decomposed) {
         if (!isMark(c) && !isBoxDrawing(c))
             kept.append(c);
     }
-    return kept.toCaseFolded().simplified();
+    const QString folded = kept.toCaseFolded();
+    QString plain;
+    plain.reserve(folded.size());
+    for (const QChar c : folded) {
+        const QString replacement = c.unicode() < 0xC0 ? QString() : strokeOrLigature(c);
+        if (replacement.isEmpty())
+            plain.append(c);
+        else
+            plain.append(replacement);
+    }
+    return plain.simplified();
+}
+
+// The case-folded row letters in front of a drawn socket number: "b" for
+// "B03", nothing for "03".
+QString JLTextSearch::numberLetters(const QString &text)
+{
+    qsizetype first = 0;
+    while (first < text.size() && !text.at(first).isDigit())
+        ++first;
+    return text.left(first).toCaseFolded();
 }
 
 // Digits of a drawn socket number after its row letters, without leading
@@ -164,7 +219,7 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
                         const QString text = JLLabelPainter::drawnText(it->label);
                         QString compared = normalized(text);
                         if (!compared.isEmpty())
-                            row.labels.append({it.key(), it->label, std::move(compared)});
+                            row.labels.append({it.key(), text, std::move(compared)});
                     }
                 }
                 m_entries.append(std::move(row));
@@ -182,16 +237,21 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
     }
 }
 
-void JLTextSearch::findInRow(const Entry &row, const QString &wanted, const QString &number,
+void JLTextSearch::findInRow(const Entry &row, const QString &wanted, const NumberQuery &number,
                              QList<JLFindMatch> *matches) const
 {
     // The one socket of the row that can carry the number asked for: by row
-    // the number counts within the row, otherwise across the rows.
+    // the number counts within the row, otherwise across the rows. Row
+    // letters, when the query has them, must be the ones drawn.
     int numbered = -1;
-    if (row.numbers && !number.isEmpty() && number.size() <= 9) {
-        const int k = number.toInt();
+    if (row.numbers && !number.digits.isEmpty()) {
+        const int k = number.digits.toInt();
         for (const int candidate : {k - 1, k - 1 - row.where.row * row.socketsPerRow}) {
-            if (candidate >= 0 && candidate < row.socketsPerRow && numberKey(numberText(row, candidate)) == number) {
+            if (candidate < 0 || candidate >= row.socketsPerRow)
+                continue;
+            const QString text = numberText(row, candidate);
+            if (numberKey(text) == number.digits
+                && (number.letters.isEmpty() || numberLetters(text) == number.letters)) {
                 numbered = candidate;
                 break;
             }
@@ -216,14 +276,32 @@ void JLTextSearch::findInRow(const Entry &row, const QString &wanted, const QStr
             {row.where.patchbayIndex, JLFindMatch::Socket, row.where.row, numbered, numberText(row, numbered)});
 }
 
+JLTextSearch::NumberQuery JLTextSearch::numberQuery(const QString &wanted)
+{
+    // The query as compared is already case-folded and NFKD-decomposed, so
+    // "Ｂ０３" reads as "b03" here.
+    qsizetype first = 0;
+    while (first < wanted.size() && isAsciiLowerLetter(wanted.at(first)))
+        ++first;
+    const QString digits = wanted.mid(first);
+    if (first > kMaxRowLetters || digits.isEmpty() || !std::all_of(digits.cbegin(), digits.cend(), isAsciiDigit))
+        return {};
+    NumberQuery query;
+    query.letters = wanted.left(first);
+    query.digits = numberKey(digits);
+    // "0" and "00" name no socket: numbers start at 1.
+    if (query.digits.isEmpty() || query.digits.size() > kMaxNumberDigits)
+        return {};
+    return query;
+}
+
 QList<JLFindMatch> JLTextSearch::find(const QString &query) const
 {
     QList<JLFindMatch> matches;
     const QString wanted = normalized(query);
     if (wanted.isEmpty())
         return matches;
-    const QString trimmed = query.trimmed();
-    const QString number = allAsciiDigits(trimmed) ? numberKey(trimmed) : QString();
+    const NumberQuery number = numberQuery(wanted);
     for (const Entry &entry : m_entries) {
         if (entry.socketRow)
             findInRow(entry, wanted, number, &matches);

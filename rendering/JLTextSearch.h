@@ -11,7 +11,7 @@ class JLJackloomProject;
 
 // Finds a text in what a project's drawings show: label cells, notes cells,
 // the normalling line and the labels of termination-panel sockets, and a
-// socket by its number. Texts are compared without accents, case or runs of
+// socket by the number drawn beside it, in any numbering format. Texts are compared without accents, case or runs of
 // white space (normalized()); the box-drawing characters that draw
 // connector lines never match.
 //
@@ -31,9 +31,10 @@ public:
     // once normalized.
     QList<JLFindMatch> find(const QString &query) const;
 
-    // Text as it is compared: decomposed, combining marks and box-drawing
-    // characters dropped, case folded, white space runs made one space and
-    // trimmed.
+    // Text as it is compared: compatibility-decomposed (NFKD), combining
+    // marks and box-drawing characters dropped, case folded, letters with
+    // strokes and ligatures spelt out (ø as o, æ as ae, ß as ss), white space
+    // runs made one space and trimmed.
     static QString normalized(const QString &text);
     // The name the command line prints for a place ("label", "topNotes", ...).
     static QString placeName(JLFindMatch::Place place);
@@ -61,11 +62,23 @@ private:
     };
 
     void addText(int patchbay, JLFindMatch::Place place, int row, int column, const QString &text);
-    void findInRow(const Entry &row, const QString &wanted, const QString &number, QList<JLFindMatch> *matches) const;
+    // A query that reads as a drawn socket number ("B03", "b3", "03", "3"):
+    // its case-folded row letters, if any, and its digits without leading
+    // zeros. Both empty for any other query.
+    struct NumberQuery
+    {
+        QString letters;
+        QString digits;
+    };
+    static NumberQuery numberQuery(const QString &wanted);
+
+    void findInRow(const Entry &row, const QString &wanted, const NumberQuery &number,
+                   QList<JLFindMatch> *matches) const;
     // The number drawn for socket position of row, and its digits without
     // leading zeros.
     QString numberText(const Entry &row, int position) const;
     static QString numberKey(const QString &text);
+    static QString numberLetters(const QString &text);
 
     const JLApplicationContext *m_context;
     QList<Entry> m_entries;

@@ -90,6 +90,35 @@ private slots:
                                               << "";
         QTest::newRow("connector between words") << "a \u2534 b"
                                                  << "a b";
+        // Letters with strokes and ligatures have no decomposition: each is
+        // spelt as a keyboard without it types it.
+        QTest::newRow("o with stroke") << "\u00d8resund"
+                                       << "oresund";
+        QTest::newRow("l with stroke and accents") << "\u0141\u00f3d\u017a"
+                                                   << "lodz";
+        QTest::newRow("ae") << "\u00c6ther"
+                            << "aether";
+        QTest::newRow("oe") << "\u0152uvre"
+                            << "oeuvre";
+        QTest::newRow("sharp s") << "Stra\u00dfe"
+                                 << "strasse";
+        QTest::newRow("capital sharp s") << "STRA\u1e9eE"
+                                         << "strasse";
+        QTest::newRow("d with stroke") << "\u0110akovo"
+                                       << "dakovo";
+        QTest::newRow("eth") << "\u00d0ing"
+                             << "ding";
+        QTest::newRow("thorn") << "\u00de\u00f3r"
+                               << "thor";
+        // Compatibility forms show the letters they decompose to.
+        QTest::newRow("fi ligature") << "\ufb01lter"
+                                     << "filter";
+        QTest::newRow("full-width") << "\uff2d\uff29\uff23\uff12"
+                                    << "mic2";
+        QTest::newRow("superscript two") << "m\u00b2"
+                                         << "m2";
+        QTest::newRow("no-break space") << "drum\u00a0oh"
+                                        << "drum oh";
     }
 
     void normalized()
@@ -144,6 +173,93 @@ private slots:
         QFETCH(QStringList, expected);
         const JLTextSearch search(m_context.get(), *m_project, drawOptions(options));
         QCOMPARE(described(*m_project, search.find(query)), expected);
+    }
+
+    // A socket is found by the number the drawing shows beside it, in each
+    // of the editor's numbering formats, whatever its case or leading zeros;
+    // row letters in a query must be the ones drawn.
+    void socketNumbers_data()
+    {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("expected");
+
+        const QString plain = QStringLiteral("SocketsNumberingFormat=\"OneToX\"");
+        const QString zero = QStringLiteral("SocketsNumberingFormat=\"OneToXWithZero\"");
+        const QString letters = QStringLiteral("SocketsNumberingFormat=\"LetterPrefixOneToX\"");
+        // The editor writes this format's name with its own misspelling.
+        const QString lettersZero = QStringLiteral("SocketsNumberingFormat=\"LetterPrefoxOneToXWithZero\"");
+        const QString project = QStringLiteral("SocketsNumberingFormat=\"ProjectLetterPrefixOneToX\"");
+        const QString projectZero = QStringLiteral("SocketsNumberingFormat=\"ProjectLetterPrefixOneToXWithZero\"");
+        const QString total = QStringLiteral("NumberSocketsByRow=\"False\"");
+        const QString drum3 = QStringLiteral("2:socket:0:2:Dr\u00fcm 3");
+
+        QTest::newRow("3: 3") << plain << "3" << QStringList {"1:socket:0:2:3", "1:socket:1:2:3", drum3};
+        QTest::newRow("3: 03") << plain << "03" << QStringList {"1:socket:0:2:3", "1:socket:1:2:3", "2:socket:0:2:3"};
+        QTest::newRow("3: letters not drawn") << plain << "B3" << QStringList {};
+        QTest::newRow("03: 03") << zero << "03"
+                                << QStringList {"1:socket:0:2:03", "1:socket:1:2:03", "2:socket:0:2:03"};
+        QTest::newRow("03: 3") << zero << "3" << QStringList {"1:socket:0:2:03", "1:socket:1:2:03", drum3};
+        QTest::newRow("B3: b3") << letters << "b3" << QStringList {"1:socket:1:2:B3"};
+        QTest::newRow("B3: B03") << letters << "B03" << QStringList {"1:socket:1:2:B3"};
+        QTest::newRow("B3: 3, every row")
+            << letters << "3" << QStringList {"1:socket:0:2:A3", "1:socket:1:2:B3", drum3};
+        QTest::newRow("B03: B03") << lettersZero << "B03" << QStringList {"1:socket:1:2:B03"};
+        QTest::newRow("B03: b3") << lettersZero << "b3" << QStringList {"1:socket:1:2:B03"};
+        QTest::newRow("B03: spaces around") << lettersZero << "  B03 " << QStringList {"1:socket:1:2:B03"};
+        QTest::newRow("B03: full-width") << lettersZero << "\uff22\uff10\uff13" << QStringList {"1:socket:1:2:B03"};
+        QTest::newRow("B03: A02 in every patchbay")
+            << lettersZero << "A02" << QStringList {"1:socket:0:1:A02", "2:socket:0:1:A02", "3:socket:0:1:A02"};
+        QTest::newRow("B03: no such socket") << lettersZero << "B05" << QStringList {};
+        QTest::newRow("B03: no such row") << lettersZero << "Z3" << QStringList {};
+        QTest::newRow("B03: zero") << lettersZero << "B00" << QStringList {};
+        QTest::newRow("project C3: c3") << project << "c3" << QStringList {"2:socket:0:2:C3"};
+        QTest::newRow("project C3: A3 only in the first row") << project << "A3" << QStringList {"1:socket:0:2:A3"};
+        QTest::newRow("project C03: C03") << projectZero << "C03" << QStringList {"2:socket:0:2:C03"};
+        QTest::newRow("project C03: D2") << projectZero << "D2" << QStringList {"3:socket:0:1:D02"};
+        QTest::newRow("across rows: 7") << total << "7" << QStringList {"1:socket:1:2:7"};
+        QTest::newRow("across rows: letters not drawn") << total << "B3" << QStringList {};
+    }
+
+    void socketNumbers()
+    {
+        QFETCH(QString, settings);
+        QFETCH(QString, query);
+        QFETCH(QStringList, expected);
+        const auto context = JLTest::contextWithSettings(settings);
+        QVERIFY(context);
+        const JLTextSearch search(context.get(), *m_project, drawOptions(Options::Defaults));
+        QCOMPARE(described(*m_project, search.find(query)), expected);
+    }
+
+    // What a search reports for a place, typed in as a query, finds that
+    // place again: the command line's "text" is something a user can search
+    // for, in every numbering format.
+    void reportedTextsFindTheirPlace_data()
+    {
+        QTest::addColumn<QString>("settings");
+        for (const char *format : {"OneToX", "OneToXWithZero", "LetterPrefixOneToX", "LetterPrefoxOneToXWithZero",
+                                   "ProjectLetterPrefixOneToX", "ProjectLetterPrefixOneToXWithZero"})
+            QTest::newRow(format) << QStringLiteral("SocketsNumberingFormat=\"%1\"").arg(QLatin1String(format));
+        QTest::newRow("across rows") << QStringLiteral("NumberSocketsByRow=\"False\"");
+    }
+
+    void reportedTextsFindTheirPlace()
+    {
+        QFETCH(QString, settings);
+        const auto context = JLTest::contextWithSettings(settings);
+        QVERIFY(context);
+        const JLTextSearch search(context.get(), *m_project, drawOptions(Options::WithNotes));
+        QList<JLFindMatch> reported;
+        for (const char *query : {"drum", "keys", "bass", "1", "2", "3", "4", "5", "6", "7", "8"})
+            reported += search.find(QLatin1String(query));
+        QVERIFY(reported.size() > 20);
+        for (const JLFindMatch &match : reported) {
+            const QList<JLFindMatch> again = search.find(match.text);
+            QVERIFY2(
+                std::any_of(again.cbegin(), again.cend(), [&](const JLFindMatch &m) { return m.samePlace(match); }),
+                qPrintable(match.text));
+        }
     }
 
     // Socket numbers counted across the rows: the second row's third socket

@@ -49,6 +49,20 @@ struct ErrorReport
     QString text;
 };
 
+// The menu bar's entry whose text, without its mnemonic, is text.
+QAction *findAction(const QWidget &window, const QString &text)
+{
+    const QList<QAction *> actions = window.findChildren<QAction *>();
+    for (QAction *action : actions) {
+        if (QString(action->text()).remove(QLatin1Char('&')) == text)
+            return action;
+    }
+    qFatal("no menu entry %s", qPrintable(text));
+}
+
+// What changes the drawing or the room it has while a Fit mode is in force.
+enum class Change { ShowSockets, UncheckPatchbay, Resize };
+
 // Whether the menu bar has an entry of that text in the given state.
 bool menuEntryEnabled(const QWidget &window, const QString &text, bool enabled)
 {
@@ -82,6 +96,8 @@ const OptionBox kOptionBoxes[] = {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class TestWindow : public QObject
 {
@@ -205,10 +221,10 @@ private slots:
             QVERIFY2(box->isChecked() == checked, name);
             QVERIFY2(box->isEnabled(), name);
         }
-        // The exports stay reachable from the toolbar without a project.
+        // The exports wait for a project.
         for (const char *name :
              {"toolButtonExportImage", "toolButtonExportPDF", "toolButtonExportSVG", "toolButtonExportExcel"})
-            QVERIFY2(child<QToolButton>(*window, name)->isEnabled(), name);
+            QVERIFY2(!child<QToolButton>(*window, name)->isEnabled(), name);
         QVERIFY(child<QDialogButtonBox>(*window, "buttonBox")->isHidden());
         // Files are dropped on the window, never on the view.
         QVERIFY(window->acceptDrops());
@@ -518,23 +534,146 @@ private slots:
         QVERIFY(view->transform().isIdentity());
     }
 
-    // An option redraws at the zoom in use; only choosing the mode again
-    // fits the new drawing.
-    void optionChangeDoesNotRefit()
+    void fitModeKept_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<Change>("change");
+        for (const char *mode : {"radioButtonZoomFitAll", "radioButtonZoomFitWidth"}) {
+            QTest::addRow("%s, option", mode) << QString::fromLatin1(mode) << Change::ShowSockets;
+            QTest::addRow("%s, patchbay unchecked", mode) << QString::fromLatin1(mode) << Change::UncheckPatchbay;
+            QTest::addRow("%s, window resized", mode) << QString::fromLatin1(mode) << Change::Resize;
+        }
+    }
+
+    // A Fit mode stays in force: after an option, a patchbay unchecked or a
+    // resize the drawing is fitted again, exactly as choosing the mode anew
+    // would fit it.
+    void fitModeKept()
+    {
+        QFETCH(QString, mode);
+        QFETCH(Change, change);
+        auto window = windowWithStudio();
+        window->setWindowState(Qt::WindowNoState);
+        window->resize(900, 600);
+        showAndWait(*window);
+        auto *button = child<QRadioButton>(*window, mode.toLatin1().constData());
+        button->click();
+        const double before = window->view()->zoom();
+        switch (change) {
+        case Change::ShowSockets: child<QCheckBox>(*window, "checkBoxShowSockets")->click(); break;
+        case Change::UncheckPatchbay:
+            child<QListWidget>(*window, "listWidgetPatchbays")->item(0)->setCheckState(Qt::Unchecked);
+            break;
+        case Change::Resize:
+            window->resize(1200, 800);
+            QTRY_VERIFY(window->view()->zoom() != before);
+            break;
+        }
+        QVERIFY(button->isChecked());
+        const double kept = window->view()->zoom();
+        child<QRadioButton>(*window, "radioButtonZoomActualSize")->click();
+        button->click();
+        QCOMPARE(window->view()->zoom(), kept);
+        // Fewer patchbays are less tall, a larger window has more room.
+        if (change == Change::Resize || (change == Change::UncheckPatchbay && mode.endsWith(QLatin1String("FitAll"))))
+            QVERIFY(kept != before);
+    }
+
+    void zoomSteps_data()
+    {
+        QTest::addColumn<double>("from");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<double>("to");
+        QTest::newRow("in from true size") << 1.0 << 1 << 1.1;
+        QTest::newRow("out from true size") << 1.0 << -1 << 0.9;
+        QTest::newRow("three in") << 1.0 << 3 << 1.5;
+        QTest::newRow("in from between steps") << 0.43 << 1 << 0.5;
+        QTest::newRow("out from between steps") << 0.43 << -1 << 1.0 / 3;
+        QTest::newRow("in from almost a step") << 0.49999 << 1 << 2.0 / 3;
+        QTest::newRow("stops at the top") << 6.0 << 5 << 8.0;
+        QTest::newRow("stops at the bottom") << 0.25 << -5 << 0.1;
+        QTest::newRow("from beyond the top") << 20.0 << -1 << 8.0;
+        QTest::newRow("none") << 0.43 << 0 << 0.43;
+    }
+
+    void zoomSteps()
+    {
+        QFETCH(double, from);
+        QFETCH(int, steps);
+        QFETCH(double, to);
+        QCOMPARE(JLGraphicsView::steppedZoom(from, steps), to);
+    }
+
+    void zoomCommands_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<QString>("checked");
+        QTest::newRow("Ctrl+plus") << "Ctrl++" << 1.1 << "";
+        QTest::newRow("Ctrl+equals") << "Ctrl+=" << 1.1 << "";
+        QTest::newRow("Ctrl+minus") << "Ctrl+-" << 0.9 << "";
+        QTest::newRow("Ctrl+0 after a step") << "Ctrl+-,Ctrl+0" << 1.0 << "radioButtonZoomActualSize";
+        QTest::newRow("Ctrl+wheel up") << "wheel+" << 1.1 << "";
+        QTest::newRow("Ctrl+wheel down twice") << "wheel-,wheel-" << 0.75 << "";
+        QTest::newRow("touchpad: half a notch twice") << "half+,half+" << 1.1 << "";
+        QTest::newRow("touchpad: half a notch") << "half+" << 1.0 << "radioButtonZoomActualSize";
+        QTest::newRow("wheel without Ctrl scrolls") << "scroll-" << 1.0 << "radioButtonZoomActualSize";
+        QTest::newRow("View > Fit All") << "Fit All" << 0.0 << "radioButtonZoomFitAll";
+    }
+
+    // The zoom commands of keys, wheel and View menu: a step leaves every
+    // mode button unchecked, Ctrl+0 and a mode check theirs.
+    void zoomCommands()
+    {
+        QFETCH(QString, command);
+        QFETCH(double, zoom);
+        QFETCH(QString, checked);
+        auto window = windowWithStudio();
+        showAndWait(*window);
+        JLGraphicsView *view = window->view();
+        QVERIFY(view->transform().isIdentity());
+        for (const QString &part : command.split(QLatin1Char(','))) {
+            const QPoint centre = view->viewport()->rect().center();
+            auto wheel = [&](int delta, Qt::KeyboardModifiers modifiers) {
+                QWheelEvent event(centre, view->viewport()->mapToGlobal(centre), QPoint(), QPoint(0, delta),
+                                  Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(view->viewport(), &event);
+            };
+            if (part == QLatin1String("wheel+"))
+                wheel(120, Qt::ControlModifier);
+            else if (part == QLatin1String("wheel-"))
+                wheel(-120, Qt::ControlModifier);
+            else if (part == QLatin1String("half+"))
+                wheel(60, Qt::ControlModifier);
+            else if (part == QLatin1String("scroll-"))
+                wheel(-120, Qt::NoModifier);
+            else if (part.startsWith(QLatin1String("Ctrl")))
+                QTest::keySequence(window.get(), QKeySequence(part));
+            else
+                findAction(*window, part)->trigger();
+        }
+        if (zoom > 0)
+            QVERIFY2(qAbs(view->zoom() - zoom) < 1e-9, qPrintable(QString::number(view->zoom())));
+        for (const char *name : {"radioButtonZoomActualSize", "radioButtonZoomFitWidth", "radioButtonZoomFitAll"})
+            QCOMPARE(child<QRadioButton>(*window, name)->isChecked(), checked == QLatin1String(name));
+    }
+
+    // A step keeps the drawing under the pointer where it was.
+    void wheelZoomsAroundThePointer()
     {
         auto window = windowWithStudio();
         showAndWait(*window);
-        child<QRadioButton>(*window, "radioButtonZoomFitAll")->click();
-        const QTransform fitted = window->view()->transform();
-
-        child<QCheckBox>(*window, "checkBoxShowSockets")->click();
-        QCOMPARE(window->view()->transform(), fitted);
-        child<QListWidget>(*window, "listWidgetPatchbays")->item(0)->setCheckState(Qt::Unchecked);
-        QCOMPARE(window->view()->transform(), fitted);
-
-        child<QRadioButton>(*window, "radioButtonZoomActualSize")->click();
-        child<QRadioButton>(*window, "radioButtonZoomFitAll")->click();
-        QVERIFY(window->view()->transform().m11() > fitted.m11());
+        JLGraphicsView *view = window->view();
+        const QPoint pointer(view->viewport()->width() / 3, view->viewport()->height() / 3);
+        const QPointF under = view->mapToScene(pointer);
+        for (int delta : {120, 120, -120, 120}) {
+            QWheelEvent event(pointer, view->viewport()->mapToGlobal(pointer), QPoint(), QPoint(0, delta), Qt::NoButton,
+                              Qt::ControlModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view->viewport(), &event);
+            const QPointF now = view->mapFromScene(under);
+            QVERIFY2(QLineF(now, pointer).length() <= 1.5, qPrintable(QString::number(view->zoom())));
+        }
+        QCOMPARE(view->zoom(), 1.25);
     }
 
     // Every open applies the chosen zoom to the new drawing.
@@ -561,8 +700,8 @@ private slots:
         QTest::newRow("after Fit All from the last pinch") << true << QList<double> {1.1} << 1.1;
     }
 
-    // A pinch scales from the last pinch zoom, not from what a zoom mode set,
-    // and leaves the zoom mode chosen.
+    // A pinch scales from the last pinch zoom, not from what a zoom mode set;
+    // it is a zoom of the user's own, so no mode stays checked.
     void pinchLimits()
     {
         QFETCH(bool, fitAllFirst);
@@ -584,7 +723,9 @@ private slots:
         QVERIFY(qFuzzyCompare(view->scaleFactor(), scale));
         QVERIFY(qFuzzyCompare(view->transform().m11(), scale));
         QVERIFY(qFuzzyCompare(view->transform().m22(), scale));
-        QCOMPARE(child<QRadioButton>(*window, "radioButtonZoomFitAll")->isChecked(), fitAllFirst);
+        QVERIFY(!child<QRadioButton>(*window, "radioButtonZoomFitAll")->isChecked());
+        QVERIFY(!child<QRadioButton>(*window, "radioButtonZoomActualSize")->isChecked());
+        QCOMPARE(view->zoomMode(), JLGraphicsView::ZoomMode::Free);
     }
 
     // Resizing the view announces the new size and keeps the scroll range in

@@ -135,6 +135,10 @@ private slots:
         list->item(1)->setCheckState(Qt::Unchecked);
         window->findChild<QRadioButton *>(QStringLiteral("radioButtonZoomFitWidth"))->click();
         QScrollBar *scroll = window->view()->verticalScrollBar();
+        // Fit Width stays in force: once the scroll bar it needs has taken
+        // its room, the width is fitted again.
+        QTRY_VERIFY(scroll->isVisible());
+        QCoreApplication::processEvents();
         QVERIFY(scroll->maximum() > 60);
         scroll->setValue(60);
         QSignalSpy reports(window.get(), &DialogProjectPreview::statusShown);

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileOpenEvent>
@@ -182,8 +183,9 @@ private slots:
         QTest::newRow("cancelled") << true;
     }
 
-    // The open dialog starts in the documents folder every time and only
-    // offers project files; cancelling leaves the window as it was.
+    // Without a folder used before or a project, the open dialog starts in
+    // the documents folder, or at home when there is none, and only offers
+    // project files; cancelling leaves the window as it was.
     void openDialog()
     {
         QFETCH(bool, cancel);
@@ -195,7 +197,8 @@ private slots:
         open->trigger();
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests.first().caption, QStringLiteral("Open Jackloom Project"));
-        QCOMPARE(m_requests.first().folder, m_context->documentsFolder());
+        QCOMPARE(m_requests.first().folder,
+                 m_context->documentsFolder().isEmpty() ? QDir::homePath() : m_context->documentsFolder());
         QCOMPARE(m_requests.first().filter, QStringLiteral("Jackloom Project File (*.jlx)"));
         QVERIFY(!m_requests.first().forSaving);
         QVERIFY(m_errors.isEmpty());
@@ -319,26 +322,36 @@ private slots:
     void exportImage_data()
     {
         QTest::addColumn<QString>("fileName");
-        QTest::addColumn<QByteArray>("format"); // empty: nothing may be written
+        QTest::addColumn<QString>("written"); // the file written
+        QTest::addColumn<QByteArray>("format");
         QTest::addColumn<bool>("viaMenu");
 
-        QTest::newRow("png from the button") << "drawing.png" << QByteArray("png") << false;
-        QTest::newRow("jpg from the menu") << "drawing.jpg" << QByteArray("jpeg") << true;
-        QTest::newRow("no suffix") << "drawing" << QByteArray() << false;
-        QTest::newRow("not an image suffix") << "drawing.txt" << QByteArray() << false;
+        QTest::newRow("png from the button") << "drawing.png"
+                                             << "drawing.png" << QByteArray("png") << false;
+        QTest::newRow("jpg from the menu") << "drawing.jpg"
+                                           << "drawing.jpg" << QByteArray("jpeg") << true;
+        QTest::newRow("upper-case suffix") << "drawing.JPG"
+                                           << "drawing.JPG" << QByteArray("jpeg") << false;
+        QTest::newRow("no suffix: PNG") << "drawing"
+                                        << "drawing.png" << QByteArray("png") << false;
+        QTest::newRow("not an image suffix: PNG added") << "drawing.v2"
+                                                        << "drawing.v2.png" << QByteArray("png") << false;
     }
 
-    // The image is the scene at the screen's resolution; a name that names
-    // no image format is reported rather than silently ignored.
+    // The image is the scene at the screen's resolution. The dialog proposes
+    // the project's name in the project's folder; a name without an image
+    // suffix gets ".png".
     void exportImage()
     {
         QFETCH(QString, fileName);
+        QFETCH(QString, written);
         QFETCH(QByteArray, format);
         QFETCH(bool, viaMenu);
 
         auto window = windowWithDesk();
         m_answer = m_files.filePath(fileName);
-        QFile::remove(m_answer);
+        const QString target = m_files.filePath(written);
+        QFile::remove(target);
         if (viaMenu) {
             QAction *exportImage = menuAction(*window, QStringLiteral("Export to &Image..."));
             QVERIFY(exportImage);
@@ -349,18 +362,12 @@ private slots:
 
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests.first().caption, QStringLiteral("Save to Image..."));
-        QCOMPARE(m_requests.first().folder, m_context->documentsFolder());
+        QCOMPARE(m_requests.first().folder, m_files.filePath(QStringLiteral("Desk.png")));
         QCOMPARE(m_requests.first().filter, QStringLiteral("Image File (*.png *.jpg *.gif *.bmp)"));
         QVERIFY(m_requests.first().forSaving);
-        if (format.isEmpty()) {
-            QCOMPARE(m_errors.size(), 1);
-            QVERIFY(m_errors.first().startsWith(QStringLiteral("Error|")));
-            QVERIFY(!QFile::exists(m_answer));
-            return;
-        }
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
         QImage image;
-        QVERIFY(image.load(m_answer, format.constData()));
+        QVERIFY(image.load(target, format.constData()));
         const QSize expected = window->scene()->sceneRect().toRect().size() * qApp->devicePixelRatio();
         QCOMPARE(image.size(), expected);
         // The empty margin around the drawings stays white.
@@ -381,7 +388,7 @@ private slots:
         QTest::addColumn<bool>("writable");
 
         QTest::newRow("drawing") << true << true;
-        QTest::newRow("no project: an empty page") << false << true;
+        QTest::newRow("no project: nothing asked, nothing written") << false << true;
         QTest::newRow("folder does not exist") << true << false;
     }
 
@@ -394,7 +401,20 @@ private slots:
         m_answer = writable ? m_files.filePath(QStringLiteral("drawing.pdf"))
                             : m_files.filePath(QStringLiteral("no such folder/drawing.pdf"));
         QFile::remove(m_answer);
-        window->findChild<QToolButton *>(QStringLiteral("toolButtonExportPDF"))->click();
+        auto *button = window->findChild<QToolButton *>(QStringLiteral("toolButtonExportPDF"));
+        // Without a project the export waits for one: its button and entry
+        // are disabled, and a click does nothing.
+        QCOMPARE(button->isEnabled(), withProject);
+        QCOMPARE(menuAction(*window, QStringLiteral("&Export to PDF..."))->isEnabled(), withProject);
+        button->click();
+        if (!withProject) {
+            // Not even when the slot is reached some other way.
+            QMetaObject::invokeMethod(window.get(), "on_toolButtonExportPDF_clicked");
+            QVERIFY(m_requests.isEmpty());
+            QVERIFY(m_errors.isEmpty());
+            QVERIFY(!QFile::exists(m_answer));
+            return;
+        }
 
         QCOMPARE(m_requests.size(), 1);
         QCOMPARE(m_requests.first().caption, QStringLiteral("Save to PDF..."));

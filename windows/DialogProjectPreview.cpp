@@ -4,6 +4,7 @@
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
 #include "JLExcelExporter.h"
+#include "JLFileChoice.h"
 #include "JLFindController.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
@@ -14,11 +15,14 @@
 #include "JLProjectFollower.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLViewerMemory.h"
+#include "JLViewerSettings.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFileInfo>
 #include <QFileOpenEvent>
@@ -26,6 +30,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QRadioButton>
@@ -33,7 +38,10 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,7 +61,18 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     m_view = new JLGraphicsView(this);
     m_view->setObjectName(QStringLiteral("graphicsView"));
     m_scene = new QGraphicsScene(this);
-    m_chooseFile = JLPrompts::fileDialog();
+    // The standard dialog, adding the filter's first suffix to a name typed
+    // without one before it asks about replacing a file.
+    m_chooseFile = [](QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                      bool forSaving) {
+        const qsizetype star = filter.indexOf(QLatin1String("*."));
+        QString suffix;
+        if (forSaving && star >= 0) {
+            for (qsizetype i = star + 2; i < filter.size() && filter.at(i).isLetterOrNumber(); ++i)
+                suffix += filter.at(i);
+        }
+        return JLPrompts::fileDialog(suffix)(parent, caption, folder, filter, forSaving);
+    };
     m_reportError = JLPrompts::errorBox();
     m_runPrintDialog = [](DialogProjectPrint &dialog) { return dialog.exec(); };
 
@@ -87,6 +106,11 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     }
 
     m_view->setScene(m_scene);
+    connect(m_view, &JLGraphicsView::zoomModeChanged, this, &DialogProjectPreview::showZoomMode);
+    // A click, or Enter, on a patchbay brings its drawing into view; the
+    // check box beside it still draws or hides it.
+    connect(m_ui.listWidgetPatchbays, &QListWidget::itemClicked, this, &DialogProjectPreview::scrollToPatchbay);
+    connect(m_ui.listWidgetPatchbays, &QListWidget::itemActivated, this, &DialogProjectPreview::scrollToPatchbay);
     m_view->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_view->setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
     m_view->setAttribute(Qt::WA_AcceptTouchEvents, false);
@@ -95,11 +119,33 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
 
     QMetaObject::connectSlotsByName(this);
 
+    if (!context->viewerSettingsPath().isEmpty()) {
+        m_memory = std::make_unique<JLViewerSettings>(context->viewerSettingsPath());
+        // A file that cannot be read leaves every choice at its default.
+        m_memory->load();
+        JLViewerMemory::readOptions(*m_memory, &m_options);
+        const QByteArray geometry = m_memory->bytes(QStringLiteral("window/geometry"));
+        // What cannot be restored (another screen, a damaged value) keeps
+        // the window maximized.
+        if (!geometry.isEmpty())
+            restoreGeometry(geometry);
+    }
+    fillRecentMenu();
+
     syncCheckBoxes();
     fillPatchbayList();
     rebuildScene();
     updateActions();
     applyZoom();
+    if (m_memory) {
+        const JLViewerMemory::Zoom zoom = JLViewerMemory::readZoom(*m_memory);
+        switch (zoom.mode) {
+        case JLGraphicsView::ZoomMode::ActualSize: m_view->zoomActualSize(); break;
+        case JLGraphicsView::ZoomMode::FitWidth: m_view->zoomFitWidth(); break;
+        case JLGraphicsView::ZoomMode::FitAll: m_view->zoomFitAll(); break;
+        case JLGraphicsView::ZoomMode::Free: m_view->setFreeZoom(zoom.level); break;
+        }
+    }
 
     // Ask the maker's web service for a newer version, in the background.
     // Without a configured address there is no one to ask.
@@ -120,13 +166,68 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
 
 DialogProjectPreview::~DialogProjectPreview()
 {
+    saveMemory();
     clearScene();
+}
+
+void DialogProjectPreview::saveMemory()
+{
+    if (!m_memory)
+        return;
+    m_memory->setBytes(QStringLiteral("window/geometry"), saveGeometry());
+    JLViewerMemory::writeOptions(m_memory.get(), m_options);
+    JLViewerMemory::writeZoom(m_memory.get(), {m_view->zoomMode(), m_view->zoom()});
+    // A settings file that cannot be written costs the user only the
+    // remembered choices; the window does not interrupt work to say so.
+    QString error;
+    m_memory->save(&error);
+}
+
+void DialogProjectPreview::fillRecentMenu()
+{
+    QMenu *menu = m_ui.menuOpenRecent;
+    if (!menu)
+        return;
+    menu->clear();
+    QStringList own = m_memory ? JLViewerMemory::recentProjects(*m_memory) : QStringList();
+    for (const QString &path : std::as_const(own)) {
+        QAction *action = menu->addAction(QDir::toNativeSeparators(path));
+        action->setData(path);
+        // A project moved or deleted since stays listed, greyed, so that
+        // the user sees what became of it.
+        action->setEnabled(QFileInfo(path).isFile());
+        connect(action, &QAction::triggered, this, [this, path] { openProjectFile(path); });
+    }
+    // The editor's list, newest first, without the projects already listed.
+    QStringList editors = m_context->preferences().recentFiles;
+    std::reverse(editors.begin(), editors.end());
+    bool separated = false;
+    for (const QString &path : std::as_const(editors)) {
+        const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+        if (own.contains(file))
+            continue;
+        if (!separated && !menu->isEmpty()) {
+            menu->addSeparator();
+            separated = true;
+        }
+        own.append(file);
+        QAction *action = menu->addAction(QDir::toNativeSeparators(file));
+        action->setData(file);
+        action->setEnabled(QFileInfo(file).isFile());
+        connect(action, &QAction::triggered, this, [this, file] { openProjectFile(file); });
+    }
+    menu->setEnabled(!menu->isEmpty());
 }
 
 void DialogProjectPreview::connectMenuBar()
 {
     connect(m_ui.actionOpen, &QAction::triggered, this, &DialogProjectPreview::actionOpen_clicked);
     connect(m_ui.actionReload, &QAction::triggered, this, &DialogProjectPreview::actionReload_clicked);
+    connect(m_ui.actionZoomIn, &QAction::triggered, m_view, &JLGraphicsView::zoomIn);
+    connect(m_ui.actionZoomOut, &QAction::triggered, m_view, &JLGraphicsView::zoomOut);
+    connect(m_ui.actionActualSize, &QAction::triggered, m_view, &JLGraphicsView::zoomActualSize);
+    connect(m_ui.actionFitWidth, &QAction::triggered, m_view, &JLGraphicsView::zoomFitWidth);
+    connect(m_ui.actionFitAll, &QAction::triggered, m_view, &JLGraphicsView::zoomFitAll);
     connect(m_ui.actionExportImage, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportImage_clicked);
     connect(m_ui.actionExportExcel, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportExcel_clicked);
     connect(m_ui.actionExportPdf, &QAction::triggered, this, &DialogProjectPreview::on_toolButtonExportPDF_clicked);
@@ -147,6 +248,11 @@ void DialogProjectPreview::updateActions()
         if (action)
             action->setEnabled(open);
     }
+    // Without a project there is nothing to export: the entries wait for one.
+    for (QToolButton *button : m_ui.widgetToolbar->findChildren<QToolButton *>()) {
+        if (button->objectName().startsWith(QLatin1String("toolButtonExport")))
+            button->setEnabled(open);
+    }
 }
 
 void DialogProjectPreview::syncCheckBoxes()
@@ -156,6 +262,9 @@ void DialogProjectPreview::syncCheckBoxes()
     m_ui.checkBoxShowSocketsLabels->setChecked(m_options.showSocketLabels);
     m_ui.checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
     m_ui.checkBoxShowNotes->setChecked(m_options.showNotes);
+    m_ui.checkBoxShowNormalling->setChecked(m_options.showNormalling);
+    m_ui.checkBoxShowBorders->setChecked(m_options.showBorders);
+    m_ui.checkBoxShowEmptyFrame->setChecked(m_options.showEmptyFrame);
 }
 
 void DialogProjectPreview::fillPatchbayList()
@@ -202,6 +311,8 @@ void DialogProjectPreview::rebuildScene()
     m_items =
         JLSceneComposer::compose(m_scene, m_context, *m_project, checkedPatchbays(), m_options, m_sceneDotsPerInch);
     m_find->setItems(m_items);
+    // A Fit mode fits the changed drawing; any other zoom stays.
+    m_view->refit();
 }
 
 void DialogProjectPreview::showPatchbay(int projectIndex)
@@ -216,20 +327,35 @@ void DialogProjectPreview::showPatchbay(int projectIndex)
 
 void DialogProjectPreview::applyZoom()
 {
-    if (m_ui.radioButtonZoomActualSize->isChecked())
-        m_view->zoomActualSize();
-    else if (m_ui.radioButtonZoomFitAll->isChecked())
-        m_view->zoomFitAll();
-    else if (m_ui.radioButtonZoomFitWidth->isChecked())
-        m_view->zoomFitWidth();
+    m_view->refit();
+}
+
+// The radio buttons show the zoom mode in force, and none of them a zoom of
+// the user's own.
+void DialogProjectPreview::showZoomMode(JLGraphicsView::ZoomMode mode)
+{
+    const std::pair<QRadioButton *, JLGraphicsView::ZoomMode> buttons[] = {
+        {m_ui.radioButtonZoomActualSize, JLGraphicsView::ZoomMode::ActualSize},
+        {m_ui.radioButtonZoomFitWidth, JLGraphicsView::ZoomMode::FitWidth},
+        {m_ui.radioButtonZoomFitAll, JLGraphicsView::ZoomMode::FitAll},
+    };
+    for (const auto &[button, shown] : buttons) {
+        const QSignalBlocker blocker(button);
+        // An exclusive button cannot be unchecked while it is exclusive.
+        button->setAutoExclusive(false);
+        button->setChecked(shown == mode);
+        button->setAutoExclusive(true);
+    }
 }
 
 bool DialogProjectPreview::hasSomethingToExport()
 {
-    // Without a project an export writes an empty drawing, as it always
-    // has; with one, an export of nothing is a mistake the user is told of
-    // before choosing a file.
-    if (m_project && m_items.isEmpty()) {
+    // Without a project the export entries are disabled; a call that comes
+    // all the same does nothing. With one, an export of nothing is a mistake
+    // the user is told of before choosing a file.
+    if (!m_project)
+        return false;
+    if (m_items.isEmpty()) {
         reportError(tr("There is nothing to export."));
         return false;
     }
@@ -241,9 +367,25 @@ void DialogProjectPreview::reportError(const QString &text)
     m_reportError(this, tr("Error"), text);
 }
 
-QString DialogProjectPreview::chooseFile(const QString &caption, const QString &filter, bool forSaving)
+QString DialogProjectPreview::chooseFile(JLFileChoice::Purpose purpose, const QString &caption, const QString &filter)
 {
-    return m_chooseFile(this, caption, m_context->documentsFolder(), filter, forSaving);
+    const QString key = JLFileChoice::folderKey(purpose);
+    const QString projectPath = m_project ? m_follower->path() : QString();
+    const QString folder = JLFileChoice::startFolder(m_memory ? m_memory->text(key) : QString(), projectPath,
+                                                     m_context->documentsFolder(), QDir::homePath());
+    const bool forSaving = purpose != JLFileChoice::Purpose::Open;
+    const QString suffix = JLFileChoice::defaultSuffix(purpose);
+    const QString start = forSaving ? JLFileChoice::proposedPath(folder, projectPath, suffix) : folder;
+    QString path = m_chooseFile(this, caption, start, filter, forSaving);
+    if (path.isEmpty())
+        return path;
+    if (forSaving)
+        path = JLFileChoice::withSuffix(path, JLFileChoice::acceptedSuffixes(purpose), suffix);
+    if (m_memory) {
+        m_memory->setText(key, QFileInfo(path).absolutePath());
+        saveMemory();
+    }
+    return path;
 }
 
 void DialogProjectPreview::openProjectFile(const QString &path)
@@ -264,6 +406,11 @@ void DialogProjectPreview::openProjectFile(const QString &path)
             m_project = project.release();
             m_follower->follow(path);
             m_reloaded.reset();
+            if (m_memory) {
+                JLViewerMemory::addRecentProject(m_memory.get(), path);
+                saveMemory();
+                fillRecentMenu();
+            }
             showStatus(QString());
             const QString baseName = QFileInfo(path).completeBaseName();
             setWindowTitle(path.isEmpty() ? m_context->windowTitle()
@@ -282,8 +429,8 @@ void DialogProjectPreview::openProjectFile(const QString &path)
 
 void DialogProjectPreview::actionOpen_clicked()
 {
-    const QString path = m_chooseFile(this, tr("Open Jackloom Project"), m_context->documentsFolder(),
-                                      m_context->projectFileFilter(), false);
+    const QString path =
+        chooseFile(JLFileChoice::Purpose::Open, tr("Open Jackloom Project"), m_context->projectFileFilter());
     if (!path.isEmpty())
         openProjectFile(path);
 }
@@ -448,6 +595,26 @@ void DialogProjectPreview::on_listWidgetPatchbays_itemChanged(QListWidgetItem *)
     rebuildScene();
 }
 
+void DialogProjectPreview::scrollToPatchbay(QListWidgetItem *entry)
+{
+    if (!entry || !m_project)
+        return;
+    const int index = JLPatchbayList::projectIndex(entry);
+    const QList<JLPatchbay *> patchbays = m_project->patchbays();
+    for (const JLGraphicsItemPatchbay *item : std::as_const(m_items)) {
+        if (index >= 0 && index < patchbays.size() && item->patchbay() == patchbays.at(index)) {
+            // Its top left corner at the view's top left, as far as the
+            // drawing lets it scroll; the whole of it when it fits.
+            const QRectF place = item->sceneBoundingRect();
+            m_view->ensureVisible(place, 0, 0);
+            const QPoint corner = m_view->mapFromScene(place.topLeft());
+            m_view->horizontalScrollBar()->setValue(m_view->horizontalScrollBar()->value() + corner.x());
+            m_view->verticalScrollBar()->setValue(m_view->verticalScrollBar()->value() + corner.y());
+            return;
+        }
+    }
+}
+
 void DialogProjectPreview::on_radioButtonZoomActualSize_toggled(bool checked)
 {
     if (checked)
@@ -470,7 +637,8 @@ void DialogProjectPreview::on_toolButtonExportImage_clicked()
 {
     if (!hasSomethingToExport())
         return;
-    const QString path = chooseFile(tr("Save to Image..."), tr("Image File (*.png *.jpg *.gif *.bmp)"), true);
+    const QString path =
+        chooseFile(JLFileChoice::Purpose::Image, tr("Save to Image..."), tr("Image File (*.png *.jpg *.gif *.bmp)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -482,7 +650,7 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
 {
     if (!hasSomethingToExport())
         return;
-    const QString path = chooseFile(tr("Save to PDF..."), tr("PDF File (*.pdf)"), true);
+    const QString path = chooseFile(JLFileChoice::Purpose::Pdf, tr("Save to PDF..."), tr("PDF File (*.pdf)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -494,7 +662,7 @@ void DialogProjectPreview::on_toolButtonExportSVG_clicked()
 {
     if (!hasSomethingToExport())
         return;
-    const QString path = chooseFile(tr("Save to SVG..."), tr("SVG Drawing (*.svg)"), true);
+    const QString path = chooseFile(JLFileChoice::Purpose::Svg, tr("Save to SVG..."), tr("SVG Drawing (*.svg)"));
     if (path.isEmpty())
         return;
     QString error;
@@ -506,7 +674,7 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
 {
     if (!hasSomethingToExport())
         return;
-    const QString path = chooseFile(tr("Save to Excel..."), tr("Excel File (*.xlsx)"), true);
+    const QString path = chooseFile(JLFileChoice::Purpose::Excel, tr("Save to Excel..."), tr("Excel File (*.xlsx)"));
     if (path.isEmpty())
         return;
     QList<const JLPatchbay *> patchbays;

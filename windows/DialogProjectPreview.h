@@ -1,6 +1,8 @@
 #pragma once
 
 #include "JLDrawOptions.h"
+#include "JLFileChoice.h"
+#include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLMainWindowForm.h"
 #include "JLPrintSettings.h"
@@ -19,8 +21,8 @@ class JLApplicationContext;
 class JLFindController;
 class JLProjectFollower;
 class JLGraphicsItemPatchbay;
-class JLGraphicsView;
 class JLJackloomUpdatesController;
+class JLViewerSettings;
 class QAction;
 class QCheckBox;
 class QDialogButtonBox;
@@ -129,10 +131,20 @@ private:
     void syncCheckBoxes();
     void fillPatchbayList();
     void applyZoom();
+    void showZoomMode(JLGraphicsView::ZoomMode mode);
+    // Scrolls the drawing to the patchbay of a list entry, when it is drawn.
+    void scrollToPatchbay(QListWidgetItem *entry);
     void updateActions();
     void clearScene();
     QList<class JLPatchbay *> checkedPatchbays() const;
-    QString chooseFile(const QString &caption, const QString &filter, bool forSaving);
+    // Asks for a file of the purpose, starting in the folder last used for it
+    // (else the project's, Documents, home) with a proposed name; a name
+    // chosen without a suffix of the purpose gets its default one.
+    QString chooseFile(JLFileChoice::Purpose purpose, const QString &caption, const QString &filter);
+    // Writes what the window remembers into the viewer's settings file.
+    void saveMemory();
+    // File > Open Recent: the viewer's own list, then the editor's.
+    void fillRecentMenu();
     void reportError(const QString &text);
     // Checks the patchbay of the given project index in the list, which
     // draws it.
@@ -155,6 +167,9 @@ private:
     double m_sceneDotsPerInch = 96.0;
 
     JLMainWindowForm m_ui;
+    // The viewer's own settings, where the window remembers the user's
+    // choices; none for a window that remembers nothing.
+    std::unique_ptr<JLViewerSettings> m_memory;
 
     JLPrompts::FileChooser m_chooseFile;
     JLPrompts::Reporter m_reportError;

@@ -268,6 +268,8 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     QMenu *file = menuBar->addMenu(tr("&File"));
     actionOpen = file->addAction(QIcon(QStringLiteral(":/icons/toolbar/openProject")), tr("&Open..."));
     actionOpen->setShortcut(QKeySequence::Open);
+    menuOpenRecent = file->addMenu(tr("Open &Recent"));
+    menuOpenRecent->setObjectName(QStringLiteral("menuOpenRecent"));
     actionReload = file->addAction(tr("&Reload"));
     actionReload->setShortcut(QKeySequence(Qt::Key_F5));
     file->addSeparator();
@@ -289,6 +291,18 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     actionFindNext->setShortcut(QKeySequence(Qt::Key_F3));
     actionFindPrevious = edit->addAction(tr("Find &Previous"));
     actionFindPrevious->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+
+    QMenu *view = menuBar->addMenu(tr("&View"));
+    actionZoomIn = view->addAction(tr("Zoom &In"));
+    // Ctrl+= as well: on most layouts "+" needs Shift, "=" shares its key.
+    actionZoomIn->setShortcuts({QKeySequence::ZoomIn, QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    actionZoomOut = view->addAction(tr("Zoom &Out"));
+    actionZoomOut->setShortcut(QKeySequence::ZoomOut);
+    view->addSeparator();
+    actionActualSize = view->addAction(tr("&Actual Size"));
+    actionActualSize->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    actionFitWidth = view->addAction(tr("Fit &Width"));
+    actionFitAll = view->addAction(tr("Fit A&ll"));
 
     QMenu *help = menuBar->addMenu(tr("&Help"));
     actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")), tr("&About %1...").arg(programTitle));

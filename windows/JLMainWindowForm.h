@@ -10,6 +10,7 @@ class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QMenu;
 class QMenuBar;
 class QRadioButton;
 class QVBoxLayout;
@@ -29,7 +30,7 @@ class JLMainWindowForm
 public:
     // The toolbar, the drawing's area and the window's look.
     void setupUi(QDialog *window);
-    // The File, Edit and Help menus; their actions are connected by the
+    // The File, Edit, View and Help menus; their actions are connected by the
     // window.
     void setupMenuBar(QDialog *window, const QString &programTitle);
 
@@ -59,6 +60,8 @@ public:
 
     QMenuBar *menuBar = nullptr;
     QAction *actionOpen = nullptr;
+    // The recent projects, filled by the window.
+    QMenu *menuOpenRecent = nullptr;
     QAction *actionReload = nullptr;
     QAction *actionExportImage = nullptr;
     QAction *actionExportExcel = nullptr;
@@ -69,6 +72,11 @@ public:
     QAction *actionFind = nullptr;
     QAction *actionFindNext = nullptr;
     QAction *actionFindPrevious = nullptr;
+    QAction *actionZoomIn = nullptr;
+    QAction *actionZoomOut = nullptr;
+    QAction *actionActualSize = nullptr;
+    QAction *actionFitWidth = nullptr;
+    QAction *actionFitAll = nullptr;
     QAction *actionAbout = nullptr;
 
 private:

@@ -19,6 +19,8 @@ void fill(QListWidget *list, const JLJackloomProject *project)
         auto *entry = new QListWidgetItem(
             QStringLiteral("%1 - %2").arg(patchbays.at(i)->orderNumber()).arg(patchbays.at(i)->name()), list);
         entry->setData(Qt::UserRole, i);
+        // A long name is cut at the list's edge; the tooltip shows it whole.
+        entry->setToolTip(entry->text());
         entry->setFlags((entry->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
         entry->setCheckState(Qt::Checked);
     }

@@ -8,8 +8,8 @@ class QListWidgetItem;
 // checkable entry per patchbay, "order number - name", in project order.
 namespace JLPatchbayList {
 
-// Fills list for project (empty without one), every entry checked, without
-// the list's signals: filling must not rebuild a drawing once per entry.
+// Fills list for project (empty without one), every entry checked and
+// carrying its whole text as a tooltip, without the list's signals: filling must not rebuild a drawing once per entry.
 void fill(QListWidget *list, const JLJackloomProject *project);
 
 // The index in the project's patchbays that an entry stands for.
