@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+84"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -214,12 +214,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+86"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+273"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -232,12 +232,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+208"/>
         <source>Save to Image...</source>
         <translation>Als Bild speichern …</translation>
     </message>
@@ -412,7 +412,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Neu laden</translation>
     </message>
@@ -467,7 +467,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -550,32 +550,39 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">Ver&amp;größern</translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">Ver&amp;kleinern</translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Originalgröße</translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">&amp;Breite einpassen</translation>
+        <translation>&amp;Breite einpassen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">A&amp;lles einpassen</translation>
+        <translation>A&amp;lles einpassen</translation>
     </message>
 </context>
 <context>
@@ -1394,14 +1401,6 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
     </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
-        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Die Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
-    </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
-        <translation type="vanished">Steckfeld %1 ist länger als die Seitendiagonale: Das rechte Ende seiner Streifen wird nicht gedruckt.</translation>
-    </message>
 </context>
 <context>
     <name>JLPatchbayReader</name>
@@ -1614,6 +1613,10 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">Die Datei existiert nicht.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>
@@ -1768,16 +1771,35 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+        <translation>Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>

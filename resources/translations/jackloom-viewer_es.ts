@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+84"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -214,12 +214,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+86"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+273"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -232,12 +232,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+208"/>
         <source>Save to Image...</source>
         <translation>Guardar como imagen...</translation>
     </message>
@@ -412,7 +412,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Abrir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Recargar</translation>
     </message>
@@ -467,7 +467,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Buscar &amp;anterior</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -550,32 +550,39 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation type="vanished">Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Abrir &amp;reciente</translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ver</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">&amp;Acercar</translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">A&amp;lejar</translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Tamaño real</translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">Ajustar al a&amp;ncho</translation>
+        <translation>Ajustar al a&amp;ncho</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">Ajustar &amp;todo</translation>
+        <translation>Ajustar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -1394,14 +1401,6 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>Could not finish the print job.</source>
         <translation>No se pudo terminar el trabajo de impresión.</translation>
     </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
-        <translation type="vanished">El patchbay %1 es más largo que la diagonal de la página: no se imprimen las columnas %2 a %3 de %3.</translation>
-    </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
-        <translation type="vanished">El patchbay %1 es más largo que la diagonal de la página: no se imprime el extremo derecho de sus tiras.</translation>
-    </message>
 </context>
 <context>
     <name>JLPatchbayReader</name>
@@ -1614,6 +1613,10 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">No se pudo hacer una copia privada del archivo para leerlo.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">El archivo no existe.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>
@@ -1768,16 +1771,35 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 ocupa más de %2 bytes; no se lee.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
+        <translation>No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">No se puede crear la carpeta %1.</translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">No se puede escribir %1.</translation>
+        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 <context>

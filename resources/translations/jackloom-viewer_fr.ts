@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+84"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -214,12 +214,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+67"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+86"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+273"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -232,12 +232,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+66"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+188"/>
+        <location line="+208"/>
         <source>Save to Image...</source>
         <translation>Enregistrer en image…</translation>
     </message>
@@ -412,7 +412,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Recharger</translation>
     </message>
@@ -467,7 +467,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Chercher le &amp;précédent</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -550,32 +550,39 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation type="vanished">Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Ouvrir un fichier &amp;récent</translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">Zoom &amp;avant</translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">Zoom a&amp;rrière</translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Taille réelle</translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">Ajuster la &amp;largeur</translation>
+        <translation>Ajuster la &amp;largeur</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">&amp;Tout ajuster</translation>
+        <translation>&amp;Tout ajuster</translation>
     </message>
 </context>
 <context>
@@ -1394,14 +1401,6 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>Could not finish the print job.</source>
         <translation>Impossible de terminer la tâche d&apos;impression.</translation>
     </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
-        <translation type="vanished">La baie %1 est plus longue que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
-    </message>
-    <message>
-        <source>Patchbay %1 is longer than the page diagonal: the right end of its strips is not printed.</source>
-        <translation type="vanished">La baie %1 est plus longue que la diagonale de la page : l&apos;extrémité droite de ses bandes n&apos;est pas imprimée.</translation>
-    </message>
 </context>
 <context>
     <name>JLPatchbayReader</name>
@@ -1614,6 +1613,10 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No private copy of the file could be made to read it.</source>
         <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
     </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation type="vanished">Le fichier n&apos;existe pas.</translation>
+    </message>
 </context>
 <context>
     <name>JLSceneExporter</name>
@@ -1768,16 +1771,35 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 dépasse %2 octets ; il n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
+        <translation>Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">Impossible de créer le dossier %1.</translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">Impossible d&apos;écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
