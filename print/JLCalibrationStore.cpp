@@ -1,6 +1,8 @@
 #include "JLCalibrationStore.h"
 
 #include "JLOutputFile.h"
+#include "JLOwnFiles.h"
+#include "JLSafeRead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -82,8 +84,7 @@ JLCalibrationStore::JLCalibrationStore(const QString &path)
 
 QString JLCalibrationStore::defaultPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kFileName));
+    return JLOwnFiles::calibrationFile();
 }
 
 std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &printerName) const
@@ -97,50 +98,40 @@ std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &p
 
 QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *problem) const
 {
+    bool whole = true;
+    return read(problem, &whole);
+}
+
+QMap<QString, JLPrintCorrection> JLCalibrationStore::read(QString *problem, bool *whole) const
+{
     QMap<QString, JLPrintCorrection> entries;
-    const QFileInfo info(m_path);
-    if (m_path.isEmpty() || !info.exists())
+    *whole = true;
+    if (m_path.isEmpty())
         return entries;
-    // Only a regular file: a FIFO would block the read, a device would
-    // never end.
-    if (!info.isFile()) {
-        note(problem, tr("%1 is not a regular file.").arg(m_path));
-        return entries;
-    }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        note(problem, tr("%1 cannot be read: %2").arg(m_path, file.errorString()));
-        return entries;
-    }
-    // Read up to one byte past the bound, whatever size the file claims:
-    // it may grow while it is read.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) {
+    // Only a regular file, checked on the open descriptor: a FIFO would
+    // block the read, a device would never end. No more than the bound is
+    // read, whatever size the file claims: it may grow while it is read.
+    const JLSafeRead::IniFile ini(m_path, kMaxFileBytes);
+    *whole = ini.status() == JLSafeRead::Status::Ok || ini.status() == JLSafeRead::Status::Missing;
+    switch (ini.status()) {
+    case JLSafeRead::Status::Ok: break;
+    case JLSafeRead::Status::Missing: return entries;
+    case JLSafeRead::Status::TooLarge:
         note(problem, tr("%1 is larger than %2 bytes; it is not read.").arg(m_path).arg(kMaxFileBytes));
         return entries;
+    case JLSafeRead::Status::NotRegular: note(problem, tr("%1 is not a regular file.").arg(m_path)); return entries;
+    default: note(problem, tr("%1 cannot be read: %2").arg(m_path, ini.problem())); return entries;
     }
-
-    // QSettings reads only files: the bytes read are parsed from a private
-    // copy, so the parser never sees more than the bound.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        note(problem, tr("No temporary folder to read %1 in.").arg(m_path));
-        return entries;
-    }
-    const QString copyPath = folder.filePath(QLatin1String(kFileName));
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        note(problem, tr("No temporary copy of %1 could be made.").arg(m_path));
-        return entries;
-    }
-    copy.close();
-
-    QSettings settings(copyPath, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    QSettings &settings = *ini.settings();
+    if (settings.status() != QSettings::NoError) {
+        *whole = false;
         note(problem, tr("%1 is not entirely an INI file; what could be read is used.").arg(m_path));
+    }
     const int count = settings.beginReadArray(QLatin1String(kArray));
-    if (count > kMaxPrinters)
+    if (count > kMaxPrinters) {
+        *whole = false;
         note(problem, tr("%1 lists more than %2 printers; the rest are ignored.").arg(m_path).arg(kMaxPrinters));
+    }
     for (int i = 0; i < std::min(count, kMaxPrinters); ++i) {
         settings.setArrayIndex(i);
         const std::optional<QString> name = readName(settings);
@@ -171,7 +162,20 @@ QMap<QString, JLPrintCorrection> JLCalibrationStore::corrections(QString *proble
 bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrintCorrection &correction,
                                        QString *error) const
 {
-    QMap<QString, JLPrintCorrection> entries = corrections();
+    // What is saved must be what is read back: a name the reader would
+    // ignore is refused now, not saved and then never applied.
+    const qsizetype encodedSize = printerName.toUtf8().toPercentEncoding().size();
+    if (printerName.isEmpty() || encodedSize > kMaxEncodedNameBytes) {
+        note(error, tr("The printer's name is too long to keep a calibration for it."));
+        return false;
+    }
+    QString problem;
+    bool whole = true;
+    QMap<QString, JLPrintCorrection> entries = read(&problem, &whole);
+    if (!whole) {
+        note(error, tr("The calibration is not saved, so that %1 is not lost: %2").arg(m_path, problem));
+        return false;
+    }
     entries.insert(printerName, correction);
     if (entries.size() > kMaxPrinters) {
         note(error,
@@ -184,9 +188,15 @@ bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrint
 
 bool JLCalibrationStore::reset(const QString &printerName, QString *error) const
 {
-    QMap<QString, JLPrintCorrection> entries = corrections();
+    QString problem;
+    bool whole = true;
+    QMap<QString, JLPrintCorrection> entries = read(&problem, &whole);
     if (!entries.contains(printerName))
         return true;
+    if (!whole) {
+        note(error, tr("The calibration is not changed, so that %1 is not lost: %2").arg(m_path, problem));
+        return false;
+    }
     entries.remove(printerName);
     return write(entries, error);
 }
@@ -235,6 +245,14 @@ bool JLCalibrationStore::write(const QMap<QString, JLPrintCorrection> &entries, 
         bytes = draftFile.readAll();
     }
 
+    // A file the reader would not read is not written.
+    if (bytes.size() > kMaxFileBytes) {
+        note(error,
+             tr("The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer "
+                "use.")
+                 .arg(kMaxFileBytes));
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         note(error, tr("The folder of %1 cannot be made.").arg(m_path));
         return false;

@@ -18,6 +18,7 @@
 #include "JLProjectFollower.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -84,9 +85,11 @@ private:
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
-    std::unique_ptr<DialogProjectPreview> openWindow()
+    std::unique_ptr<DialogProjectPreview> openWindow() { return openWindow(m_file); }
+
+    std::unique_ptr<DialogProjectPreview> openWindow(const QString &path)
     {
-        if (!save(m_file, projectFile(QStringLiteral("OLD"), 3), Save::InPlace))
+        if (!save(path, projectFile(QStringLiteral("OLD"), 3), Save::InPlace))
             qWarning() << "fixture not written";
         auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
         window->setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
@@ -97,7 +100,7 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning() << "window not exposed";
-        window->openProjectFile(m_file);
+        window->openProjectFile(path);
         return window;
     }
 
@@ -166,6 +169,34 @@ private slots:
         // And it goes on following the file.
         QVERIFY(save(m_file, projectFile(QStringLiteral("AGAIN"), 4), how));
         QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+    }
+
+    // The project's folder renamed away and a new one put in its place, as
+    // a restored backup, an unzip or a sync tool does: the watches stayed
+    // with the old folder, yet the file in the new one is drawn, and then
+    // followed as before. A folder renamed away with nothing in its place
+    // is reported in the status line, never left silently stale.
+    void folderRenamedAndReplaced()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/project.jlx");
+        auto window = openWindow(file);
+        QCOMPARE(drawnLabels(*window), oldLabels());
+
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral("-old")));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(save(file, projectFile(QStringLiteral("NEW"), 2), Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window), (QStringList {QStringLiteral("NEW1"), QStringLiteral("NEW2")}),
+                                  10000);
+        QVERIFY(save(file, projectFile(QStringLiteral("AGAIN"), 2), Save::ThenRename));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+        QVERIFY(window->statusText().isEmpty());
+
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral("-gone")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->statusText().isEmpty(), 20000);
+        QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     // A save caught half-way: the first read fails, and the file written

@@ -229,8 +229,10 @@ private slots:
             << QList<QByteArray> {program, QFile::encodeName(m_files.path())} << "Jackloom Viewer";
     }
 
-    // The path is opened while the window is built, before a test could set
-    // its error reporter: a box shown then is caught by the closer.
+    // The path is read on a worker thread from the moment the window is
+    // built, so that the window is shown while a large file is read; a box
+    // shown before a test could set its error reporter is caught by the
+    // closer.
     void commandLine()
     {
         QFETCH(QList<QByteArray>, arguments);
@@ -238,6 +240,7 @@ private slots:
 
         DialogCloser closer;
         auto window = newWindow(arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isOpening(), 10000);
         QCoreApplication::processEvents();
         QVERIFY2(closer.seen.isEmpty(), qPrintable(closer.seen.join(QLatin1Char('\n'))));
         QCOMPARE(window->windowTitle(), title);

@@ -10,9 +10,11 @@
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
+#include "JLOwnFiles.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
 #include "JLProjectFollower.h"
+#include "JLProjectLoader.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 #include "JLViewerMemory.h"
@@ -85,6 +87,12 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         [this](const QString &error) {
             showStatus(tr("The project file could not be read again; the drawing shows it as it was last read. %1")
                            .arg(error));
+        },
+        this);
+    m_loader = new JLProjectLoader(
+        context,
+        [this](JLProjectLoader::Outcome outcome) {
+            showOpened(outcome.path, std::move(outcome.project), outcome.error, outcome.unreadable);
         },
         this);
     m_modalWait.setInterval(kModalPollMs);
@@ -160,8 +168,10 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
     int first = 1;
     if (argc > first && argv && qstrcmp(argv[first], "--") == 0)
         ++first;
+    // Read on a worker thread: the window is drawn and answers meanwhile,
+    // however long a large file takes.
     if (argc > first && argv && QFileInfo(QString::fromLocal8Bit(argv[first])).isFile())
-        openProjectFile(QString::fromLocal8Bit(argv[first]));
+        m_loader->load(QString::fromLocal8Bit(argv[first]));
 }
 
 DialogProjectPreview::~DialogProjectPreview()
@@ -385,14 +395,35 @@ QString DialogProjectPreview::chooseFile(JLFileChoice::Purpose purpose, const QS
         m_memory->setText(key, QFileInfo(path).absolutePath());
         saveMemory();
     }
+    // An export never replaces the project, the editor's settings file or
+    // the viewer's own files, whatever name the user picked them under.
+    const QString refusal =
+        forSaving ? JLOwnFiles::outputRefusal(path, m_follower->path(), m_context->settingsFilePath()) : QString();
+    if (!refusal.isEmpty()) {
+        reportError(refusal);
+        return QString();
+    }
     return path;
 }
 
 void DialogProjectPreview::openProjectFile(const QString &path)
 {
+    // A file still being read from the command line is not wanted any more.
+    m_loader->cancel();
     QString error;
     bool unreadable = false;
     std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    showOpened(path, std::move(project), error, unreadable);
+}
+
+bool DialogProjectPreview::isOpening() const
+{
+    return m_loader->isBusy();
+}
+
+void DialogProjectPreview::showOpened(const QString &path, std::unique_ptr<JLJackloomProject> project,
+                                      const QString &error, bool unreadable)
+{
     if (!project && unreadable) {
         // The file could not be read at all: whatever was open stays open.
         reportError(error);
@@ -683,7 +714,7 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
     const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path);
     // A grid that could not be written is reported and skipped; an export
     // that wrote no file says so.
-    for (const QString &warning : result.warnings)
+    for (const QString &warning : result.warnings + result.notes)
         reportError(warning);
     if (!result.written)
         reportError(result.error);

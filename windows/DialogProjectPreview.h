@@ -20,6 +20,7 @@ class DialogProjectPrint;
 class JLApplicationContext;
 class JLFindController;
 class JLProjectFollower;
+class JLProjectLoader;
 class JLGraphicsItemPatchbay;
 class JLJackloomUpdatesController;
 class JLViewerSettings;
@@ -58,6 +59,9 @@ public:
 
     // Reads, decrypts and opens a project file, reporting failures.
     void openProjectFile(const QString &path);
+    // Whether the project named on the command line is still being read,
+    // on a worker thread, while the window is shown.
+    bool isOpening() const;
     void rebuildScene();
 
     JLJackloomProject *project() const { return m_project; }
@@ -154,6 +158,9 @@ private:
     void receiveReloadedProject(std::unique_ptr<JLJackloomProject> project);
     void applyReloadedProject();
     void showStatus(const QString &text);
+    // Shows a project read from path, or reports why it could not be.
+    void showOpened(const QString &path, std::unique_ptr<JLJackloomProject> project, const QString &error,
+                    bool unreadable);
 
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
@@ -178,6 +185,7 @@ private:
     JLUpdateReaction m_updateReaction;
     JLFindController *m_find = nullptr;
     JLProjectFollower *m_follower = nullptr;
+    JLProjectLoader *m_loader = nullptr;
     // A project read again while a modal dialog was open, and the timer
     // that looks for the dialog to close.
     std::unique_ptr<JLJackloomProject> m_reloaded;
