@@ -1,5 +1,7 @@
 #include "JLConfiguration.h"
 
+#include "JLSafeRead.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -14,6 +16,9 @@ namespace {
 
 const char kConfigFileName[] = "jackloom-viewer.conf";
 const char kKeyVariable[] = "JACKLOOM_PROJECT_KEY";
+// The file holds a key, three addresses and a path; one far larger is not
+// ours and is not read.
+constexpr qint64 kMaxConfigurationFileBytes = 256 * 1024;
 
 QUrl urlSetting(const QSettings *file, const char *fileKey, const QProcessEnvironment &environment,
                 const char *variable)
@@ -71,13 +76,16 @@ JLConfiguration JLConfiguration::withKeyText(const QString &keyText)
 JLConfiguration JLConfiguration::fromFile(const QString &path, const QProcessEnvironment &environment)
 {
     JLConfiguration config;
-    std::unique_ptr<QSettings> file;
-    if (!path.isEmpty() && QFileInfo(path).isFile()) {
-        file = std::make_unique<QSettings>(path, QSettings::IniFormat);
-        if (file->status() == QSettings::NoError)
+    // Read without blocking and from a regular file only, like every file
+    // another program can put in place.
+    std::unique_ptr<JLSafeRead::IniFile> ini;
+    const QSettings *file = nullptr;
+    if (!path.isEmpty()) {
+        ini = std::make_unique<JLSafeRead::IniFile>(path, kMaxConfigurationFileBytes);
+        if (ini->settings() && ini->settings()->status() == QSettings::NoError) {
+            file = ini->settings();
             config.m_sourceFile = path;
-        else
-            file.reset();
+        }
     }
 
     QString keyText;
@@ -93,9 +101,9 @@ JLConfiguration JLConfiguration::fromFile(const QString &path, const QProcessEnv
     }
     config.setKeyText(keyText, origin);
 
-    config.m_websiteUrl = urlSetting(file.get(), "Endpoints/WebsiteUrl", environment, "JACKLOOM_WEBSITE_URL");
-    config.m_versionDocumentUrl = urlSetting(file.get(), "Endpoints/VersionUrl", environment, "JACKLOOM_VERSION_URL");
-    config.m_probeUrl = urlSetting(file.get(), "Endpoints/ProbeUrl", environment, "JACKLOOM_PROBE_URL");
+    config.m_websiteUrl = urlSetting(file, "Endpoints/WebsiteUrl", environment, "JACKLOOM_WEBSITE_URL");
+    config.m_versionDocumentUrl = urlSetting(file, "Endpoints/VersionUrl", environment, "JACKLOOM_VERSION_URL");
+    config.m_probeUrl = urlSetting(file, "Endpoints/ProbeUrl", environment, "JACKLOOM_PROBE_URL");
 
     // A relative key path in the file counts from the file's own folder, so
     // the key can be installed beside it.

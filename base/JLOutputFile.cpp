@@ -101,6 +101,14 @@ bool JLOutputFile::open(QString *error)
     // points to is replaced, the link stays.
     const QString target = info.isSymLink() && info.exists() ? info.canonicalFilePath() : info.absoluteFilePath();
     const QFileInfo targetInfo(target);
+    // A file whose mode grants no one writing was made read-only on purpose:
+    // it is not replaced, even by a user (such as root) whom the system would
+    // let write anyway. Decided from the mode bits, not from what this user
+    // may do.
+    constexpr QFileDevice::Permissions kAnyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    if (targetInfo.exists() && targetInfo.isFile() && !(targetInfo.permissions() & kAnyWrite))
+        return failWith(tr("it is read-only"), error);
     auto temporary = std::make_unique<QTemporaryFile>(targetInfo.absolutePath() + QStringLiteral("/.")
                                                       + targetInfo.fileName() + QStringLiteral(".XXXXXX"));
     if (!temporary->open())

@@ -17,7 +17,8 @@ class QFile;
 // after cancel() or a failure, the old file is untouched. A device such as
 // /dev/null is written into directly, never renamed over; a FIFO is opened
 // without blocking, so that one nothing reads from is an error rather than a
-// hang. "-" is standard output where the caller allows it.
+// hang. "-" is standard output where the caller allows it. A file whose
+// mode has no write bit is read-only and refused.
 //
 // Producers that write through QIODevice (image writers, the PDF engine)
 // ignore many write errors; this device remembers the first one, takes and

@@ -2,10 +2,10 @@
 
 #include "JLColors.h"
 #include "JLPreferences.h"
+#include "JLSafeRead.h"
+#include "JLXmlDocument.h"
 #include "JLXmlParser.h"
 
-#include "JLXmlDocument.h"
-#include <QFile>
 #include <QFileInfo>
 
 #include <cmath>
@@ -133,15 +133,15 @@ bool JLSettingsFile::load(const QString &path, const QLocale &locale, const QHas
 {
     if (path.isEmpty())
         return false;
-    QFile file(path);
     // Read as bytes: the text mode's line-ending translation would break
     // UTF-16, and the encoding is the document's own to declare.
-    // Only a regular file: opening a FIFO would wait for a writer for ever,
-    // and a device may never end. Anything else counts as no settings file.
-    if (!QFileInfo(path).isFile() || file.size() > kMaxSettingsFileBytes || !file.open(QIODevice::ReadOnly))
+    // Only a regular file, checked on the descriptor that is read: a FIFO
+    // would wait for a writer for ever, and a device may never end. Anything
+    // else, or a file past the bound, counts as no settings file.
+    const JLSafeRead::Result read = JLSafeRead::readFile(path, kMaxSettingsFileBytes);
+    if (!read.ok())
         return false;
-    const QString text = JLXmlParser::decode(file.read(kMaxSettingsFileBytes));
-    file.close();
+    const QString text = JLXmlParser::decode(read.bytes);
 
     JLXmlDocument document;
     JLXmlParser::parse(text, document); // a malformed file leaves an empty document

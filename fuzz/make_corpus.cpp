@@ -243,6 +243,16 @@ QList<Seed> hostileDocuments()
                          cdata(grid(QStringLiteral("<cells><cell row=\"0\" col=\"0\" body-type=\"ImageCell\">"
                                                    "data:image/png;base64,%1</cell></cells>")
                                         .arg(claiming))))));
+    // A JPEG whose markers hide its many scans from a walk that stops at
+    // the first byte it does not expect: the fuzzer explores the planner's
+    // walk of the markers from here.
+    const QString hiding = QString::fromLatin1(JLFixtures::jpegHidingItsScans(32, 32, 150).toBase64());
+    add("hostile-jpeg-hidden-scans.xml",
+        project(QStringLiteral("3.0"),
+                patchbay(1, 2, 0, QString(),
+                         cdata(grid(QStringLiteral("<cells><cell row=\"0\" col=\"0\" body-type=\"ImageCell\">"
+                                                   "data:image/jpeg;base64,%1</cell></cells>")
+                                        .arg(hiding))))));
     const QString blank = QString::fromLatin1(JLFixtures::blankPng(4000, 3000).toBase64());
     add("hostile-picture-large.xml",
         project(QStringLiteral("3.0"),
@@ -317,6 +327,18 @@ int main(int argc, char **argv)
     ok = writeFile(containerDir + QStringLiteral("/not-utf8.jlx"),
                    JLProjectFile::encryptProjectData(QByteArray("<System>\xff\xfe\xc3</System>"), key, key))
         && ok;
+    // The first block decides before the rest is read: one that starts a
+    // document after a byte-order mark and white space, one of white space
+    // alone (read on), and one that starts with something else.
+    const QByteArray start[] = {"\xef\xbb\xbf \r\n<System Version=\"3.0\"><Patchbays/></System>",
+                                "                    <System Version=\"3.0\"><Patchbays/></System>",
+                                "x<System Version=\"3.0\"><Patchbays/></System>"};
+    const char *startNames[] = {"first-block-bom.jlx", "first-block-white-space.jlx", "first-block-not-markup.jlx"};
+    for (int i = 0; i < 3; ++i) {
+        ok = writeFile(containerDir + QLatin1Char('/') + QLatin1String(startNames[i]),
+                       JLProjectFile::encryptProjectData(start[i], key, key))
+            && ok;
+    }
     std::printf("fuzz_make_corpus: %lld documents into %s and %s\n", qlonglong(seeds.size()), qPrintable(readerDir),
                 qPrintable(containerDir));
     return ok ? 0 : 1;

@@ -1,6 +1,8 @@
 #include "JLCalibrationStore.h"
 
 #include "JLOutputFile.h"
+#include "JLOwnFiles.h"
+#include "JLSafeRead.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,8 +89,7 @@ JLCalibrationStore::JLCalibrationStore(const QString &path)
 
 QString JLCalibrationStore::defaultPath()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QLatin1String(kFileName));
+    return JLOwnFiles::calibrationFile();
 }
 
 std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &printerName,
@@ -103,50 +104,40 @@ std::optional<JLPrintCorrection> JLCalibrationStore::correction(const QString &p
 
 QMap<JLCalibrationStore::Key, JLPrintCorrection> JLCalibrationStore::corrections(QString *problem) const
 {
+    bool whole = true;
+    return read(problem, &whole);
+}
+
+QMap<JLCalibrationStore::Key, JLPrintCorrection> JLCalibrationStore::read(QString *problem, bool *whole) const
+{
     QMap<Key, JLPrintCorrection> entries;
-    const QFileInfo info(m_path);
-    if (m_path.isEmpty() || !info.exists())
+    *whole = true;
+    if (m_path.isEmpty())
         return entries;
-    // Only a regular file: a FIFO would block the read, a device would
-    // never end.
-    if (!info.isFile()) {
-        note(problem, tr("%1 is not a regular file.").arg(m_path));
-        return entries;
-    }
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        note(problem, tr("%1 cannot be read: %2").arg(m_path, file.errorString()));
-        return entries;
-    }
-    // Read up to one byte past the bound, whatever size the file claims:
-    // it may grow while it is read.
-    const QByteArray bytes = file.read(kMaxFileBytes + 1);
-    if (bytes.size() > kMaxFileBytes) {
+    // Only a regular file, checked on the open descriptor: a FIFO would
+    // block the read, a device would never end. No more than the bound is
+    // read, whatever size the file claims: it may grow while it is read.
+    const JLSafeRead::IniFile ini(m_path, kMaxFileBytes);
+    *whole = ini.status() == JLSafeRead::Status::Ok || ini.status() == JLSafeRead::Status::Missing;
+    switch (ini.status()) {
+    case JLSafeRead::Status::Ok: break;
+    case JLSafeRead::Status::Missing: return entries;
+    case JLSafeRead::Status::TooLarge:
         note(problem, tr("%1 is larger than %2 bytes; it is not read.").arg(m_path).arg(kMaxFileBytes));
         return entries;
+    case JLSafeRead::Status::NotRegular: note(problem, tr("%1 is not a regular file.").arg(m_path)); return entries;
+    default: note(problem, tr("%1 cannot be read: %2").arg(m_path, ini.problem())); return entries;
     }
-
-    // QSettings reads only files: the bytes read are parsed from a private
-    // copy, so the parser never sees more than the bound.
-    QTemporaryDir folder;
-    if (!folder.isValid()) {
-        note(problem, tr("No temporary folder to read %1 in.").arg(m_path));
-        return entries;
-    }
-    const QString copyPath = folder.filePath(QLatin1String(kFileName));
-    QFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.flush()) {
-        note(problem, tr("No temporary copy of %1 could be made.").arg(m_path));
-        return entries;
-    }
-    copy.close();
-
-    QSettings settings(copyPath, QSettings::IniFormat);
-    if (settings.status() != QSettings::NoError)
+    QSettings &settings = *ini.settings();
+    if (settings.status() != QSettings::NoError) {
+        *whole = false;
         note(problem, tr("%1 is not entirely an INI file; what could be read is used.").arg(m_path));
+    }
     const int count = settings.beginReadArray(QLatin1String(kArray));
-    if (count > kMaxEntries)
+    if (count > kMaxEntries) {
+        *whole = false;
         note(problem, tr("%1 lists more than %2 calibrations; the rest are ignored.").arg(m_path).arg(kMaxEntries));
+    }
     for (int i = 0; i < std::min(count, kMaxEntries); ++i) {
         settings.setArrayIndex(i);
         const std::optional<QString> name = readName(settings);
@@ -187,7 +178,20 @@ QMap<JLCalibrationStore::Key, JLPrintCorrection> JLCalibrationStore::corrections
 bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error,
                                        QPageLayout::Orientation orientation) const
 {
-    QMap<Key, JLPrintCorrection> entries = corrections();
+    // What is saved must be what is read back: a name the reader would
+    // ignore is refused now, not saved and then never applied.
+    const qsizetype encodedSize = printerName.toUtf8().toPercentEncoding().size();
+    if (printerName.isEmpty() || encodedSize > kMaxEncodedNameBytes) {
+        note(error, tr("The printer's name is too long to keep a calibration for it."));
+        return false;
+    }
+    QString problem;
+    bool whole = true;
+    QMap<Key, JLPrintCorrection> entries = read(&problem, &whole);
+    if (!whole) {
+        note(error, tr("The calibration is not saved, so that %1 is not lost: %2").arg(m_path, problem));
+        return false;
+    }
     entries.insert(Key {printerName, orientation}, correction);
     if (entries.size() > kMaxEntries) {
         note(error,
@@ -201,11 +205,19 @@ bool JLCalibrationStore::setCorrection(const QString &printerName, const JLPrint
 
 bool JLCalibrationStore::reset(const QString &printerName, QString *error) const
 {
-    QMap<Key, JLPrintCorrection> entries = corrections();
-    const qsizetype removed = entries.remove(Key {printerName, QPageLayout::Portrait})
-        + entries.remove(Key {printerName, QPageLayout::Landscape});
-    if (removed == 0)
+    QString problem;
+    bool whole = true;
+    QMap<Key, JLPrintCorrection> entries = read(&problem, &whole);
+    const Key portrait {printerName, QPageLayout::Portrait};
+    const Key landscape {printerName, QPageLayout::Landscape};
+    if (!entries.contains(portrait) && !entries.contains(landscape))
         return true;
+    if (!whole) {
+        note(error, tr("The calibration is not changed, so that %1 is not lost: %2").arg(m_path, problem));
+        return false;
+    }
+    entries.remove(portrait);
+    entries.remove(landscape);
     return write(entries, error);
 }
 
@@ -256,6 +268,14 @@ bool JLCalibrationStore::write(const QMap<Key, JLPrintCorrection> &entries, QStr
         bytes = draftFile.readAll();
     }
 
+    // A file the reader would not read is not written.
+    if (bytes.size() > kMaxFileBytes) {
+        note(error,
+             tr("The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer "
+                "use.")
+                 .arg(kMaxFileBytes));
+        return false;
+    }
     if (!QDir().mkpath(QFileInfo(m_path).absolutePath())) {
         note(error, tr("The folder of %1 cannot be made.").arg(m_path));
         return false;

@@ -78,16 +78,22 @@ public:
     QMap<Key, JLPrintCorrection> corrections(QString *problem = nullptr) const;
 
     // Stores a printer's correction for paper fed in that orientation,
-    // replacing the one it had. The file is written anew from the entries
-    // that could be read, so entries that were ignored are dropped. False
-    // with the reason when the file cannot be written; it is then
-    // unchanged.
+    // replacing the one it had. The file is written anew from its entries,
+    // so single entries that were ignored are dropped; a file that could
+    // not be read whole is never rewritten. What would not be read back (a
+    // name past kMaxEncodedNameBytes, a file past kMaxFileBytes or
+    // kMaxEntries) is refused. False with the reason when the correction is
+    // not stored; the file is then unchanged.
     bool setCorrection(const QString &printerName, const JLPrintCorrection &correction, QString *error,
                        QPageLayout::Orientation orientation = QPageLayout::Portrait) const;
     // Forgets a printer's corrections, in both orientations.
     bool reset(const QString &printerName, QString *error) const;
 
 private:
+    // The entries read; whole is false when the file exists but was not
+    // read entirely (too large, not a regular file, unreadable, not an INI
+    // file, or more than kMaxEntries entries).
+    QMap<Key, JLPrintCorrection> read(QString *problem, bool *whole) const;
     bool write(const QMap<Key, JLPrintCorrection> &entries, QString *error) const;
 
     QString m_path;

@@ -492,6 +492,13 @@ void JLCommandLine::parse(const QStringList &arguments)
         return;
     if (!parser.parse(ours))
         return usageError(parser.errorText());
+    // Every option with a value takes one: a second would silently win
+    // over the first (a second --find, a second output), so it is a
+    // mistake in the command.
+    for (const OptionRow &row : kOptions) {
+        if (row.valueName && parser.values(QLatin1String(row.name)).size() > 1)
+            return usageError(tr("--%1 is given more than once.").arg(QLatin1String(row.name)));
+    }
     auto isSet = [&parser](const OptionRow &row) { return parser.isSet(QLatin1String(row.name)); };
     for (const OptionRow &row : kOptions) {
         if (row.kind == OptionKind::Information && isSet(row)) {

@@ -8,6 +8,7 @@
 #include "JLJackloomProject.h"
 #include "JLJsonWriter.h"
 #include "JLOutputFile.h"
+#include "JLOwnFiles.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPrintJob.h"
@@ -26,10 +27,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
-#ifdef Q_OS_UNIX
-#include <sys/stat.h>
-#endif
 
 namespace {
 
@@ -64,23 +61,11 @@ QString JLCommandLineJobs::outputRefusal(const QString &output, const QString &p
         return tr("The output name %1 cannot be represented in this system's file names.").arg(output);
     if (output == QLatin1String("-"))
         return QString();
-#ifdef Q_OS_UNIX
-    // The same file under any name, through hard or symbolic links.
-    auto sameFile = [&output](const QString &other) {
-        struct stat a, b;
-        return !other.isEmpty() && ::stat(QFile::encodeName(output).constData(), &a) == 0
-            && ::stat(QFile::encodeName(other).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-    };
-#else
-    auto sameFile = [&output](const QString &other) {
-        return !other.isEmpty() && QFileInfo::exists(output)
-            && QFileInfo(output).canonicalFilePath() == QFileInfo(other).canonicalFilePath();
-    };
-#endif
-    if (sameFile(project))
-        return tr("The output %1 is the project itself; it would be overwritten.").arg(output);
-    if (sameFile(settingsFile))
-        return tr("The output %1 is the settings file; it would be overwritten.").arg(output);
+    // The project under any name, the editor's settings file and the
+    // viewer's own files.
+    const QString own = JLOwnFiles::outputRefusal(output, project, settingsFile);
+    if (!own.isEmpty())
+        return own;
     // The viewer never writes project files, whatever their name.
     const QFileInfo info(output);
     if (info.exists() && info.suffix().compare(QLatin1String("jlx"), Qt::CaseInsensitive) == 0)
@@ -179,7 +164,7 @@ int JLCommandLineJobs::exportWorkbook() const
     // not written either: a failed run leaves an older file whole.
     const JLExcelExportResult result =
         JLExcelExporter::exportPatchbays(patchbays, m_request.drawOptions.showNotes, m_request.outputPath, true);
-    for (const QString &warning : result.warnings)
+    for (const QString &warning : result.warnings + result.notes)
         printError(warning);
     if (!result.written) {
         printError(result.error);

@@ -29,7 +29,8 @@ public:
     int run();
 
     // Why output may not be written, or an empty text: it is the project
-    // (under any name), the settings file, an existing project file, or a
+    // (under any name), the settings file, one of the viewer's own
+    // files, an existing project file, or a
     // name the system cannot hold.
     static QString outputRefusal(const QString &output, const QString &project, const QString &settingsFile);
 

@@ -79,16 +79,18 @@ int runWindow(int originalArgc, char **originalArgv, JLApplicationContext *conte
 #endif
     Application application(argc, argv, context);
     JLLanguage::install(&application, language);
+    // The window remembers the user's choices in the viewer's own file.
+    context->setViewerSettingsPath(JLViewerSettings::defaultPath());
+    // The window comes first: a start-up message sits on top of it, never
+    // alone on an empty desktop.
+    DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
+    window.show();
     if (!Application::supportsTls()) {
         JLMessageBox::critical(
-            nullptr, QCoreApplication::translate("Application", "Error"),
+            &window, QCoreApplication::translate("Application", "Error"),
             QCoreApplication::translate("Application", "No SSL support detected.\nPlease contact Jackloom support."));
         return 1;
     }
-    // The window remembers the user's choices in the viewer's own file.
-    context->setViewerSettingsPath(JLViewerSettings::defaultPath());
-    DialogProjectPreview window(context, nullptr, argc, argv, nullptr);
-    window.show();
     application.setMainWindow(&window);
     return application.exec();
 }

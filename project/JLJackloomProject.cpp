@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 
+#include <new>
+
 JLJackloomProject::JLJackloomProject(const JLApplicationContext *context, QByteArray documentUtf8,
                                      QString *errorMessage, int *errorLine, int *errorColumn, QObject *parent)
     : QObject(parent)
@@ -53,28 +55,45 @@ JLJackloomProject::~JLJackloomProject()
 }
 
 std::unique_ptr<JLJackloomProject> JLJackloomProject::load(const JLApplicationContext *context, const QString &path,
-                                                           QString *errorText, bool *fileUnreadable)
+                                                           QString *errorText, bool *fileUnreadable,
+                                                           const std::atomic_bool *cancelled)
 {
     const QString headline = QCoreApplication::translate("JLJackloomProject", "Could not open Jackloom file.");
-    QString problem;
-    QByteArray document = JLProjectFile::readProjectData(path, context, &problem);
-    if (fileUnreadable)
-        *fileUnreadable = document.isNull();
-    if (document.isNull()) {
+    auto unreadable = [&](const QString &problem) {
+        if (fileUnreadable)
+            *fileUnreadable = true;
         if (errorText)
             *errorText = problem.isEmpty() ? headline : headline + QLatin1Char('\n') + problem;
         return nullptr;
+    };
+    // Every allocation on the way is in proportion to the file and bounded,
+    // but a file near the size bound can still need more than the system
+    // gives: that is a file that cannot be opened, in the window, in the
+    // follower's worker and on the command line alike, never an abort. What
+    // was allocated is released as the stack unwinds.
+    try {
+        QString problem;
+        QByteArray document = JLProjectFile::readProjectData(path, context, &problem, cancelled);
+        if (fileUnreadable)
+            *fileUnreadable = document.isNull();
+        if (document.isNull())
+            return unreadable(problem);
+        QString message;
+        int line = 0;
+        int column = 0;
+        auto project = std::make_unique<JLJackloomProject>(context, std::move(document), &message, &line, &column);
+        if (cancelled && cancelled->load())
+            return unreadable(QCoreApplication::translate("JLJackloomProject", "The reading was cancelled."));
+        if (message.isNull())
+            return project;
+        if (errorText)
+            *errorText = headline + QLatin1Char('\n') + QString::number(line) + QLatin1Char(',')
+                + QString::number(column) + QStringLiteral(": ") + message;
+        return nullptr;
+    } catch (const std::bad_alloc &) {
+        return unreadable(
+            QCoreApplication::translate("JLJackloomProject", "There is not enough memory to read this file."));
     }
-    QString message;
-    int line = 0;
-    int column = 0;
-    auto project = std::make_unique<JLJackloomProject>(context, std::move(document), &message, &line, &column);
-    if (message.isNull())
-        return project;
-    if (errorText)
-        *errorText = headline + QLatin1Char('\n') + QString::number(line) + QLatin1Char(',') + QString::number(column)
-            + QStringLiteral(": ") + message;
-    return nullptr;
 }
 
 QVersionNumber JLJackloomProject::versionFromText(const QString &text)

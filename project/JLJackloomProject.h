@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class JLApplicationContext;
@@ -35,9 +36,12 @@ public:
     // Reads, decrypts and builds the project at path. On failure returns null
     // and sets errorText to the sentence the user is shown, and fileUnreadable
     // to whether the file itself could not be read (as opposed to read but
-    // not understood).
+    // not understood). Memory running out anywhere on the way is such a
+    // failure too, never an abort. When cancelled is given and becomes
+    // true, the read stops soon and fails.
     static std::unique_ptr<JLJackloomProject> load(const JLApplicationContext *context, const QString &path,
-                                                   QString *errorText, bool *fileUnreadable = nullptr);
+                                                   QString *errorText, bool *fileUnreadable = nullptr,
+                                                   const std::atomic_bool *cancelled = nullptr);
 
     const JLProjectMetadata &metadata() const { return m_metadata; }
     QList<JLPatchbay *> patchbays() const { return m_patchbays; }

@@ -48,9 +48,16 @@ QSize declaredSize(QImageReader &reader)
 }
 
 // How a JPEG is stored, from its markers: whether it is progressive and how
-// many scans its image has. Segments are skipped by their lengths, so the
-// thumbnail a camera puts in its metadata does not count, and the walk stops
-// at the image's end, as the decoder does.
+// many scans its image has. The markers are found the way the decoder
+// (libjpeg) finds them, so that no file can place them where the walk stops
+// and the decoder reads on: segments are skipped by their lengths (the
+// thumbnail a camera puts in its metadata does not count), and between
+// segments, in coded data and in bytes that belong nowhere alike, every
+// byte is passed over up to the next 0xFF that is followed, after any
+// further 0xFF fill bytes, by something other than a stuffed zero. Restart
+// markers carry nothing. The walk ends at the end of the image or of the
+// data, where the decoder ends too; a file the decoder would give up on
+// half-way costs less than counted, never more.
 struct JpegLayout
 {
     bool progressive = false;
@@ -65,42 +72,33 @@ JpegLayout jpegLayout(const QByteArray &data)
     if (n < 4 || byte(0) != 0xFF || byte(1) != 0xD8)
         return layout;
     qsizetype i = 2;
-    while (i + 1 < n && byte(i) == 0xFF) {
-        const quint8 marker = byte(i + 1);
-        if (marker == 0xFF) { // fill byte before a marker
-            ++i;
-            continue;
+    for (;;) {
+        // The next marker: skip to a 0xFF, past its fill bytes; a zero
+        // after them is coded data, and the search goes on.
+        quint8 marker = 0;
+        while (marker == 0) {
+            while (i < n && byte(i) != 0xFF)
+                ++i;
+            while (i < n && byte(i) == 0xFF)
+                ++i;
+            if (i >= n)
+                return layout;
+            marker = byte(i++);
         }
-        i += 2;
         if (marker == 0xD9) // end of image
-            break;
+            return layout;
         if ((marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) // markers without a segment
             continue;
         if (i + 1 >= n)
-            break;
+            return layout;
         const qsizetype length = (qsizetype(byte(i)) << 8) | byte(i + 1);
-        if (length < 2)
-            break;
         if (marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE)
             layout.progressive = true;
-        i += length;
-        if (marker != 0xDA)
-            continue;
-        ++layout.scans;
-        // The coded data runs to the next marker; inside it a 0xFF is
-        // followed by a stuffed zero or a restart marker.
-        while (i + 1 < n) {
-            if (byte(i) != 0xFF) {
-                ++i;
-                continue;
-            }
-            const quint8 next = byte(i + 1);
-            if (next != 0x00 && !(next >= 0xD0 && next <= 0xD7))
-                break;
-            i += 2;
-        }
+        if (marker == 0xDA)
+            ++layout.scans;
+        // A length below two skips nothing past itself, as in the decoder.
+        i += qMax<qsizetype>(length, 2);
     }
-    return layout;
 }
 
 // The size a picture is read at and what reading it costs; a negative cost

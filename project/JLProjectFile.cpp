@@ -2,16 +2,17 @@
 
 #include "JLApplicationContext.h"
 #include "JLReaderLimits.h"
+#include "JLSafeRead.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 #include <QVarLengthArray>
 
 #include <openssl/evp.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 
 #ifdef Q_OS_LINUX
@@ -137,6 +138,51 @@ bool endsInValidPadding(QFile &file, const QByteArray &key, const QByteArray &iv
     return std::all_of(plain + kBlock - padding, plain + kBlock, [padding](unsigned char c) { return c == padding; });
 }
 
+// Whether the file's first block decrypts to the start of an XML document:
+// an optional byte-order mark and white space, then "<" and what may follow
+// it ("?", "!" or the first letter of a name). A file that does not is no
+// project under this key, and is told before the rest is read: the padding
+// of the last block alone can be made valid by anyone with the key, which
+// ships with every installation. A block of white space alone cannot be
+// told and is read on.
+bool startsLikeADocument(QFile &file, const QByteArray &key, const QByteArray &iv)
+{
+    constexpr int kBlock = 16;
+    if (!file.seek(0))
+        return false;
+    const QByteArray first = file.read(kBlock);
+    if (first.size() != kBlock || !file.seek(0))
+        return false;
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    unsigned char plain[2 * kBlock];
+    int produced = 0;
+    if (!context
+        || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(iv.constData()))
+            != 1
+        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1
+        || EVP_DecryptUpdate(context.get(), plain, &produced,
+                             reinterpret_cast<const unsigned char *>(first.constData()), kBlock)
+            != 1
+        || produced != kBlock)
+        return false;
+    int at = 0;
+    if (plain[0] == 0xEF && plain[1] == 0xBB && plain[2] == 0xBF)
+        at = 3;
+    while (at < kBlock && (plain[at] == ' ' || plain[at] == '\t' || plain[at] == '\r' || plain[at] == '\n'))
+        ++at;
+    if (at == kBlock)
+        return true;
+    if (plain[at] != '<')
+        return false;
+    if (++at == kBlock)
+        return true;
+    const unsigned char next = plain[at];
+    return next == '?' || next == '!' || next == '_' || next == ':' || (next >= 'A' && next <= 'Z')
+        || (next >= 'a' && next <= 'z') || next >= 0x80;
+}
+
 // Calls visit with consecutive pieces of about a megabyte that end between
 // characters, so that a text is checked or converted without a second copy
 // of it whole.
@@ -166,9 +212,16 @@ bool isValidUtf8(const QByteArray &bytes)
 }
 
 // Text that is not valid UTF-8 is read the way QString reads it, with each
-// bad sequence replaced by U+FFFD, which takes three bytes: the result may
-// be up to three times the size of the input.
-QByteArray repairedUtf8(const QByteArray &bytes)
+// bad sequence replaced by U+FFFD, which takes three bytes: the result could
+// be up to three times the size of the input. A damaged document has a few
+// bad bytes; one that would grow by more than kMaxRepairGrowth of its size
+// (a quarter of its bytes bad, at two more bytes each) is not text at all,
+// and is refused as soon as that is clear, with null bytes, before the
+// repaired copy is made: the memory a file costs stays in proportion to it.
+constexpr qint64 kMaxRepairGrowthDivisor = 2;
+constexpr qint64 kRepairGrowthAllowance = 64 * 1024;
+
+QByteArray repairedUtf8(const QByteArray &bytes, const std::atomic_bool *cancelled)
 {
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
@@ -181,14 +234,20 @@ QByteArray repairedUtf8(const QByteArray &bytes)
     QVarLengthArray<QChar, 1> units(decoder.requiredSpace(kChunkBytes + 4));
     QVarLengthArray<char, 1> encoded(encoder.requiredSpace(units.size()));
     qsizetype size = 0;
+    qsizetype passed = 0;
+    bool text = true;
     forEachPiece(bytes, [&](QByteArrayView piece) {
         const QChar *end = decoder.appendToBuffer(units.data(), piece);
         // What QString makes of UTF-8 holds no lone surrogate: a pair is
         // four bytes, two for each half.
         for (const QChar *c = units.constData(); c != end; ++c)
             size += c->unicode() < 0x80 ? 1 : (c->unicode() < 0x800 || c->isSurrogate() ? 2 : 3);
-        return true;
+        passed += piece.size();
+        text = size - passed <= passed / kMaxRepairGrowthDivisor + kRepairGrowthAllowance;
+        return text && !(cancelled && cancelled->load());
     });
+    if (!text || (cancelled && cancelled->load()))
+        return QByteArray();
     QByteArray repaired;
     repaired.reserve(size);
     preferHugePages(repaired);
@@ -207,6 +266,11 @@ struct ProjectFileTexts
 {
     Q_DECLARE_TR_FUNCTIONS(JLProjectFile)
 };
+
+QString cancelledText()
+{
+    return ProjectFileTexts::tr("The reading was cancelled.");
+}
 
 } // namespace
 
@@ -246,7 +310,8 @@ QByteArray JLProjectFile::encryptProjectData(const QByteArray &plain, const QByt
     return cipher;
 }
 
-QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicationContext *context, QString *problem)
+QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicationContext *context, QString *problem,
+                                          const std::atomic_bool *cancelled)
 {
     auto refuse = [problem](const QString &why) {
         if (problem)
@@ -255,28 +320,28 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
     };
     const QString tooLarge = ProjectFileTexts::tr("The file is larger than %1 MB; no project is that large.")
                                  .arg(JLReaderLimits::kMaxProjectFileBytes / (1024 * 1024));
-    const QFileInfo info(path);
-    if (!info.exists())
-        return refuse(ProjectFileTexts::tr("The file does not exist."));
-    if (info.isDir())
-        return refuse(ProjectFileTexts::tr("This is a folder, not a project file."));
-    // A FIFO or a device would block the open or never end; no project is
-    // stored in one.
-    if (!info.isFile())
+    // Opened without blocking and checked on the open descriptor: a FIFO or
+    // a device put in place of the file would block the read or never end,
+    // and no project is stored in one.
+    QFile file;
+    QString why;
+    switch (JLSafeRead::openRegular(path, file, &why)) {
+    case JLSafeRead::Status::Ok: break;
+    case JLSafeRead::Status::Missing: return refuse(ProjectFileTexts::tr("The file does not exist."));
+    case JLSafeRead::Status::Folder: return refuse(ProjectFileTexts::tr("This is a folder, not a project file."));
+    case JLSafeRead::Status::NotRegular:
         return refuse(ProjectFileTexts::tr("This is not a regular file, so it is no project file."));
-    if (info.size() > JLReaderLimits::kMaxProjectFileBytes)
+    default: return refuse(why);
+    }
+    if (file.size() > JLReaderLimits::kMaxProjectFileBytes)
         return refuse(tooLarge);
     if (!context->hasProjectKey())
         return refuse(
             ProjectFileTexts::tr("No valid project key is configured: %1.").arg(context->projectKeyProblem()));
-
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
-        return refuse(file.errorString());
     const QByteArray key = context->projectKey();
-    if (!endsInValidPadding(file, key, key))
+    if (!endsInValidPadding(file, key, key) || !startsLikeADocument(file, key, key))
         return QByteArray("");
-    Decryption decryption(key, key, info.size());
+    Decryption decryption(key, key, file.size());
     QByteArray chunk(kChunkBytes, Qt::Uninitialized);
     qint64 total = 0;
     for (;;) {
@@ -292,7 +357,15 @@ QByteArray JLProjectFile::readProjectData(const QString &path, const JLApplicati
             return refuse(tooLarge);
         if (!decryption.add(chunk.constData(), got))
             return QByteArray("");
+        if (cancelled && cancelled->load())
+            return refuse(cancelledText());
     }
     QByteArray plain = decryption.finish();
-    return isValidUtf8(plain) ? plain : repairedUtf8(plain);
+    if (isValidUtf8(plain))
+        return plain;
+    QByteArray repaired = repairedUtf8(plain, cancelled);
+    if (cancelled && cancelled->load())
+        return refuse(cancelledText());
+    // Far more bytes that are not UTF-8 than any damage makes: no text.
+    return repaired.isNull() ? QByteArray("") : repaired;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <atomic>
+
 class JLApplicationContext;
 
 // The project file container: the whole file is one AES-128-CBC ciphertext
@@ -14,8 +16,12 @@ namespace JLProjectFile {
 // be read (problem then says why), empty bytes when decryption fails, and
 // the document otherwise, as valid UTF-8: a byte sequence that is not UTF-8
 // reads as U+FFFD, the replacement character. The file is decrypted as it
-// is read, so that it is never held twice.
-QByteArray readProjectData(const QString &path, const JLApplicationContext *context, QString *problem = nullptr);
+// is read, so that it is never held twice. The first block is decrypted and
+// checked to start a document before the rest is read. When cancelled is
+// given and becomes true, the read stops soon and gives null bytes.
+// Allocation failures are not caught here: see JLJackloomProject::load.
+QByteArray readProjectData(const QString &path, const JLApplicationContext *context, QString *problem = nullptr,
+                           const std::atomic_bool *cancelled = nullptr);
 
 // Decrypts with AES-128-CBC and decodes the plain bytes as UTF-8; returns an
 // empty (not null) text on any failure.

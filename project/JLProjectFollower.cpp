@@ -3,8 +3,13 @@
 #include "JLJackloomProject.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 JLProjectFollower::JLProjectFollower(const JLApplicationContext *context, ProjectReceiver receive,
                                      FailureReporter report, QObject *parent)
@@ -20,6 +25,8 @@ JLProjectFollower::JLProjectFollower(const JLApplicationContext *context, Projec
     m_retryTimer.setInterval(kRetryMs);
     connect(&m_settleTimer, &QTimer::timeout, this, &JLProjectFollower::startRead);
     connect(&m_retryTimer, &QTimer::timeout, this, &JLProjectFollower::startRead);
+    m_pollTimer.setInterval(kPollMs);
+    connect(&m_pollTimer, &QTimer::timeout, this, &JLProjectFollower::poll);
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &JLProjectFollower::fileChanged);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, this, &JLProjectFollower::folderChanged);
 }
@@ -27,12 +34,18 @@ JLProjectFollower::JLProjectFollower(const JLApplicationContext *context, Projec
 JLProjectFollower::~JLProjectFollower()
 {
     // The worker's answer is posted to this object; it must not outlive it.
+    // Quitting never waits for a whole read: it is cancelled first.
+    if (m_cancelRead)
+        m_cancelRead->store(true);
     m_pool.waitForDone();
 }
 
 void JLProjectFollower::follow(const QString &path)
 {
     ++m_generation;
+    if (m_cancelRead)
+        m_cancelRead->store(true);
+    m_pollTimer.stop();
     const QStringList watched = m_watcher.files() + m_watcher.directories();
     if (!watched.isEmpty())
         m_watcher.removePaths(watched);
@@ -48,6 +61,7 @@ void JLProjectFollower::follow(const QString &path)
     m_watcher.addPath(QFileInfo(m_path).absolutePath());
     rewatch();
     m_signature = signature();
+    m_pollTimer.start();
 }
 
 bool JLProjectFollower::isBusy() const
@@ -64,6 +78,13 @@ JLProjectFollower::Signature JLProjectFollower::signature() const
         s.size = info.size();
         s.modified = info.lastModified().toMSecsSinceEpoch();
         s.changed = info.metadataChangeTime().toMSecsSinceEpoch();
+#ifdef Q_OS_UNIX
+        struct stat status;
+        if (::stat(QFile::encodeName(m_path).constData(), &status) == 0) {
+            s.device = quint64(status.st_dev);
+            s.inode = quint64(status.st_ino);
+        }
+#endif
     }
     return s;
 }
@@ -88,6 +109,24 @@ void JLProjectFollower::folderChanged()
     const Signature now = signature();
     if (now == m_signature)
         return;
+    m_signature = now;
+    m_settleTimer.start();
+}
+
+void JLProjectFollower::poll()
+{
+    const Signature now = signature();
+    if (now == m_signature)
+        return;
+    // The folder's watch may be on a folder renamed away: it is set again
+    // on whatever stands at the path now, as is the file's.
+    const QString folder = QFileInfo(m_path).absolutePath();
+    const QStringList watched = m_watcher.files() + m_watcher.directories();
+    if (!watched.isEmpty())
+        m_watcher.removePaths(watched);
+    if (QFileInfo::exists(folder))
+        m_watcher.addPath(folder);
+    rewatch();
     m_signature = now;
     m_settleTimer.start();
 }
@@ -117,9 +156,12 @@ void JLProjectFollower::startRead()
     const QString path = m_path;
     const JLApplicationContext *context = m_context;
     QThread *home = thread();
-    m_pool.start([this, generation, path, context, home] {
+    m_cancelRead = std::make_shared<std::atomic_bool>(false);
+    std::shared_ptr<std::atomic_bool> cancelled = m_cancelRead;
+    m_pool.start([this, generation, path, context, home, cancelled] {
         QString error;
-        std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(context, path, &error);
+        std::unique_ptr<JLJackloomProject> project =
+            JLJackloomProject::load(context, path, &error, nullptr, cancelled.get());
         // Made here, used there: the project joins the owner's thread before
         // it is handed over.
         if (project)

@@ -7,6 +7,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -17,13 +18,18 @@ class JLJackloomProject;
 // the file, and its folder, since editors often save by writing a new file
 // and renaming it over the old one; once the file has been quiet for a
 // moment it is read again on a worker thread, and the new project is handed
-// to the owner on the owner's thread.
+// to the owner on the owner's thread. A watch stays with the folder it was
+// set on, so a folder renamed away or replaced (a restored backup, an unzip,
+// a sync tool) would end the following unseen: the file's signature is also
+// looked at on a slow timer, and a change found there is read like any
+// other, with the watches set again on what is at the path now.
 //
 // A file caught half-written or briefly missing is tried again for a while
 // without a word; only a file that stays unreadable is reported, once, until
 // a good read ends the spell. A read asked for explicitly (reloadNow) is
-// reported at once when it fails. Owned by the main window; waits for a
-// running read when destroyed.
+// reported at once when it fails. Owned by the main window; a read still
+// running when it is destroyed or follows another file is cancelled, and
+// the destructor waits only for the cancelled read to stop.
 class JLProjectFollower : public QObject
 {
     Q_OBJECT
@@ -38,6 +44,9 @@ public:
     // How long a file may stay unreadable before it is reported: a save
     // takes far less, a colleague's editor crashing half-way far more.
     static constexpr int kGiveUpMs = 5000;
+    // Between two looks at the file's signature: a stat a second costs
+    // nothing, and a replaced folder is noticed within a second and a half.
+    static constexpr int kPollMs = 1000;
 
     // Takes the new project (parentless, living on the owner's thread).
     using ProjectReceiver = std::function<void(std::unique_ptr<JLJackloomProject> project)>;
@@ -65,16 +74,22 @@ private:
         qint64 size = -1;
         qint64 modified = 0;
         qint64 changed = 0;
+        // Which file it is: a file put in place of another is a change
+        // even when its size and times are the same.
+        quint64 device = 0;
+        quint64 inode = 0;
         bool operator==(const Signature &other) const
         {
             return exists == other.exists && size == other.size && modified == other.modified
-                && changed == other.changed;
+                && changed == other.changed && device == other.device && inode == other.inode;
         }
     };
 
     Signature signature() const;
     void fileChanged();
     void folderChanged();
+    // The slow look at the signature.
+    void poll();
     // Watches the file again: a file renamed over it is a new file.
     void rewatch();
     void startRead();
@@ -88,6 +103,9 @@ private:
     Signature m_signature;
     QTimer m_settleTimer;
     QTimer m_retryTimer;
+    QTimer m_pollTimer;
+    // Set to cancel the read under way.
+    std::shared_ptr<std::atomic_bool> m_cancelRead;
     // Since when reads have failed; invalid after a good one.
     QElapsedTimer m_failingSince;
     bool m_reported = false;

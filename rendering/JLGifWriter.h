@@ -16,6 +16,6 @@ class JLGifWriter
 public:
     static constexpr int kMaxSide = 65535;
 
-    // Encodes the whole image in memory, then writes it to device.
+    // Encodes the image line by line into device, without a copy of it.
     static bool write(const QImage &image, QIODevice *device, QString *error);
 };

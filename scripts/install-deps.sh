@@ -18,11 +18,12 @@ packages=(
     qt6-l10n-tools qt6-translations-l10n
 )
 
-# Testing and packaging: a display server, readers of what the program
-# writes, a print server of the tests' own, the code's layout check and the
-# tools that build and check the Debian package.
+# Testing and packaging: a display server with a window manager (and tools
+# to look at its screen), readers of what the program writes, a print server
+# of the tests' own, the code's layout check and the tools that build and
+# check the Debian package.
 test_packages=(
-    xvfb xauth poppler-utils python3 python3-openpyxl python3-pil
+    xvfb xauth openbox imagemagick x11-utils poppler-utils python3 python3-openpyxl python3-pil
     openssl libxml2-utils librsvg2-bin
     cups cups-client printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
     clang-format

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 // Shared helpers of the test programs. Tests use a key of their own, never the
@@ -39,5 +40,15 @@ QString escaped(const QString &text);
 // Margins as text to two decimals, the margin boxes' precision, so that a
 // difference names the side.
 QString marginsText(const QMarginsF &margins);
+
+// Runs read `rounds` times on another thread while this one keeps renaming
+// a FIFO and a regular file holding regularBytes into place at path, the
+// way a hostile program would exploit a reader that checks a path and then
+// opens it. Returns how many reads blocked: a read that makes no progress
+// for a second is taken to wait in the FIFO's open and is released by
+// opening the FIFO for writing, so that the test ends either way. Nothing
+// is left at path afterwards.
+int readsBlockedByFifoRenames(const QString &path, const QByteArray &regularBytes, const std::function<void()> &read,
+                              int rounds);
 
 } // namespace JLTest

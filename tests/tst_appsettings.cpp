@@ -4,6 +4,8 @@
 // what they claim to be.
 
 #include "JLColors.h"
+#include "JLConfiguration.h"
+#include "JLSafeRead.h"
 #include "JLSettingsFile.h"
 #include "JLTestSupport.h"
 
@@ -78,6 +80,8 @@ private slots:
     void encodingComesFromTheBytes_data();
     void encodingComesFromTheBytes();
     void specialFilesAreNotRead();
+    void fifoRenamedIntoPlaceNeverBlocks_data();
+    void fifoRenamedIntoPlaceNeverBlocks();
     void contextReadsTheUsersSettingsFile();
 
 private:
@@ -398,6 +402,53 @@ void TestAppSettings::specialFilesAreNotRead()
                                       m_context->documentsFolder(), preferences));
         QCOMPARE(preferences.thicknessPrintGuides, 0.1);
     }
+}
+
+// Checking that a path is a regular file and then opening it leaves a gap:
+// a FIFO renamed into place between the two would make the open wait for a
+// writer for ever. Every file another program can put in place is opened
+// without blocking and checked on the descriptor that is read.
+void TestAppSettings::fifoRenamedIntoPlaceNeverBlocks_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("settings.xml") << "settings.xml" << QByteArray("<settings thicknessPrintGuides=\"0.5\"/>");
+    QTest::newRow("configuration file") << "jackloom-viewer.conf" << QByteArray("[Project]\nKey=Abcd1234\n");
+    QTest::newRow("any file read safely") << "file.bin" << QByteArray("bytes");
+}
+
+void TestAppSettings::fifoRenamedIntoPlaceNeverBlocks()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    const QString path = m_dir.filePath(QStringLiteral("race-") + name);
+    std::function<void()> read;
+    if (name == QLatin1String("settings.xml")) {
+        read = [&] {
+            JLPreferences preferences;
+            JLSettingsFile::load(path, m_context->locale(), m_context->numberingFormatCodes(),
+                                 m_context->documentsFolder(), preferences);
+        };
+    } else if (name.endsWith(QLatin1String(".conf"))) {
+        read = [&] { JLConfiguration::fromFile(path, QProcessEnvironment()); };
+    } else {
+        read = [&] { JLSafeRead::readFile(path, 1024); };
+    }
+    QCOMPARE(JLTest::readsBlockedByFifoRenames(path, content, read, 1000), 0);
+
+    // Read from the descriptor checked: a FIFO is refused at once, a
+    // regular file read whole or not at all.
+    const QString fifo = m_dir.filePath(QStringLiteral("plain-fifo-") + name);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0);
+    QCOMPARE(JLSafeRead::readFile(fifo, 1024).status, JLSafeRead::Status::NotRegular);
+    QCOMPARE(JLSafeRead::readFile(m_dir.path(), 1024).status, JLSafeRead::Status::Folder);
+    QCOMPARE(JLSafeRead::readFile(fifo + QStringLiteral(".none"), 1024).status, JLSafeRead::Status::Missing);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(content);
+    file.close();
+    QCOMPARE(JLSafeRead::readFile(path, content.size()).bytes, content);
+    QCOMPARE(JLSafeRead::readFile(path, content.size() - 1).status, JLSafeRead::Status::TooLarge);
 }
 
 void TestAppSettings::contextReadsTheUsersSettingsFile()

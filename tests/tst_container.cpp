@@ -184,14 +184,19 @@ void TestContainer::readProjectDataAsUtf8_data()
                                                              "b</r>");
     QTest::newRow("a sequence cut off at the end")
         << QByteArray("<r/>\xE2\x82") << QByteArray("<r/>\xEF\xBF\xBD\xEF\xBF\xBD");
+    // Each starts as a document does: the first block is checked for that
+    // before the rest is read.
     QByteArray straddling(1024 * 1024 - 1, 'a');
+    straddling[0] = '<';
     straddling += "\xE2\x82\xAC";
     QTest::newRow("a letter across the first megabyte") << straddling << straddling;
-    QByteArray cut(1024 * 1024 - 2, 'a');
-    cut += "\xE2\x82"
-           "b\x80\xE2\x82\xAC";
+    QByteArray fill(1024 * 1024 - 2, 'a');
+    fill[0] = '<';
+    const QByteArray cut = fill
+        + "\xE2\x82"
+          "b\x80\xE2\x82\xAC";
     QTest::newRow("a cut sequence and a stray byte at the first megabyte") << cut
-                                                                           << QByteArray(1024 * 1024 - 2, 'a')
+                                                                           << fill
             + "\xEF\xBF\xBD\xEF\xBF\xBD"
               "b\xEF\xBF\xBD\xE2\x82\xAC";
 }

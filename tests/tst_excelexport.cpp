@@ -609,8 +609,6 @@ private slots:
                                        << "Could not insert an image into the Worksheet.";
         QTest::newRow("number without spelling") << "nan"
                                                  << "Could not write data into Worksheet.";
-        QTest::newRow("overlapping spans") << "overlap"
-                                           << "Could not merge Worksheet cells.";
     }
 
     void faultSkipsTheRestOfItsGrid()
@@ -624,11 +622,8 @@ private slots:
         if (fault == QLatin1String("picture")) {
             cell->bodyType = QStringLiteral("ImageCell");
             cell->body = QImage();
-        } else if (fault == QLatin1String("nan")) {
-            cell->body = std::nan("");
         } else {
-            labels(faulty).cellAt(0, 0)->colSpan = 2;
-            cell->colSpan = 2;
+            cell->body = std::nan("");
         }
         QStringList warnings;
         const QJsonArray sheets = exportAndRead({faulty, next}, false, &warnings);
@@ -641,6 +636,72 @@ private slots:
         // The grids after the faulty one and the next patchbay are complete.
         QCOMPARE(cellValue(first, QStringLiteral("G3")), QStringLiteral("right 1,0"));
         QCOMPARE(cellValue(sheets.at(1).toObject(), QStringLiteral("F3")), QStringLiteral("label 1,3"));
+    }
+
+    // A damaged file can give two merged cells over the same positions. The
+    // drawing draws the first; the workbook merges the first, leaves the
+    // later one unmerged with a note, and writes everything else: one
+    // damaged patchbay never stops the export of all.
+    void overlappingSpanIsLeftUnmerged()
+    {
+        JLPatchbay *damaged = makePatchbay(1, QStringLiteral("Damaged"), 1, 2, 4, 0, 2.0);
+        JLPatchbay *next = makePatchbay(2, QStringLiteral("Next"));
+        labels(damaged).cellAt(0, 0)->colSpan = 2;
+        labels(damaged).cellAt(0, 1)->colSpan = 2;
+        const QString path = outputPath(QStringLiteral("overlap.xlsx"));
+        const JLExcelExportResult result = JLExcelExporter::exportPatchbays({damaged, next}, false, path, true);
+        QVERIFY2(result.written, qPrintable(result.error));
+        QVERIFY2(result.warnings.isEmpty(), qPrintable(result.warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(result.notes.size(), 1);
+        QVERIFY2(result.notes.first().contains(QStringLiteral("1 - Damaged")), qPrintable(result.notes.first()));
+        const QJsonArray sheets = readBack(path);
+        QCOMPARE(sheets.size(), 2);
+        const Sheet first = sheets.at(0).toObject();
+        QCOMPARE(cellValue(first, QStringLiteral("C2")), QStringLiteral("label 0,0"));
+        QCOMPARE(cellValue(first, QStringLiteral("E2")), QStringLiteral("label 0,2"));
+        QCOMPARE(cellValue(first, QStringLiteral("C3")), QStringLiteral("label 1,0"));
+        QCOMPARE(cellValue(first, QStringLiteral("G3")), QStringLiteral("right 1,0"));
+        QCOMPARE(cellValue(sheets.at(1).toObject(), QStringLiteral("F3")), QStringLiteral("label 1,3"));
+    }
+
+    // A text spelling "_xHHHH_" is shown by spreadsheet programs as the
+    // character with that code; the writer escapes its underscore, so the
+    // text reads back as it was written. Read as such a program reads the
+    // file's strings.
+    void codeSpellingsReadBackAsWritten()
+    {
+        const QStringList texts {QStringLiteral("_x0041_"), QStringLiteral("In _x000D_ and _X263A_ out"),
+                                 QStringLiteral("_x004_ _xZZZZ_ plain_")};
+        const QString path = outputPath(QStringLiteral("codes.xlsx"));
+        JLXlsxWriter writer(path);
+        QVERIFY(writer.addSheet(QStringLiteral("Codes")));
+        QVERIFY(writer.selectSheet(QStringLiteral("Codes")));
+        for (int i = 0; i < texts.size(); ++i)
+            QVERIFY2(writer.write(i + 1, 1, texts.at(i), JLXlsxFormat()), qPrintable(writer.errorString()));
+        QVERIFY2(writer.save(), qPrintable(writer.errorString()));
+
+        const QByteArray script = "import re, sys, zipfile\n"
+                                  "import xml.etree.ElementTree as ET\n"
+                                  "main = '{http://schemas.openxmlformats.org/spreadsheetml/2006/main}'\n"
+                                  "root = ET.fromstring(zipfile.ZipFile(sys.argv[1]).read('xl/sharedStrings.xml'))\n"
+                                  "for si in root.iter(main + 'si'):\n"
+                                  "    text = ''.join(t.text or '' for t in si.iter(main + 't'))\n"
+                                  "    shown = re.sub(r'_x([0-9A-Fa-f]{4})_', lambda m: chr(int(m.group(1), 16)), "
+                                  "text)\n"
+                                  "    print(shown.encode('unicode_escape').decode('ascii'))\n";
+        QProcess reader;
+        reader.start(m_python, {QStringLiteral("-c"), QString::fromLatin1(script), path});
+        QVERIFY(reader.waitForFinished(60000));
+        QCOMPARE(reader.exitCode(), 0);
+        QStringList shown;
+        for (const QByteArray &line : reader.readAllStandardOutput().split('\n')) {
+            if (!line.isEmpty())
+                shown << QString::fromLatin1(line);
+        }
+        QStringList expected;
+        for (const QString &text : texts)
+            expected << QString::fromLatin1(text.toLatin1());
+        QCOMPARE(shown, expected);
     }
 
     // --- sheets and names ---
@@ -683,6 +744,13 @@ private slots:
         QTest::newRow("no half character")
             << QStringList {QStringLiteral("4|Amp returns from the stage\U0001F3B8\U0001F3B8")}
             << QStringList {QStringLiteral("4 - Amp returns from the stage")};
+        // A letter and its combining accent are one character to a reader.
+        QTest::newRow("no accent cut from its letter")
+            << QStringList {QStringLiteral("4|Drum room returns plus cafe\u0301 mics")}
+            << QStringList {QStringLiteral("4 - Drum room returns plus caf")};
+        QTest::newRow("no flag cut in half")
+            << QStringList {QStringLiteral("5|Stage box returns for the\U0001F1EB\U0001F1F7")}
+            << QStringList {QStringLiteral("5 - Stage box returns for the")};
     }
 
     void sheetNames()

@@ -455,34 +455,42 @@ private slots:
     void svgEstimateAgainstTheDocument()
     {
         QFETCH(bool, pictures);
+        // Pictures in 96 cells of 10 mm; texts on 16 lines of one 1500 mm
+        // column, long enough to be most of what the document holds.
+        const int rows = pictures ? 4 : 8;
+        const QString patchbay = pictures
+            ? JLTest::panel(QStringLiteral("Bantam"), rows, 12, 2)
+            : JLTest::panel(QStringLiteral("Bantam"), rows, 1, 2, QString(), JLTest::socketColumns(1, 1500));
         QString error;
-        m_project = JLTest::projectFromXml(
-            *m_context, JLTest::projectXml(QString(), JLTest::panel(QStringLiteral("Bantam"), 2, 12, 2)), &error);
+        m_project = JLTest::projectFromXml(*m_context, JLTest::projectXml(QString(), patchbay), &error);
         QVERIFY2(error.isNull(), qPrintable(error));
         const JLCellGrid &grid = *m_project->patchbays().first()->properties()->labelGrid;
         QRandomGenerator noise(30);
-        for (int row = 0; row < 4; ++row) {
-            for (int column = 0; column < 12; ++column) {
-                JLGridCell *cell = grid.cellAt(row, column);
-                QVERIFY(cell);
-                if (pictures) {
-                    // Noise, which no compression makes smaller.
-                    QImage picture(120, 60, QImage::Format_RGB32);
-                    for (int y = 0; y < picture.height(); ++y) {
-                        for (int x = 0; x < picture.width(); ++x)
-                            picture.setPixel(x, y, noise.generate() | 0xff000000u);
+        for (int row = 0; row < rows; ++row) {
+            for (int line = 0; line < 2; ++line) {
+                for (int column = 0; column < (pictures ? 12 : 1); ++column) {
+                    JLGridCell *cell = grid.cellAt(row * 3 + line, column);
+                    QVERIFY(cell);
+                    if (pictures) {
+                        // Noise, which no compression makes smaller.
+                        QImage picture(120, 60, QImage::Format_RGB32);
+                        for (int y = 0; y < picture.height(); ++y) {
+                            for (int x = 0; x < picture.width(); ++x)
+                                picture.setPixel(x, y, noise.generate() | 0xff000000u);
+                        }
+                        cell->bodyType = QStringLiteral("ImageCell");
+                        cell->body = picture;
+                    } else {
+                        // A character the document writes as five.
+                        cell->body = QString(600, QLatin1Char('&'));
                     }
-                    cell->bodyType = QStringLiteral("ImageCell");
-                    cell->body = picture;
-                } else {
-                    // Characters the document has to escape.
-                    cell->body = QStringLiteral("A&B<C>&D").repeated(20);
                 }
             }
         }
         QGraphicsScene scene;
-        JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(),
-                                 JLDrawOptions::mainWindowDefaults(), 300.0);
+        JLDrawOptions options = JLDrawOptions::mainWindowDefaults();
+        options.showSockets = pictures;
+        JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(), options, 300.0);
         const qint64 estimate = JLSvgWriter::estimatedCharacters(scene, scene.sceneRect(), 300.0);
         QBuffer document;
         QVERIFY(document.open(QIODevice::WriteOnly));

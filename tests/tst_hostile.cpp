@@ -852,9 +852,15 @@ void TestHostile::longFontFamilyDrawsWithinLimits()
 void TestHostile::jpegOfManyScans_data()
 {
     QTest::addColumn<int>("repeats");
+    QTest::addColumn<bool>("hidden");
     QTest::addColumn<bool>("decoded");
-    QTest::newRow("as written") << 0 << true;
-    QTest::newRow("last scan repeated 2 000 times") << 2000 << false;
+    QTest::newRow("as written") << 0 << false << true;
+    QTest::newRow("last scan repeated 2 000 times") << 2000 << false << false;
+    // Markers placed where a walk that stops at the first byte it does not
+    // expect stops early, while the decoder skips that byte and reads on:
+    // the plan follows the decoder.
+    QTest::newRow("hidden markers, as written") << 0 << true << true;
+    QTest::newRow("hidden markers, last scan repeated 2 000 times") << 2000 << true << false;
 }
 
 void TestHostile::jpegOfManyScans()
@@ -863,8 +869,10 @@ void TestHostile::jpegOfManyScans()
     QSKIP("AddressSanitizer reserves more address space than the limit allows");
 #endif
     QFETCH(int, repeats);
+    QFETCH(bool, hidden);
     QFETCH(bool, decoded);
-    const QByteArray jpeg = progressiveJpegRepeatingLastScan(repeats);
+    const QByteArray jpeg =
+        hidden ? JLFixtures::jpegHidingItsScans(64, 64, repeats) : progressiveJpegRepeatingLastScan(repeats);
     QVERIFY(!jpeg.isEmpty());
     const QString xml = project(pictureBay(pictureCell(1, jpeg)));
     const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("many-scans.jlx"), xml.toUtf8());

@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
@@ -694,6 +695,69 @@ private slots:
             QVERIFY2(problem.isNull(), qPrintable(problem));
         if (QTest::currentDataTag() == QByteArray("larger than the bound"))
             QVERIFY2(problem.contains(QStringLiteral("larger than 65536 bytes")), qPrintable(problem));
+    }
+
+    // What the store would not read back is refused when it is saved, with
+    // the reason: a name past the read bound, a file past the size bound.
+    // Everything it said it saved is read back.
+    void storeRefusesWhatItWouldNotReadBack()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("read-back.ini"));
+        QFile::remove(path);
+        const JLCalibrationStore store(path);
+        QString error;
+        const JLPrintCorrection correction = *JLPrintCorrection::make(1.01, 0.99, 0.5, -0.5, nullptr);
+        QVERIFY(!store.setCorrection(QString(JLCalibrationStore::kMaxEncodedNameBytes + 1, QLatin1Char('x')),
+                                     correction, &error));
+        QVERIFY2(error.contains(QStringLiteral("too long")), qPrintable(error));
+        // Short in characters, long once encoded: six bytes for each.
+        error.clear();
+        QVERIFY(!store.setCorrection(QString(JLCalibrationStore::kMaxEncodedNameBytes / 6 + 1, QChar(0xe9)), correction,
+                                     &error));
+        QVERIFY(!error.isEmpty());
+        QVERIFY(!QFileInfo::exists(path));
+
+        // Long names fill the file's bound long before the printer bound.
+        QStringList saved;
+        for (int i = 0; i < JLCalibrationStore::kMaxPrinters; ++i) {
+            const QString name = QStringLiteral("%1-").arg(i) + QString(500, QLatin1Char('p'));
+            error.clear();
+            if (!store.setCorrection(name, correction, &error))
+                break;
+            saved.append(name);
+        }
+        QVERIFY2(saved.size() < JLCalibrationStore::kMaxPrinters, "the file bound was never reached");
+        QVERIFY2(error.contains(QStringLiteral("65536")), qPrintable(error));
+        QVERIFY(QFileInfo(path).size() <= JLCalibrationStore::kMaxFileBytes);
+        QString problem;
+        const QMap<QString, JLPrintCorrection> read = store.corrections(&problem);
+        QVERIFY2(problem.isNull(), qPrintable(problem));
+        saved.sort();
+        QCOMPARE(read.keys(), saved);
+    }
+
+    // A file that could not be read whole is never written anew: what was
+    // not read would be lost. The save says so, and the file stays.
+    void storeKeepsAFileItCannotReadWhole_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        const QByteArray good = entry(1, "Good", "1.01", "0.99", "0.5", "-0.5");
+        QTest::newRow("larger than the bound")
+            << "[Printers]\nsize=1\n" + good + "; " + QByteArray(JLCalibrationStore::kMaxFileBytes, 'x') + "\n";
+        QTest::newRow("more entries than the bound") << "[Printers]\nsize=1000\n" + good;
+    }
+
+    void storeKeepsAFileItCannotReadWhole()
+    {
+        QFETCH(QByteArray, file);
+        const QString path = m_dir.filePath(QStringLiteral("not-whole.ini"));
+        writeFile(path, file);
+        const JLCalibrationStore store(path);
+        QString error;
+        QVERIFY(!store.setCorrection(QStringLiteral("New"), JLPrintCorrection(), &error));
+        QVERIFY2(error.contains(path), qPrintable(error));
+        store.reset(QStringLiteral("Good"), &error);
+        QCOMPARE(readFile(path), file);
     }
 
     // A store that cannot be written says so and keeps what it had.

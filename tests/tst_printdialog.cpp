@@ -1055,16 +1055,41 @@ private slots:
         }
     }
 
+    // The window takes back only the boxes it has that the user changed in
+    // the dialog by hand; what a mode forces and the print-only choices stay
+    // in the dialog, and the window's boxes show what it draws. "changes"
+    // names the window's fields that end different from its defaults.
     void mainWindowTakesOptionsBack_data()
     {
         QTest::addColumn<bool>("save");
-        QTest::newRow("saved as PDF") << true;
-        QTest::newRow("closed") << false;
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("clicked");
+        QTest::addColumn<QStringList>("changes");
+        for (const bool save : {true, false}) {
+            const char *how = save ? "saved as PDF" : "closed";
+            QTest::addRow("%s: a mode's presets stay", how)
+                << save << "radioButtonModeSingleRow" << QStringList() << QStringList();
+            QTest::addRow("%s: a box set by hand comes back", how)
+                << save << "radioButtonModeSingleRow" << QStringList {"checkBoxShowBorders"} << QStringList {"borders"};
+            QTest::addRow("%s: No Gaps stays", how)
+                << save << QString() << QStringList {"checkBoxNoGaps"} << QStringList();
+            QTest::addRow("%s: guides stay", how)
+                << save << QString() << QStringList {"checkBoxShowMainGuides", "checkBoxShowSocketGuides"}
+                << QStringList();
+            QTest::addRow("%s: two boxes by hand", how)
+                << save << QString() << QStringList {"checkBoxShowNormalling", "checkBoxShowTitle"}
+                << QStringList {"normalling", "titles"};
+            QTest::addRow("%s: a box set back by hand", how)
+                << save << QString() << QStringList {"checkBoxShowNotes", "checkBoxShowNotes"} << QStringList();
+        }
     }
 
     void mainWindowTakesOptionsBack()
     {
         QFETCH(bool, save);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, clicked);
+        QFETCH(QStringList, changes);
         const QString project = JLTest::writeProjectFile(m_files, QStringLiteral("Rack.jlx"), m_projectXml.toUtf8());
         QVERIFY(!project.isEmpty());
         char program[] = "jackloom-viewer";
@@ -1078,7 +1103,6 @@ private slots:
 
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("strips.pdf"));
-        JLDrawOptions handed;
         JLDrawOptions given;
         int runs = 0;
         window.setPrintDialogRunner([&](DialogProjectPrint &dialog) {
@@ -1087,10 +1111,11 @@ private slots:
             takeHooks(dialog);
             dialog.setFileChooser(
                 [&](QWidget *, const QString &, const QString &, const QString &, bool) { return file; });
-            child<QRadioButton>(dialog, "radioButtonModeSingleRow")->click();
-            child<QCheckBox>(dialog, "checkBoxShowBorders")->click();
+            if (!mode.isEmpty())
+                child<QRadioButton>(dialog, qPrintable(mode))->click();
+            for (const QString &box : clicked)
+                child<QCheckBox>(dialog, qPrintable(box))->click();
             child<QPushButton>(dialog, save ? "pushButtonPrintToPDF" : "pushButtonClose")->click();
-            handed = dialog.options();
             return dialog.result();
         });
 
@@ -1107,14 +1132,33 @@ private slots:
         QCOMPARE(QFileInfo::exists(file), save);
 
         // The dialog opened on the window's options...
-        QCOMPARE(describe(given), describe(JLDrawOptions::mainWindowDefaults()));
-        // ...ended on the last label strip of the first patchbay (2 rows)...
-        QCOMPARE(handed.row, 1);
-        QVERIFY(!handed.showSockets);
-        QVERIFY(!handed.showBorders);
-        // ...and the window took every other field.
-        QCOMPARE(describe(window.options()), describe(handed));
+        const JLDrawOptions defaults = JLDrawOptions::mainWindowDefaults();
+        QCOMPARE(describe(given), describe(defaults));
+        // ...and the window took back exactly the boxes changed by hand.
+        JLDrawOptions expected = defaults;
+        const QList<QPair<QString, bool JLDrawOptions::*>> fields = {
+            {QStringLiteral("borders"), &JLDrawOptions::showBorders},
+            {QStringLiteral("normalling"), &JLDrawOptions::showNormalling},
+            {QStringLiteral("titles"), &JLDrawOptions::showTitles},
+        };
+        for (const auto &[name, field] : fields) {
+            if (changes.contains(name))
+                expected.*field = !(defaults.*field);
+        }
+        QCOMPARE(describe(window.options()), describe(expected));
         QCOMPARE(window.options().row, -1);
+        // The window's boxes show what it draws.
+        const QList<QPair<const char *, bool JLDrawOptions::*>> boxes = {
+            {"checkBoxShowTitles", &JLDrawOptions::showTitles},
+            {"checkBoxShowSockets", &JLDrawOptions::showSockets},
+            {"checkBoxShowSocketsLabels", &JLDrawOptions::showSocketLabels},
+            {"checkBoxShowNormalling", &JLDrawOptions::showNormalling},
+            {"checkBoxShowNotes", &JLDrawOptions::showNotes},
+            {"checkBoxShowBorders", &JLDrawOptions::showBorders},
+            {"checkBoxShowEmptyFrame", &JLDrawOptions::showEmptyFrame},
+        };
+        for (const auto &[name, field] : boxes)
+            QCOMPARE(child<QCheckBox>(window, name)->isChecked(), window.options().*field);
         // ...and the next run opens in the mode the last one ended in.
         JLPrintSettings::Mode reopened = JLPrintSettings::AllPatchbays;
         window.setPrintDialogRunner([&](DialogProjectPrint &dialog) {
@@ -1122,7 +1166,7 @@ private slots:
             return int(QDialog::Rejected);
         });
         print->trigger();
-        QCOMPARE(reopened, JLPrintSettings::LabelPrinter);
+        QCOMPARE(reopened, mode.isEmpty() ? JLPrintSettings::AllPatchbays : JLPrintSettings::LabelPrinter);
     }
 
     // --- a system printer (the test print server's PDF queue) ---

@@ -331,14 +331,18 @@ void TestUpdateDownload::progressWithoutLength()
 }
 
 // A server that sends no length is cut off once everything it sent adds up
-// to more than the bound, though no single piece is that large; nothing of
-// it is left in the downloads folder.
+// to more than the bound, though no single piece is that large: while it
+// is still sending, not once the whole has reached the disk. Nothing of it
+// is left in the downloads folder.
 void TestUpdateDownload::unannouncedInstallerOverTheBound()
 {
     constexpr qint64 bound = 300 * 1024;
     static_assert(DialogJackloomDownload::kReadBufferBytes < bound, "every piece fits under the bound");
+    // A download still waiting for the rest gives up after this instead.
+    JLUpdateNetwork::setTransferTimeout(3000);
     Reply installer = Reply::ok(UpdateTest::installerBytes(3 * bound));
     installer.sendLength = false;
+    installer.holdAfter = 2 * bound;
     m_server->route("/files/" + kInstaller.toUtf8(), installer);
     m_server->route("/files/" + kInstaller.toUtf8() + ".sig", Reply::ok("sig"));
     auto run = start();

@@ -10,6 +10,7 @@
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLPatchbay.h"
+#include "JLProjectFollower.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -302,8 +303,9 @@ private slots:
         QTest::newRow("folder") << m_files.path() << "This is a folder, not a project file.";
     }
 
-    // Nothing was read, so nothing is lost: the open project stays, its list
-    // is filled again with every entry checked and its drawing rebuilt.
+    // Nothing was read, so nothing is lost: the open project stays as the
+    // user left it, its unchecked entries unchecked and its drawing as it
+    // was.
     void unreadableFileKeepsProject()
     {
         QFETCH(QString, path);
@@ -325,13 +327,13 @@ private slots:
         QCOMPARE(listTexts(*window).size(), 3);
         const auto *list = child<QListWidget>(*window, "listWidgetPatchbays");
         for (int row = 0; row < list->count(); ++row)
-            QCOMPARE(list->item(row)->checkState(), Qt::Checked);
-        QCOMPARE(drawnNames(*window), kNames);
+            QCOMPARE(list->item(row)->checkState(), row == 1 ? Qt::Unchecked : Qt::Checked);
+        QCOMPARE(drawnNames(*window), (QStringList {kNames.at(0), kNames.at(2)}));
         for (const QString &text : kProjectActions)
             QVERIFY2(menuEntryEnabled(*window, text, true), qPrintable(text));
     }
 
-    void damagedFileClosesProject_data()
+    void damagedFileKeepsProject_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<bool>("encrypt");
@@ -344,10 +346,11 @@ private slots:
         QTest::newRow("length not a multiple of 16") << QByteArray(37, 'x') << false << 0;
     }
 
-    // The old project was released before the new one failed to parse: the
-    // window is left without a project and without any drawing of the old
-    // one, but with the old title.
-    void damagedFileClosesProject()
+    // A file that is read but is no project of ours (damaged, not
+    // encrypted, or written with another key) leaves the open project as it
+    // was, shown and followed; the message keeps its first line, gives the
+    // likely cause and then the reader's detail.
+    void damagedFileKeepsProject()
     {
         QFETCH(QByteArray, content);
         QFETCH(bool, encrypt);
@@ -365,21 +368,25 @@ private slots:
         auto window = windowWithStudio();
         const QPointer<JLJackloomProject> old = window->project();
         const QString title = window->windowTitle();
+        const QString followed = window->follower()->path();
 
         window->openProjectFile(path);
         QCOMPARE(m_errors.size(), 1);
         QCOMPARE(m_errors.first().title, QStringLiteral("Error"));
-        const QRegularExpression format(QStringLiteral("^Could not open Jackloom file\\.\\n(\\d+),(\\d+): \\S.*$"),
-                                        QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression format(
+            QStringLiteral("^Could not open Jackloom file\\.\\nThe file is not a project of this program, or it was "
+                           "written with another key\\.\\nDetails: (\\d+),(\\d+): \\S.*$"),
+            QRegularExpression::DotMatchesEverythingOption);
         const QRegularExpressionMatch match = format.match(m_errors.first().text);
         QVERIFY2(match.hasMatch(), qPrintable(m_errors.first().text));
         if (line > 0)
             QCOMPARE(match.captured(1).toInt(), line);
-        verifyNoProject(*window);
         QCOMPARE(window->windowTitle(), title);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(old.isNull());
-        QVERIFY(!window->project());
+        QVERIFY(!old.isNull());
+        QCOMPARE(window->project(), old.data());
+        QCOMPARE(drawnNames(*window), kNames);
+        QCOMPARE(window->follower()->path(), followed);
     }
 
     // Well-formed XML without patchbays is an open project with nothing to

@@ -1,7 +1,8 @@
 // Edit > Find in the main window: the count, the order of the steps from
 // match to match, the view centred on the current match, a hidden patchbay
-// checked when a match in it is reached, Escape, and the marks staying out
-// of exported images.
+// checked when a match in it is reached and unchecked again by Escape,
+// typing that moves and checks nothing, and the marks staying out of
+// exported images.
 
 #include "JLRenderTestSupport.h"
 
@@ -96,9 +97,9 @@ private slots:
         QVERIFY(!m_file.isEmpty());
     }
 
-    // Typing counts every match the window's options draw and reaches the
-    // first; Enter and F3 go forward, Shift+Enter and Shift+F3 back, and
-    // both wrap around.
+    // Typing counts every match the window's options draw and makes none
+    // current; Enter and F3 go forward from the first, Shift+Enter and
+    // Shift+F3 back, and both wrap around.
     void countAndOrder()
     {
         auto window = openWindow();
@@ -116,12 +117,12 @@ private slots:
 
         field(*window)->clear();
         QTest::keyClicks(field(*window), QStringLiteral("Drum"));
-        QCOMPARE(count(*window), QStringLiteral("1 of 7"));
-        QCOMPARE(currentText(*window), QStringLiteral("DRUM OH L"));
+        QCOMPARE(count(*window), QStringLiteral("7 matches"));
+        QCOMPARE(window->findController()->currentIndex(), -1);
         // Top notes are hidden in the window by default: every other match
         // is drawn and marked.
         QCOMPARE(window->view()->highlights().size(), 7);
-        QCOMPARE(window->view()->currentHighlight(), 0);
+        QCOMPARE(window->view()->currentHighlight(), -1);
 
         QAction *next = menuAction(*window, QStringLiteral("Find &Next"));
         QAction *previous = menuAction(*window, QStringLiteral("Find &Previous"));
@@ -138,7 +139,9 @@ private slots:
             QTest::keyClick(field(*window), i % 2 == 0 ? Qt::Key_Return : Qt::Key_Enter);
             forward << currentText(*window);
         }
-        QCOMPARE(forward, order.mid(1) + order.mid(0, 1));
+        QCOMPARE(forward, order);
+        QCOMPARE(count(*window), QStringLiteral("7 of 7"));
+        QTest::keyClick(field(*window), Qt::Key_Return);
         QCOMPARE(count(*window), QStringLiteral("1 of 7"));
 
         QTest::keyClick(field(*window), Qt::Key_Return, Qt::ShiftModifier);
@@ -151,15 +154,19 @@ private slots:
         QCOMPARE(currentText(*window), order.first());
     }
 
-    // The view scrolls so that the current match sits in its middle, and
-    // marks it there.
+    // Typing leaves the view where it was; the first step scrolls so that
+    // the current match sits in its middle, and marks it there.
     void currentMatchCentred()
     {
         auto window = openWindow();
         JLGraphicsView *view = window->view();
         QVERIFY(view->verticalScrollBar()->maximum() > 0);
+        const int before = view->verticalScrollBar()->value();
         window->findController()->open();
         QTest::keyClicks(field(*window), QStringLiteral("kick"));
+        QCOMPARE(count(*window), QStringLiteral("1 match"));
+        QCOMPARE(view->verticalScrollBar()->value(), before);
+        QTest::keyClick(field(*window), Qt::Key_Return);
         QCOMPARE(count(*window), QStringLiteral("1 of 1"));
         const QRectF mark = window->findController()->matchRects().value(0);
         QVERIFY(!mark.isNull());
@@ -191,8 +198,9 @@ private slots:
         QCOMPARE(drawnNames(*window), (QStringList {QStringLiteral("Stage"), QStringLiteral("Patch \"B\"")}));
         window->findController()->open();
         QTest::keyClicks(field(*window), QStringLiteral("drum"));
-        QCOMPARE(count(*window), QStringLiteral("1 of 7"));
+        QCOMPARE(count(*window), QStringLiteral("7 matches"));
         QCOMPARE(window->view()->highlights().size(), 6);
+        QCOMPARE(list->item(2)->checkState(), Qt::Unchecked);
 
         QTest::keyClick(field(*window), Qt::Key_Return, Qt::ShiftModifier);
         QCOMPARE(currentText(*window), QStringLiteral("drum spare"));
@@ -201,6 +209,70 @@ private slots:
         QCOMPARE(count(*window), QStringLiteral("7 of 7"));
         QCOMPARE(window->view()->highlights().size(), 7);
         QCOMPARE(window->view()->currentHighlight(), 6);
+
+        // Escape gives the user's choice back.
+        QTest::keyClick(field(*window), Qt::Key_Escape);
+        QCOMPARE(list->item(2)->checkState(), Qt::Unchecked);
+        QCOMPARE(drawnNames(*window), (QStringList {QStringLiteral("Stage"), QStringLiteral("Patch \"B\"")}));
+    }
+
+    // What the keys do to the patchbays' checks and to the count, key by
+    // key. Each step is "key|checks after it|count after it"; a key is
+    // "t:text" typed into the field, Return, S+Return, F3 (the menu's Find
+    // Next), S+F3 or Esc. Checks read Y or N for Stage, Patch "B" and Spare.
+    void checksFollowKeys_data()
+    {
+        QTest::addColumn<QString>("initial");
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("typing checks nothing") << "NNN"
+                                               << QStringList {"t:dr|NNN|7 matches", "t:u|NNN|7 matches",
+                                                               "t:m|NNN|7 matches", "t:x|NNN|No match", "Esc|NNN|"};
+        QTest::newRow("first step checks the first match's patchbay")
+            << "NNN" << QStringList {"t:drum|NNN|7 matches", "Return|YNN|1 of 7", "Esc|NNN|"};
+        QTest::newRow("stepping back checks each patchbay reached")
+            << "NNN" << QStringList {"t:drum|NNN|7 matches", "S+Return|NNY|7 of 7", "S+F3|NYY|6 of 7", "Esc|NNN|"};
+        QTest::newRow("the user's own checks stay")
+            << "YNN" << QStringList {"t:kick|YNN|1 match", "Return|YYN|1 of 1", "Esc|YNN|"};
+        QTest::newRow("a match in a checked patchbay checks nothing")
+            << "YNY" << QStringList {"t:spare|YNY|1 match", "F3|YNY|1 of 1", "Esc|YNY|"};
+        QTest::newRow("F3 after Escape repeats the last search")
+            << "NNN" << QStringList {"t:spare|NNN|1 match", "Esc|NNN|", "F3|NNY|1 of 1", "Esc|NNN|", "F3|NNY|1 of 1"};
+    }
+
+    void checksFollowKeys()
+    {
+        QFETCH(QString, initial);
+        QFETCH(QStringList, steps);
+        auto window = openWindow();
+        QListWidget *list = window->findChild<QListWidget *>(QStringLiteral("listWidgetPatchbays"));
+        QCOMPARE(list->count(), 3);
+        for (int row = 0; row < 3; ++row)
+            list->item(row)->setCheckState(initial.at(row) == QLatin1Char('Y') ? Qt::Checked : Qt::Unchecked);
+        QAction *next = menuAction(*window, QStringLiteral("Find &Next"));
+        QAction *previous = menuAction(*window, QStringLiteral("Find &Previous"));
+        QVERIFY(next && previous);
+        window->findController()->open();
+        for (const QString &step : steps) {
+            const QStringList parts = step.split(QLatin1Char('|'));
+            const QString &key = parts.at(0);
+            if (key.startsWith(QLatin1String("t:")))
+                QTest::keyClicks(field(*window), key.mid(2));
+            else if (key == QLatin1String("Return"))
+                QTest::keyClick(field(*window), Qt::Key_Return);
+            else if (key == QLatin1String("S+Return"))
+                QTest::keyClick(field(*window), Qt::Key_Return, Qt::ShiftModifier);
+            else if (key == QLatin1String("F3"))
+                next->trigger();
+            else if (key == QLatin1String("S+F3"))
+                previous->trigger();
+            else if (key == QLatin1String("Esc"))
+                QTest::keyClick(field(*window)->isVisible() ? static_cast<QWidget *>(field(*window)) : window.get(),
+                                Qt::Key_Escape);
+            QString checks;
+            for (int row = 0; row < 3; ++row)
+                checks += list->item(row)->checkState() == Qt::Checked ? QLatin1Char('Y') : QLatin1Char('N');
+            QCOMPARE(checks + QLatin1Char('|') + count(*window), parts.at(1) + QLatin1Char('|') + parts.at(2));
+        }
     }
 
     // Escape empties the field and removes every mark.

@@ -18,6 +18,7 @@
 #include "JLProjectFollower.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -41,6 +42,25 @@ QByteArray projectFile(const QString &word, int count)
             QStringLiteral("OrderNumber=\"%1\" PatchName=\"Bay %1\" PatchType=\"Bantam\" RowsCount=\"2\" "
                            "HolesPerRow=\"4\" RowSplitInto=\"1\"")
                 .arg(number),
+            JLTest::panelProperties(), grid);
+    }
+    const QByteArray key = JLTest::testConfiguration().projectKey();
+    return JLProjectFile::encryptProjectData(JLTest::projectXml(QStringLiteral("3.0"), patchbays).toUtf8(), key, key);
+}
+
+// One patchbay per name, in order; its first cell says its name, and its
+// rack, make and model are the same for all.
+QByteArray namedProjectFile(const QStringList &names)
+{
+    QString patchbays;
+    for (int i = 0; i < names.size(); ++i) {
+        const QString grid = JLTest::escaped(
+            QStringLiteral("<grid><cells><cell row=\"0\" col=\"0\">%1</cell></cells></grid>").arg(names.at(i)));
+        patchbays += JLTest::patchbayElement(
+            QStringLiteral("OrderNumber=\"%1\" PatchName=\"%2\" PatchType=\"Bantam\" RowsCount=\"2\" "
+                           "HolesPerRow=\"4\" RowSplitInto=\"1\"")
+                .arg(i + 1)
+                .arg(names.at(i)),
             JLTest::panelProperties(), grid);
     }
     const QByteArray key = JLTest::testConfiguration().projectKey();
@@ -84,9 +104,11 @@ private:
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
-    std::unique_ptr<DialogProjectPreview> openWindow()
+    std::unique_ptr<DialogProjectPreview> openWindow() { return openWindow(m_file); }
+
+    std::unique_ptr<DialogProjectPreview> openWindow(const QString &path)
     {
-        if (!save(m_file, projectFile(QStringLiteral("OLD"), 3), Save::InPlace))
+        if (!save(path, projectFile(QStringLiteral("OLD"), 3), Save::InPlace))
             qWarning() << "fixture not written";
         auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
         window->setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
@@ -97,7 +119,7 @@ private:
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get()))
             qWarning() << "window not exposed";
-        window->openProjectFile(m_file);
+        window->openProjectFile(path);
         return window;
     }
 
@@ -166,6 +188,34 @@ private slots:
         // And it goes on following the file.
         QVERIFY(save(m_file, projectFile(QStringLiteral("AGAIN"), 4), how));
         QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+    }
+
+    // The project's folder renamed away and a new one put in its place, as
+    // a restored backup, an unzip or a sync tool does: the watches stayed
+    // with the old folder, yet the file in the new one is drawn, and then
+    // followed as before. A folder renamed away with nothing in its place
+    // is reported in the status line, never left silently stale.
+    void folderRenamedAndReplaced()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString file = folder + QStringLiteral("/project.jlx");
+        auto window = openWindow(file);
+        QCOMPARE(drawnLabels(*window), oldLabels());
+
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral("-old")));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(save(file, projectFile(QStringLiteral("NEW"), 2), Save::InPlace));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window), (QStringList {QStringLiteral("NEW1"), QStringLiteral("NEW2")}),
+                                  10000);
+        QVERIFY(save(file, projectFile(QStringLiteral("AGAIN"), 2), Save::ThenRename));
+        QTRY_COMPARE_WITH_TIMEOUT(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"), 10000);
+        QVERIFY(window->statusText().isEmpty());
+
+        QVERIFY(QDir().rename(folder, folder + QStringLiteral("-gone")));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->statusText().isEmpty(), 20000);
+        QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("AGAIN1"));
+        QVERIFY(m_errors.isEmpty());
     }
 
     // A save caught half-way: the first read fails, and the file written
@@ -320,6 +370,74 @@ private slots:
         reload->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(reports.count(), 1, 10000);
         QCOMPARE(drawnLabels(*window).value(0), QStringLiteral("NEW1"));
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // A reload keeps unchecked the patchbays the user unchecked, found by
+    // name, rack, make and model wherever the editor moved them; among
+    // identical ones by their place among them. Unchecked entries are given
+    // as list rows, before and after.
+    void reloadKeepsUncheckedByIdentity_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QList<int>>("unchecked");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QList<int>>("expected");
+        QTest::newRow("one inserted before an unchecked one")
+            << QStringList {"Mics", "Lines", "Outs"} << QList<int> {1} << QStringList {"New", "Mics", "Lines", "Outs"}
+            << QList<int> {2};
+        QTest::newRow("one removed before an unchecked one") << QStringList {"Mics", "Lines", "Outs"} << QList<int> {2}
+                                                             << QStringList {"Lines", "Outs"} << QList<int> {1};
+        QTest::newRow("moved to the end") << QStringList {"Mics", "Lines", "Outs"} << QList<int> {0}
+                                          << QStringList {"Lines", "Outs", "Mics"} << QList<int> {2};
+        QTest::newRow("identical ones by their place among them")
+            << QStringList {"Twin", "Twin", "Outs"} << QList<int> {1} << QStringList {"New", "Twin", "Twin", "Outs"}
+            << QList<int> {2};
+        QTest::newRow("renamed counts as new")
+            << QStringList {"Mics", "Lines"} << QList<int> {1} << QStringList {"Mics", "Line inputs"} << QList<int> {};
+    }
+
+    void reloadKeepsUncheckedByIdentity()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QList<int>, unchecked);
+        QFETCH(QStringList, after);
+        QFETCH(QList<int>, expected);
+        QVERIFY(save(m_file, namedProjectFile(before), Save::InPlace));
+        auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, m_argv);
+        window->setErrorReporter([this](QWidget *, const QString &title, const QString &text) {
+            m_errors << title + QLatin1Char('|') + text;
+        });
+        window->openProjectFile(m_file);
+        auto *list = window->findChild<QListWidget *>(QStringLiteral("listWidgetPatchbays"));
+        QCOMPARE(list->count(), before.size());
+        for (int row : unchecked)
+            list->item(row)->setCheckState(Qt::Unchecked);
+
+        QVERIFY(save(m_file, namedProjectFile(after), Save::ThenRename));
+        window->actionReload_clicked();
+        const auto listed = [list] {
+            QStringList texts;
+            for (int row = 0; row < list->count(); ++row)
+                texts << list->item(row)->text();
+            return texts;
+        };
+        QStringList expectedTexts;
+        for (int row = 0; row < after.size(); ++row)
+            expectedTexts << QStringLiteral("%1 - %2").arg(row + 1).arg(after.at(row));
+        QTRY_COMPARE_WITH_TIMEOUT(listed(), expectedTexts, 10000);
+        QList<int> uncheckedAfter;
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->checkState() != Qt::Checked)
+                uncheckedAfter << row;
+        }
+        QCOMPARE(uncheckedAfter, expected);
+        QStringList drawn;
+        for (int row = 0; row < after.size(); ++row) {
+            if (!expected.contains(row))
+                drawn << after.at(row);
+        }
+        QCOMPARE(drawnLabels(*window), drawn);
         QVERIFY(m_errors.isEmpty());
     }
 };

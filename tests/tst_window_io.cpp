@@ -10,6 +10,8 @@
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
 #include "JLPatchbay.h"
+#include "JLProjectFile.h"
+#include "JLProjectFollower.h"
 
 #include <QAction>
 #include <QApplication>
@@ -229,8 +231,10 @@ private slots:
             << QList<QByteArray> {program, QFile::encodeName(m_files.path())} << "Jackloom Viewer";
     }
 
-    // The path is opened while the window is built, before a test could set
-    // its error reporter: a box shown then is caught by the closer.
+    // The path is read on a worker thread from the moment the window is
+    // built, so that the window is shown while a large file is read; a box
+    // shown before a test could set its error reporter is caught by the
+    // closer.
     void commandLine()
     {
         QFETCH(QList<QByteArray>, arguments);
@@ -238,10 +242,72 @@ private slots:
 
         DialogCloser closer;
         auto window = newWindow(arguments);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->isOpening(), 10000);
         QCoreApplication::processEvents();
         QVERIFY2(closer.seen.isEmpty(), qPrintable(closer.seen.join(QLatin1Char('\n'))));
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->project() != nullptr, title != QLatin1String("Jackloom Viewer"));
+    }
+
+    // A file that cannot be opened, however it comes (open dialog, drop,
+    // the operating system), leaves the project shown as it was, under its
+    // title and followed; the message keeps its first line and names the
+    // likely cause.
+    void failedOpenKeepsProject_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("cause");
+        const QByteArray other = "AnotherKey";
+        const QByteArray xml = JLTest::projectXml(QString(), patchbay(QStringLiteral("Rack"))).toUtf8();
+        const QString notOurs =
+            QStringLiteral("The file is not a project of this program, or it was written with another key.");
+        for (const QString &how : {QStringLiteral("open"), QStringLiteral("drop"), QStringLiteral("event")}) {
+            QTest::addRow("another program's file, %s", qPrintable(how))
+                << QByteArray("%PDF-1.4\nnot a project at all\n") << how << notOurs;
+            QTest::addRow("another key, %s", qPrintable(how))
+                << JLProjectFile::encryptProjectData(xml, other, other) << how << notOurs;
+            QTest::addRow("empty file, %s", qPrintable(how)) << QByteArray() << how << QString();
+        }
+    }
+
+    void failedOpenKeepsProject()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, how);
+        QFETCH(QString, cause);
+        const QString bad = m_files.filePath(QStringLiteral("not-a-project.jlx"));
+        {
+            QFile file(bad);
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(bytes), bytes.size());
+        }
+        auto window = windowWithDesk();
+        const JLJackloomProject *shown = window->project();
+        QVERIFY(shown);
+        const QStringList drawn = drawnNames(*window);
+        if (how == QLatin1String("open")) {
+            m_answer = bad;
+            menuAction(*window, QStringLiteral("&Open..."))->trigger();
+        } else if (how == QLatin1String("drop")) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(bad)});
+            QDropEvent event(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            static_cast<QObject *>(window.get())->event(&event);
+        } else {
+            QFileOpenEvent event(bad);
+            QVERIFY(QCoreApplication::sendEvent(window.get(), &event));
+        }
+        QCOMPARE(m_errors.size(), 1);
+        const QStringList lines = m_errors.first().section(QLatin1Char('|'), 1).split(QLatin1Char('\n'));
+        QCOMPARE(lines.first(), QStringLiteral("Could not open Jackloom file."));
+        if (!cause.isEmpty())
+            QCOMPARE(lines.value(1), cause);
+        QCOMPARE(window->project(), shown);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Desk - Jackloom Viewer"));
+        QCOMPARE(drawnNames(*window), drawn);
+        QCOMPARE(window->follower()->path(), m_desk);
+        QVERIFY(menuAction(*window, QStringLiteral("&Reload"))->isEnabled());
     }
 
     // The operating system's request to open a file is handled like the

@@ -1,5 +1,7 @@
 #include "JLUpdateAuthenticity.h"
 
+#include "JLSafeRead.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -84,16 +86,16 @@ struct BioDeleter
 // was asked for.
 bool readSmallFile(const QString &path, qint64 limit, QByteArray *contents, QString *error)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
+    // Without blocking, from a regular file only: a FIFO put at the
+    // configured path would otherwise hang the check.
+    JLSafeRead::Result read = JLSafeRead::readFile(path, limit);
+    if (!read.ok()) {
+        *error = read.status == JLSafeRead::Status::TooLarge
+            ? text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The file is too large."))
+            : read.problem;
         return false;
     }
-    *contents = file.read(limit + 1);
-    if (contents->size() > limit) {
-        *error = text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The file is too large."));
-        return false;
-    }
+    *contents = std::move(read.bytes);
     return true;
 }
 
@@ -130,11 +132,12 @@ Verdict checkDetachedSignature(const QString &installerPath, const QString &publ
                 text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity",
                                        "The signature of the downloaded update could not be read."))};
 
-    QFile installer(installerPath);
-    if (!installer.open(QIODevice::ReadOnly))
+    QFile installer;
+    QString openProblem;
+    if (JLSafeRead::openRegular(installerPath, installer, &openProblem) != JLSafeRead::Status::Ok)
         return {false,
                 text(QT_TRANSLATE_NOOP("JLUpdateAuthenticity", "The downloaded update could not be read: %1"))
-                    .arg(installer.errorString())};
+                    .arg(openProblem)};
 
     std::unique_ptr<EVP_MD_CTX, DigestDeleter> digest(EVP_MD_CTX_new());
     if (!digest || EVP_DigestVerifyInit(digest.get(), nullptr, EVP_sha256(), nullptr, key.get()) != 1) {

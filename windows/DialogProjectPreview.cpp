@@ -10,10 +10,12 @@
 #include "JLGraphicsView.h"
 #include "JLJackloomProject.h"
 #include "JLJackloomUpdatesController.h"
+#include "JLOwnFiles.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayList.h"
 #include "JLPrintJob.h"
 #include "JLProjectFollower.h"
+#include "JLProjectLoader.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 #include "JLViewerMemory.h"
@@ -79,13 +81,20 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
 
     m_ui.setupUi(this);
     m_find = new JLFindController(
-        m_ui.widgetFind, m_ui.lineEditFind, m_ui.labelFindCount, m_view, [this](int index) { showPatchbay(index); },
+        m_ui.widgetFindRow, m_ui.lineEditFind, m_ui.labelFindCount, m_view, [this](int index) { showPatchbay(index); },
         this);
+    m_find->setPatchbayHider([this](int index) { showPatchbay(index, false); });
     m_follower = new JLProjectFollower(
         context, [this](std::unique_ptr<JLJackloomProject> reloaded) { receiveReloadedProject(std::move(reloaded)); },
         [this](const QString &error) {
             showStatus(tr("The project file could not be read again; the drawing shows it as it was last read. %1")
                            .arg(error));
+        },
+        this);
+    m_loader = new JLProjectLoader(
+        context,
+        [this](JLProjectLoader::Outcome outcome) {
+            showOpened(outcome.path, std::move(outcome.project), outcome.error, outcome.unreadable);
         },
         this);
     m_modalWait.setInterval(kModalPollMs);
@@ -100,7 +109,9 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         setWindowTitle(context->windowTitle());
         setAcceptDrops(true);
         m_view->setAcceptDrops(false);
+        // Its toolbar row goes with it.
         m_ui.buttonBox->hide();
+        m_ui.buttonBox->parentWidget()->hide();
         m_ui.setupMenuBar(this, context->windowTitle());
         connectMenuBar();
         layout()->setMenuBar(m_ui.menuBar);
@@ -157,12 +168,17 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         emit m_updatesController->checkForUpdates();
     }
 
-    // "--" ends the options: a project named like one follows it.
+    // "--" ends the options: a project named like one follows it. It is
+    // opened once the event loop runs, after the window has been shown, so
+    // that a message about it sits on top of the window rather than
+    // appearing alone before it.
     int first = 1;
     if (argc > first && argv && qstrcmp(argv[first], "--") == 0)
         ++first;
+    // Read on a worker thread: the window is drawn and answers meanwhile,
+    // however long a large file takes.
     if (argc > first && argv && QFileInfo(QString::fromLocal8Bit(argv[first])).isFile())
-        openProjectFile(QString::fromLocal8Bit(argv[first]));
+        m_loader->load(QString::fromLocal8Bit(argv[first]));
 }
 
 DialogProjectPreview::~DialogProjectPreview()
@@ -262,10 +278,18 @@ void DialogProjectPreview::syncCheckBoxes()
     m_ui.checkBoxShowSockets->setChecked(m_options.showSockets);
     m_ui.checkBoxShowSocketsLabels->setChecked(m_options.showSocketLabels);
     m_ui.checkBoxShowSocketsLabels->setEnabled(m_options.showSockets);
-    m_ui.checkBoxShowNotes->setChecked(m_options.showNotes);
     m_ui.checkBoxShowNormalling->setChecked(m_options.showNormalling);
+    m_ui.checkBoxShowNotes->setChecked(m_options.showNotes);
     m_ui.checkBoxShowBorders->setChecked(m_options.showBorders);
     m_ui.checkBoxShowEmptyFrame->setChecked(m_options.showEmptyFrame);
+}
+
+bool DialogProjectPreview::sameDisplay(const JLDrawOptions &a, const JLDrawOptions &b)
+{
+    return a.showTitles == b.showTitles && a.showSockets == b.showSockets && a.showSocketLabels == b.showSocketLabels
+        && a.showNormalling == b.showNormalling && a.showNotes == b.showNotes && a.showBorders == b.showBorders
+        && a.showEmptyFrame == b.showEmptyFrame && a.showMainGuides == b.showMainGuides
+        && a.showSocketGuides == b.showSocketGuides && a.noGaps == b.noGaps && a.row == b.row;
 }
 
 void DialogProjectPreview::fillPatchbayList()
@@ -316,13 +340,13 @@ void DialogProjectPreview::rebuildScene()
     m_view->refit();
 }
 
-void DialogProjectPreview::showPatchbay(int projectIndex)
+void DialogProjectPreview::showPatchbay(int projectIndex, bool shown)
 {
     for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
         QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
-        // Checking it rebuilds the drawing.
+        // Checking or unchecking it rebuilds the drawing.
         if (JLPatchbayList::projectIndex(entry) == projectIndex)
-            entry->setCheckState(Qt::Checked);
+            entry->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
     }
 }
 
@@ -386,46 +410,78 @@ QString DialogProjectPreview::chooseFile(JLFileChoice::Purpose purpose, const QS
         m_memory->setText(key, QFileInfo(path).absolutePath());
         saveMemory();
     }
+    // An export never replaces the project, the editor's settings file or
+    // the viewer's own files, whatever name the user picked them under.
+    const QString refusal =
+        forSaving ? JLOwnFiles::outputRefusal(path, m_follower->path(), m_context->settingsFilePath()) : QString();
+    if (!refusal.isEmpty()) {
+        reportError(refusal);
+        return QString();
+    }
     return path;
 }
 
 void DialogProjectPreview::openProjectFile(const QString &path)
 {
+    // A file still being read from the command line is not wanted any more.
+    m_loader->cancel();
     QString error;
     bool unreadable = false;
     std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(m_context, path, &error, &unreadable);
-    if (!project && unreadable) {
-        // The file could not be read at all: whatever was open stays open.
-        reportError(error);
-    } else {
-        if (m_project) {
-            m_project->deleteLater();
-            m_project = nullptr;
-        }
-        if (project) {
-            project->setParent(this);
-            m_project = project.release();
-            m_follower->follow(path);
-            m_reloaded.reset();
-            if (m_memory) {
-                JLViewerMemory::addRecentProject(m_memory.get(), path);
-                saveMemory();
-                fillRecentMenu();
-            }
-            showStatus(QString());
-            const QString baseName = QFileInfo(path).completeBaseName();
-            setWindowTitle(path.isEmpty() ? m_context->windowTitle()
-                                          : baseName + QStringLiteral(" - ") + m_context->windowTitle());
-        } else {
-            m_follower->follow(QString());
-            reportError(error);
-        }
+    showOpened(path, std::move(project), error, unreadable);
+}
+
+bool DialogProjectPreview::isOpening() const
+{
+    return m_loader->isBusy();
+}
+
+void DialogProjectPreview::showOpened(const QString &path, std::unique_ptr<JLJackloomProject> project,
+                                      const QString &error, bool unreadable)
+{
+    if (!project) {
+        // Whatever was open stays open, shown and followed, under its title:
+        // a wrong file dropped by mistake costs the user nothing.
+        reportError(unreadable ? error : withLikelyCause(error));
+        return;
     }
+    if (m_project) {
+        m_project->deleteLater();
+        m_project = nullptr;
+    }
+    project->setParent(this);
+    m_project = project.release();
+    m_follower->follow(path);
+    m_reloaded.reset();
+    if (m_memory) {
+        JLViewerMemory::addRecentProject(m_memory.get(), path);
+        saveMemory();
+        fillRecentMenu();
+    }
+    showStatus(QString());
+    const QString baseName = QFileInfo(path).completeBaseName();
+    setWindowTitle(path.isEmpty() ? m_context->windowTitle()
+                                  : baseName + QStringLiteral(" - ") + m_context->windowTitle());
     updateActions();
     syncCheckBoxes();
     fillPatchbayList();
     rebuildScene();
     applyZoom();
+}
+
+QString DialogProjectPreview::withLikelyCause(const QString &error)
+{
+    // The file was read but is no project: the reader's detail (a line and
+    // column deep in decrypted bytes) means little to a user, the likely
+    // cause does. The first line stays the reader's headline.
+    const qsizetype firstBreak = error.indexOf(QLatin1Char('\n'));
+    const QString headline = firstBreak < 0 ? error : error.left(firstBreak);
+    const QString detail = firstBreak < 0 ? QString() : error.mid(firstBreak + 1);
+    QString text = headline + QLatin1Char('\n')
+        + tr("The file is not a project of this program, or it was written with another key.");
+    if (!detail.isEmpty())
+        text += QLatin1Char('\n') + tr("Details: %1").arg(detail);
+    return text;
 }
 
 void DialogProjectPreview::actionOpen_clicked()
@@ -449,8 +505,10 @@ void DialogProjectPreview::receiveReloadedProject(std::unique_ptr<JLJackloomProj
 }
 
 // The new drawing keeps what the user chose: the patchbays left unchecked
-// (by order number; new ones are checked), the display options, the zoom
-// mode and the scroll position as far as the new drawing reaches.
+// (by identity: name, rack, make and model, so that a patchbay the editor
+// inserted or moved does not take another's place; new ones are checked),
+// the display options, the zoom mode and the scroll position as far as the
+// new drawing reaches.
 void DialogProjectPreview::applyReloadedProject()
 {
     if (!m_reloaded) {
@@ -465,15 +523,24 @@ void DialogProjectPreview::applyReloadedProject()
         return;
     }
     m_modalWait.stop();
-    QSet<int> unchecked;
+    QSet<const JLPatchbay *> uncheckedBefore;
+    QList<JLPatchbay *> before;
     if (m_project) {
-        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        before = m_project->patchbays();
         for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
             const QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
             const int index = JLPatchbayList::projectIndex(entry);
-            if (entry->checkState() != Qt::Checked && index >= 0 && index < patchbays.size())
-                unchecked.insert(patchbays.at(index)->orderNumber());
+            if (entry->checkState() != Qt::Checked && index >= 0 && index < before.size())
+                uncheckedBefore.insert(before.at(index));
         }
+    }
+    // Identities are taken over the whole project, so that the second of
+    // two identical patchbays stays the second.
+    QList<QString> unchecked;
+    const QList<QString> identities = JLPatchbayList::identities(before);
+    for (int i = 0; i < before.size(); ++i) {
+        if (uncheckedBefore.contains(before.at(i)))
+            unchecked.append(identities.at(i));
     }
     const int horizontal = m_view->horizontalScrollBar()->value();
     const int vertical = m_view->verticalScrollBar()->value();
@@ -485,11 +552,11 @@ void DialogProjectPreview::applyReloadedProject()
     fillPatchbayList();
     {
         const QSignalBlocker blocker(m_ui.listWidgetPatchbays);
-        const QList<JLPatchbay *> patchbays = m_project->patchbays();
+        const QList<int> found = JLPatchbayList::indexesOf(unchecked, m_project->patchbays());
+        const QSet<int> stillUnchecked(found.cbegin(), found.cend());
         for (int row = 0; row < m_ui.listWidgetPatchbays->count(); ++row) {
             QListWidgetItem *entry = m_ui.listWidgetPatchbays->item(row);
-            const int index = JLPatchbayList::projectIndex(entry);
-            if (index >= 0 && index < patchbays.size() && unchecked.contains(patchbays.at(index)->orderNumber()))
+            if (stillUnchecked.contains(JLPatchbayList::projectIndex(entry)))
                 entry->setCheckState(Qt::Unchecked);
         }
     }
@@ -521,13 +588,16 @@ void DialogProjectPreview::actionPrint_clicked()
     DialogProjectPrint dialog(m_context, m_project, m_options, m_printChoices, this);
     dialog.setJobName(JLPrintJob::jobName(m_follower->path()));
     m_runPrintDialog(dialog);
-    // The print settings last until the program ends, however the dialog
-    // was left. The window draws every row: the row the dialog ends on is
-    // the last label strip it laid out.
-    const int row = m_options.row;
-    m_options = dialog.options();
-    m_options.row = row;
+    // The print choices last until the program ends, however the dialog
+    // was left. Of the drawing options the window takes back only the boxes
+    // it has that the user changed there by hand; the window's boxes then
+    // show what it draws.
+    const JLDrawOptions before = m_options;
+    m_options = dialog.handBack(m_options);
     m_printChoices = dialog.choices();
+    syncCheckBoxes();
+    if (!sameDisplay(before, m_options))
+        rebuildScene();
     // A reload that waited for the dialog is shown now.
     applyReloadedProject();
 }
@@ -685,7 +755,7 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
     const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path);
     // A grid that could not be written is reported and skipped; an export
     // that wrote no file says so.
-    for (const QString &warning : result.warnings)
+    for (const QString &warning : result.warnings + result.notes)
         reportError(warning);
     if (!result.written)
         reportError(result.error);

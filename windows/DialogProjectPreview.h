@@ -20,6 +20,7 @@ class DialogProjectPrint;
 class JLApplicationContext;
 class JLFindController;
 class JLProjectFollower;
+class JLProjectLoader;
 class JLGraphicsItemPatchbay;
 class JLJackloomUpdatesController;
 class JLViewerSettings;
@@ -56,8 +57,13 @@ public:
                          QWidget *parent = nullptr);
     ~DialogProjectPreview() override;
 
-    // Reads, decrypts and opens a project file, reporting failures.
+    // Reads, decrypts and opens a project file. A file that cannot be
+    // opened is reported, with its likely cause, and leaves the project
+    // shown before in place.
     void openProjectFile(const QString &path);
+    // Whether the project named on the command line is still being read,
+    // on a worker thread, while the window is shown.
+    bool isOpening() const;
     void rebuildScene();
 
     JLJackloomProject *project() const { return m_project; }
@@ -129,6 +135,8 @@ private:
     bool hasSomethingToExport();
     void connectMenuBar();
     void syncCheckBoxes();
+    static bool sameDisplay(const JLDrawOptions &a, const JLDrawOptions &b);
+    static QString withLikelyCause(const QString &error);
     void fillPatchbayList();
     void applyZoom();
     void showZoomMode(JLGraphicsView::ZoomMode mode);
@@ -146,14 +154,17 @@ private:
     // File > Open Recent: the viewer's own list, then the editor's.
     void fillRecentMenu();
     void reportError(const QString &text);
-    // Checks the patchbay of the given project index in the list, which
-    // draws it.
-    void showPatchbay(int projectIndex);
+    // Checks (or unchecks) the patchbay of the given project index in the
+    // list, which draws it (or takes it from the drawing).
+    void showPatchbay(int projectIndex, bool shown = true);
     // Takes a project read again from its file, once no modal dialog is
     // open.
     void receiveReloadedProject(std::unique_ptr<JLJackloomProject> project);
     void applyReloadedProject();
     void showStatus(const QString &text);
+    // Shows a project read from path, or reports why it could not be.
+    void showOpened(const QString &path, std::unique_ptr<JLJackloomProject> project, const QString &error,
+                    bool unreadable);
 
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
@@ -178,6 +189,7 @@ private:
     JLUpdateReaction m_updateReaction;
     JLFindController *m_find = nullptr;
     JLProjectFollower *m_follower = nullptr;
+    JLProjectLoader *m_loader = nullptr;
     // A project read again while a modal dialog was open, and the timer
     // that looks for the dialog to close.
     std::unique_ptr<JLJackloomProject> m_reloaded;

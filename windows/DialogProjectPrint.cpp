@@ -192,8 +192,33 @@ void DialogProjectPrint::connectOptionBoxes()
     }
 }
 
+JLDrawOptions DialogProjectPrint::handBack(const JLDrawOptions &windowOptions) const
+{
+    JLDrawOptions options = windowOptions;
+    for (const auto &[option, checked] : m_setByHand) {
+        switch (option) {
+        case JLPrintSettings::ShowTitles: options.showTitles = checked; break;
+        case JLPrintSettings::ShowSockets: options.showSockets = checked; break;
+        case JLPrintSettings::ShowSocketLabels: options.showSocketLabels = checked; break;
+        case JLPrintSettings::ShowNormalling: options.showNormalling = checked; break;
+        case JLPrintSettings::ShowNotes: options.showNotes = checked; break;
+        case JLPrintSettings::ShowBorders: options.showBorders = checked; break;
+        case JLPrintSettings::ShowEmptyFrame: options.showEmptyFrame = checked; break;
+        // The window has no box for these: they belong to printing.
+        case JLPrintSettings::ShowMainGuides:
+        case JLPrintSettings::ShowSocketGuides:
+        case JLPrintSettings::NoGaps:
+        case JLPrintSettings::Diagonal:
+        case JLPrintSettings::SamePage: break;
+        }
+    }
+    return options;
+}
+
 void DialogProjectPrint::optionBoxToggled(JLPrintSettings::Option option, bool checked)
 {
+    m_setByHand.removeIf([option](const QPair<JLPrintSettings::Option, bool> &set) { return set.first == option; });
+    m_setByHand.append({option, checked});
     m_settings.setChecked(option, checked);
     showSettings();
     refreshPreview();

@@ -41,8 +41,10 @@ class QRadioButton;
 // them again. The printers are released once the output is done, or with
 // the dialog.
 //
-// Run modally by the main window on a copy of its drawing options, which it
-// takes back afterwards whatever the result (see options()).
+// Run modally by the main window on a copy of its drawing options. What it
+// takes back afterwards, whatever the result, is only what the user changed
+// by hand here among the boxes the window has itself (see handBack()):
+// states a print mode forces and the print-only choices stay here.
 class DialogProjectPrint : public QDialog
 {
     Q_OBJECT
@@ -64,6 +66,11 @@ public:
     // strip laid out when the last composition was in Label Printer mode;
     // the main window takes back every other field.
     JLDrawOptions options() const;
+    // The window's display options, with every box the window has that the
+    // user set by hand here, as last set. A state a mode or another box's
+    // rule forced on it, and every print-only choice (guides, No Gaps,
+    // Diagonally, Same Page), is not handed back.
+    JLDrawOptions handBack(const JLDrawOptions &windowOptions) const;
     // The mode, orientation and Diagonally as last chosen, for the next run.
     JLPrintSettings::Choices choices() const { return m_settings.choices(); }
     const JLPrintSettings &settings() const { return m_settings; }
@@ -184,6 +191,8 @@ private:
     // The row the options hand back: set by the mode, then by every
     // composition.
     int m_row = -1;
+    // The boxes the user set by hand, with the state last given.
+    QList<QPair<JLPrintSettings::Option, bool>> m_setByHand;
 
     JLPrintDialogForm m_ui;
     JLPrintTarget m_target;

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QStyle>
 
+#include <utility>
+
 JLFindController::JLFindController(QWidget *bar, QLineEdit *field, QLabel *count, JLGraphicsView *view,
                                    PatchbayShower show, QObject *parent)
     : QObject(parent)
@@ -19,10 +21,9 @@ JLFindController::JLFindController(QWidget *bar, QLineEdit *field, QLabel *count
     , m_view(view)
     , m_show(std::move(show))
 {
-    connect(m_field, &QLineEdit::textChanged, this, [this] {
-        search();
-        reach(m_matches.isEmpty() ? -1 : 0);
-    });
+    // Typing marks and counts; only a step moves the view or checks a
+    // patchbay.
+    connect(m_field, &QLineEdit::textChanged, this, &JLFindController::search);
     m_field->installEventFilter(this);
     showCount();
 }
@@ -38,6 +39,9 @@ void JLFindController::setSource(const JLApplicationContext *context, const JLJa
                                  const JLDrawOptions &options)
 {
     m_context = context;
+    // Another project's indexes mean other patchbays.
+    if (project != m_project)
+        m_checked.clear();
     m_project = project;
     m_options = options;
     m_search.reset();
@@ -103,12 +107,15 @@ void JLFindController::updateMarks()
 void JLFindController::showCount()
 {
     const bool none = isActive() && m_matches.isEmpty();
+    const int total = int(m_matches.size());
     if (!isActive())
         m_count->clear();
     else if (none)
         m_count->setText(tr("No match"));
+    else if (m_current < 0)
+        m_count->setText(total == 1 ? tr("1 match") : tr("%1 matches").arg(total));
     else
-        m_count->setText(tr("%1 of %2").arg(m_current + 1).arg(m_matches.size()));
+        m_count->setText(tr("%1 of %2").arg(m_current + 1).arg(total));
     // The style sheet mutes the count while nothing is found.
     m_count->setProperty("found", !none);
     m_count->style()->unpolish(m_count);
@@ -121,9 +128,12 @@ void JLFindController::reach(int index)
     if (index >= 0 && m_rects.value(index).isNull() && m_show) {
         // The window rebuilds its drawing with the patchbay checked and hands
         // over its items; the matches stay as they are.
+        const int patchbay = m_matches.at(index).patchbayIndex;
         m_reaching = true;
-        m_show(m_matches.at(index).patchbayIndex);
+        m_show(patchbay);
         m_reaching = false;
+        if (!m_checked.contains(patchbay))
+            m_checked.append(patchbay);
     }
     updateMarks();
     showCount();
@@ -134,6 +144,11 @@ void JLFindController::reach(int index)
 
 void JLFindController::step(int by)
 {
+    // F3 after Escape takes the last search up again where it started.
+    if (!isActive() && !m_lastText.isEmpty()) {
+        m_bar->show();
+        m_field->setText(m_lastText);
+    }
     if (m_matches.isEmpty())
         return;
     const int count = int(m_matches.size());
@@ -160,8 +175,16 @@ void JLFindController::open()
 
 void JLFindController::close()
 {
+    if (isActive())
+        m_lastText = m_field->text();
     m_field->clear();
     m_bar->hide();
+    // What the search checked to show its matches was not the user's choice.
+    const QList<int> checked = std::exchange(m_checked, {});
+    if (m_hide) {
+        for (int patchbay : checked)
+            m_hide(patchbay);
+    }
     m_view->setFocus(Qt::OtherFocusReason);
 }
 

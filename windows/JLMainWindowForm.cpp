@@ -1,5 +1,6 @@
 #include "JLMainWindowForm.h"
 
+#include "JLFlowLayout.h"
 #include "JLStyleSheet.h"
 
 #include <QAction>
@@ -116,10 +117,27 @@ void JLMainWindowForm::setupUi(QDialog *window)
     widgetToolbar = new QWidget(window);
     widgetToolbar->setObjectName(QStringLiteral("widgetToolbar"));
     widgetToolbar->setAttribute(Qt::WA_StyledBackground, true);
-    widgetToolbar->setFixedHeight(kToolbarHeight);
-    auto *toolbarLayout = new QHBoxLayout(widgetToolbar);
-    toolbarLayout->setSpacing(10);
+    // The groups wrap into another row where the screen is too narrow for
+    // one: opening Find must never push the window wider than the screen.
+    auto *toolbarLayout = new JLFlowLayout(widgetToolbar, 10, 4);
     toolbarLayout->setContentsMargins(10, 10, 10, 4);
+    QSizePolicy toolbarPolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    toolbarPolicy.setHeightForWidth(true);
+    widgetToolbar->setSizePolicy(toolbarPolicy);
+    // A group with the separator after it, one row high.
+    auto addGroup = [this, toolbarLayout](QWidget *group, const QString &separatorName) {
+        auto *row = new QWidget(widgetToolbar);
+        row->setFixedHeight(kToolbarHeight - 14);
+        auto *rowLayout = new QHBoxLayout(row);
+        rowLayout->setContentsMargins(0, 0, 0, 0);
+        rowLayout->setSpacing(10);
+        group->setParent(row);
+        rowLayout->addWidget(group);
+        if (!separatorName.isEmpty())
+            rowLayout->addWidget(separator(separatorName, row));
+        toolbarLayout->addWidget(row);
+        return row;
+    };
 
     auto *listGroup = new QWidget(widgetToolbar);
     auto *listLayout = new QVBoxLayout(listGroup);
@@ -130,22 +148,23 @@ void JLMainWindowForm::setupUi(QDialog *window)
     listLayout->addWidget(listWidgetPatchbays);
     listLayout->addWidget(groupCaption(QStringLiteral("label"), tr("Patchbays"), listGroup));
 
-    toolbarLayout->addWidget(listGroup);
-    toolbarLayout->addWidget(separator(QStringLiteral("frame"), widgetToolbar));
-    toolbarLayout->addWidget(buildOptionsGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_2"), widgetToolbar));
-    toolbarLayout->addWidget(buildExportGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_3"), widgetToolbar));
-    toolbarLayout->addWidget(buildZoomGroup());
-    toolbarLayout->addWidget(separator(QStringLiteral("frame_4"), widgetToolbar));
-    toolbarLayout->addWidget(buildFindGroup());
+    addGroup(listGroup, QStringLiteral("frame"));
+    addGroup(buildOptionsGroup(), QStringLiteral("frame_2"));
+    addGroup(buildExportGroup(), QStringLiteral("frame_3"));
+    addGroup(buildZoomGroup(), QStringLiteral("frame_4"));
+    // The Find group's row is shown and hidden with it, so that a hidden
+    // Find takes no place in the flow.
+    QWidget *findRow = addGroup(buildFindGroup(), QString());
+    widgetFind->show();
+    findRow->hide();
+    findRow->setObjectName(QStringLiteral("widgetFindRow"));
+    widgetFindRow = findRow;
 
     buttonBox = new QDialogButtonBox(QDialogButtonBox::Close, Qt::Vertical, widgetToolbar);
     buttonBox->setObjectName(QStringLiteral("buttonBox"));
     QObject::connect(buttonBox, &QDialogButtonBox::accepted, window, &QDialog::accept);
     QObject::connect(buttonBox, &QDialogButtonBox::rejected, window, &QDialog::reject);
-    toolbarLayout->addWidget(buttonBox);
-    toolbarLayout->addStretch(1);
+    addGroup(buttonBox, QString());
     mainLayout->addWidget(widgetToolbar);
 
     auto *previewContainer = new QWidget(window);

@@ -48,6 +48,8 @@ public:
     QRadioButton *radioButtonZoomFitAll = nullptr;
     // The search field, hidden until Find is chosen, and its count.
     QWidget *widgetFind = nullptr;
+    // The toolbar row that holds the Find group: what shows and hides it.
+    QWidget *widgetFindRow = nullptr;
     QLineEdit *lineEditFind = nullptr;
     QLabel *labelFindCount = nullptr;
     // Shown only when the window is a child of another.

@@ -1,5 +1,6 @@
 #include "JLMessageBox.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
 #include <QScopedValueRollback>
@@ -90,17 +91,25 @@ void JLMessageBox::showEvent(QShowEvent *event)
     fitToScreen();
 }
 
-bool JLMessageBox::event(QEvent *event)
+void JLMessageBox::changeEvent(QEvent *event)
 {
-    const bool handled = QMessageBox::event(event);
-    // The base class sizes the box anew on some later events (a change of
-    // text, style or font), turning wrapping off for a short text and
-    // widening the box for a long one: the limits are applied again.
-    const QLabel *label = textLabel(*this);
-    if (!m_fitting && isVisible() && label
-        && (!label->wordWrap() || width() > screenLimit().width() || height() > screenLimit().height()))
+    // The base class sizes the box anew for another font or style, turning
+    // wrapping off for a short text and widening the box for a long one:
+    // the limits are applied again. Fitting changes neither, so this runs
+    // once per change.
+    QMessageBox::changeEvent(event);
+    const bool metricsChanged = event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+    if (metricsChanged && !m_fitting && isVisible())
         fitToScreen();
-    return handled;
+}
+
+void JLMessageBox::setMessage(const QString &text)
+{
+    m_fullText = text;
+    setDetailedText(QString());
+    setText(breakable(text));
+    if (isVisible())
+        fitToScreen();
 }
 
 QSize JLMessageBox::screenLimit() const
@@ -122,6 +131,11 @@ bool JLMessageBox::fits(const QSize &limit)
     const int height =
         layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width) : layout()->totalMinimumSize().height();
     setFixedSize(width, qMin(height, limit.height()));
+    // The base class sizes the box again, its own way, for every layout
+    // request; the requests this sizing has just posted are answered by it
+    // already. Left queued, they would undo it, and refitting after them
+    // would post new ones without end.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
     return height <= limit.height();
 }
 

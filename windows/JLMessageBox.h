@@ -6,6 +6,11 @@
 // whole text on screen. The text wraps, the box stays within two thirds of
 // the screen in both directions, and what does not fit goes to the box's
 // detailed text. Every window shows its boxes through these functions.
+//
+// The box is sized when it is shown and again when its text (or its font
+// or style) changes, never in answer to the events its own sizing causes:
+// a box that refitted itself on every event would never settle, and the
+// program would spin while it waits for the user.
 class JLMessageBox : public QMessageBox
 {
     Q_OBJECT
@@ -34,9 +39,12 @@ public:
     // where a run has none.
     static QString breakable(const QString &text);
 
+    // A new text for a box already made, shown or not.
+    void setMessage(const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
-    bool event(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QSize screenLimit() const;

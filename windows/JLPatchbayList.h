@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
+#include <QString>
+
 class JLJackloomProject;
+class JLPatchbay;
 class QListWidget;
 class QListWidgetItem;
 
@@ -14,5 +18,15 @@ void fill(QListWidget *list, const JLJackloomProject *project);
 
 // The index in the project's patchbays that an entry stands for.
 int projectIndex(const QListWidgetItem *entry);
+
+// What names a patchbay across a reload of its project: its name, rack,
+// make and model, and where several patchbays share all four, which of them
+// it is counted in project order. Its order number does not: a patchbay
+// inserted before it by the editor renumbers it.
+QList<QString> identities(const QList<JLPatchbay *> &patchbays);
+
+// The project indexes in the patchbays read again that stand for the given
+// identities.
+QList<int> indexesOf(const QList<QString> &wanted, const QList<JLPatchbay *> &patchbays);
 
 } // namespace JLPatchbayList

@@ -10,8 +10,10 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -61,14 +63,18 @@ JLXlsxFormat::Border toBorder(const JLGridBorder &segment)
     return border;
 }
 
-// The first length UTF-16 units of text, never splitting a character that
-// takes two.
+// The longest start of text of at most length UTF-16 units that ends
+// between two characters as a reader sees them (grapheme clusters): never
+// inside a pair of surrogates, never between a letter and its combining
+// accent or inside an emoji sequence.
 QString cut(const QString &text, qsizetype length)
 {
-    QString result = text.left(length);
-    if (!result.isEmpty() && result.back().isHighSurrogate())
-        result.chop(1);
-    return result;
+    if (text.size() <= length)
+        return text;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    finder.setPosition(length);
+    const qsizetype end = finder.isAtBoundary() ? length : finder.toPreviousBoundary();
+    return text.left(qMax<qsizetype>(end, 0));
 }
 
 } // namespace
@@ -173,7 +179,7 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
             result.error = tr("Could not select Worksheet.");
             return result;
         }
-        exportPatchbay(writer, *exported.at(i), showNotes, result.warnings);
+        exportPatchbay(writer, *exported.at(i), showNotes, names.at(i), result);
     }
     if (incompleteIsFailure && !result.warnings.isEmpty()) {
         result.error = tr("The workbook would be incomplete; %1 was left as it was.").arg(path);
@@ -188,7 +194,7 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
 }
 
 void JLExcelExporter::exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes,
-                                     QStringList &warnings)
+                                     const QString &sheet, JLExcelExportResult &result)
 {
     const JLPatchbayProperties &record = *patchbay.properties();
     const qint64 labelColumns = record.cellDetails.size();
@@ -197,22 +203,32 @@ void JLExcelExporter::exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &pat
     const qint64 labelStartRow = showNotes ? kLabelStartRowWithNotes : kLabelStartRowWithoutNotes;
 
     if (showNotes)
-        exportGrid(writer, record.topNotes.get(), kTopNotesStartRow, kLabelStartColumn, warnings);
+        exportGrid(writer, record.topNotes.get(), kTopNotesStartRow, kLabelStartColumn, sheet, result);
     // The side notes only exist on the label strip when it has room for them.
     if (record.mmLabelStripPadLeft > 0)
-        exportGrid(writer, record.leftNotes.get(), labelStartRow, kLeftNotesStartColumn, warnings);
-    exportGrid(writer, record.labelGrid.get(), labelStartRow, kLabelStartColumn, warnings);
+        exportGrid(writer, record.leftNotes.get(), labelStartRow, kLeftNotesStartColumn, sheet, result);
+    exportGrid(writer, record.labelGrid.get(), labelStartRow, kLabelStartColumn, sheet, result);
     if (record.mmLabelStripPadRight > 0)
-        exportGrid(writer, record.rightNotes.get(), labelStartRow, kLabelStartColumn + labelColumns, warnings);
+        exportGrid(writer, record.rightNotes.get(), labelStartRow, kLabelStartColumn + labelColumns, sheet, result);
     if (showNotes)
-        exportGrid(writer, record.bottomNotes.get(), labelStartRow + labelRows + 1, kLabelStartColumn, warnings);
+        exportGrid(writer, record.bottomNotes.get(), labelStartRow + labelRows + 1, kLabelStartColumn, sheet, result);
 }
 
 void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, qint64 startRow, qint64 startColumn,
-                                 QStringList &warnings)
+                                 const QString &sheet, JLExcelExportResult &result)
 {
     if (!grid)
         return;
+    QStringList &warnings = result.warnings;
+    // The grid positions merged so far. A sheet cannot merge a cell twice,
+    // and a damaged file can give two spans over the same positions: the
+    // later one is left unmerged, as the drawing draws only the first, and
+    // the rest of the grid and the workbook are written. The grid's size
+    // is bounded by the reader (kMaxCellsPerPatchbay), and the positions
+    // spans cover by its budget of grid steps.
+    const qint64 gridRows = qMax(grid->rows, 0);
+    const qint64 gridColumns = qMax(grid->cols, 0);
+    std::vector<bool> merged(size_t(gridRows * gridColumns), false);
     // A failure leaves the rest of this grid out; the other grids and
     // patchbays still go into the workbook.
     for (int i = 0; i < grid->rows; ++i) {
@@ -244,10 +260,29 @@ void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, q
             // Spans are kept inside their grid, as the drawing shows them: a
             // span from a damaged file must not merge the neighbouring
             // grids' cells or cover the whole sheet.
-            const qint64 lastRow = startRow + qMin<qint64>(qint64(i) + qMax(cell->rowSpan, 1), grid->rows);
-            const qint64 lastColumn = startColumn + qMin<qint64>(qint64(j) + qMax(cell->colSpan, 1), grid->cols);
+            const qint64 endRow = qMin<qint64>(qint64(i) + qMax(cell->rowSpan, 1), grid->rows);
+            const qint64 endColumn = qMin<qint64>(qint64(j) + qMax(cell->colSpan, 1), grid->cols);
+            const qint64 lastRow = startRow + endRow;
+            const qint64 lastColumn = startColumn + endColumn;
             if (lastRow == row && lastColumn == column)
                 continue;
+            bool overlaps = false;
+            for (qint64 r = i; r < endRow && !overlaps; ++r) {
+                for (qint64 c = j; c < endColumn && !overlaps; ++c)
+                    overlaps = merged[size_t(r * gridColumns + c)];
+            }
+            if (overlaps) {
+                result.notes.append(tr("Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; "
+                                       "it is left unmerged.")
+                                        .arg(sheet)
+                                        .arg(row)
+                                        .arg(column));
+                continue;
+            }
+            for (qint64 r = i; r < endRow; ++r) {
+                for (qint64 c = j; c < endColumn; ++c)
+                    merged[size_t(r * gridColumns + c)] = true;
+            }
             if (!writer.mergeCells(row, column, sheetIndex(lastRow), sheetIndex(lastColumn), format)) {
                 warnings.append(tr("Could not merge Worksheet cells."));
                 return;

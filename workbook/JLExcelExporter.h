@@ -13,13 +13,16 @@ struct JLXlsxFormat;
 
 // What an Excel export did. error is set when no file was written (the
 // export was abandoned or the file could not be saved); warnings name the
-// grids that were left incomplete in a workbook that was still written. Each
-// text is meant to be shown on its own.
+// grids that were left incomplete in a workbook that was still written;
+// notes name what was left out as the drawing leaves it out (a merged cell
+// overlapping an earlier one), in a workbook that is complete. Each text is
+// meant to be shown on its own.
 struct JLExcelExportResult
 {
     bool written = false;
     QString error;
     QStringList warnings;
+    QStringList notes;
 };
 
 // Writes the label texts of patchbays into an Excel workbook, one sheet per
@@ -54,7 +57,8 @@ public:
     static JLXlsxFormat cellFormat(const JLCellGrid &grid, const JLGridCell &cell, int row, int column);
 
 private:
-    static void exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes, QStringList &warnings);
+    static void exportPatchbay(JLXlsxWriter &writer, const JLPatchbay &patchbay, bool showNotes, const QString &sheet,
+                               JLExcelExportResult &result);
     static void exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, qint64 startRow, qint64 startColumn,
-                           QStringList &warnings);
+                           const QString &sheet, JLExcelExportResult &result);
 };

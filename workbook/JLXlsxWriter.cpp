@@ -25,6 +25,30 @@
 
 namespace {
 
+// Spreadsheet programs read "_xHHHH_" in a cell's text as the character
+// with that code, a spelling the file format keeps for characters XML
+// cannot hold: a label reading "_x0041_" would show as "A". Its underscore
+// is written as "_x005F_", the spelling of "_" itself, so that the text
+// reads back as it was written.
+QByteArray escapedCodeSpellings(const QByteArray &text)
+{
+    auto isHex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    QByteArray result;
+    qsizetype copied = 0;
+    for (qsizetype at = 0; at + 7 <= text.size(); ++at) {
+        if (text[at] != '_' || (text[at + 1] != 'x' && text[at + 1] != 'X') || text[at + 6] != '_'
+            || !isHex(text[at + 2]) || !isHex(text[at + 3]) || !isHex(text[at + 4]) || !isHex(text[at + 5]))
+            continue;
+        result.append(text.constData() + copied, at - copied);
+        result.append("_x005F_");
+        copied = at + 1;
+    }
+    if (copied == 0)
+        return text;
+    result.append(text.constData() + copied, text.size() - copied);
+    return result;
+}
+
 // The library prints its own complaints on standard error before returning
 // the error code this writer reports; the command line promises one line
 // there. While it builds the file, standard error goes nowhere.
@@ -382,6 +406,7 @@ bool JLXlsxWriter::writeValue(const Sheet &sheet, int row, int column, const QVa
                 --end;
             text.truncate(end);
         }
+        text = escapedCodeSpellings(text);
         error = worksheet_write_string(sheet.worksheet, r, c, text.constData(), format);
         break;
     }

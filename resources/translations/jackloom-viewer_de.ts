@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+90"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -214,12 +214,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+294"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -232,12 +232,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+98"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+223"/>
         <source>Save to Image...</source>
         <translation>Als Bild speichern …</translation>
     </message>
@@ -277,17 +277,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Excel-Datei (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Projektvorschau</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Steckfelder</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Beschriftung suchen</translation>
     </message>
@@ -412,7 +412,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Ö&amp;ffnen …</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Neu laden</translation>
     </message>
@@ -467,7 +467,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Rückwärts suchen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -477,7 +477,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
         <source>Could not create Worksheet.</source>
         <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
@@ -492,7 +492,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Arbeitsmappe wäre unvollständig; %1 bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+59"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>Die Daten konnten nicht in das Tabellenblatt geschrieben werden.</translation>
@@ -503,7 +503,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Das Bild konnte nicht in das Tabellenblatt eingefügt werden.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Could not merge Worksheet cells.</source>
         <translation>Die Zellen des Tabellenblatts konnten nicht verbunden werden.</translation>
     </message>
@@ -538,44 +538,54 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation type="vanished">Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
+        <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Details: %1</source>
-        <translation type="vanished">Details: %1</translation>
+        <translation>Details: %1</translation>
     </message>
     <message>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="-12"/>
         <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
-        <translation type="vanished">Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
+        <translation>Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">&amp;Zuletzt geöffnet</translation>
+        <translation>&amp;Zuletzt geöffnet</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ansicht</translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">Ver&amp;größern</translation>
+        <translation>Ver&amp;größern</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">Ver&amp;kleinern</translation>
+        <translation>Ver&amp;kleinern</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Originalgröße</translation>
+        <translation>&amp;Originalgröße</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">&amp;Breite einpassen</translation>
+        <translation>&amp;Breite einpassen</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">A&amp;lles einpassen</translation>
+        <translation>A&amp;lles einpassen</translation>
     </message>
 </context>
 <context>
@@ -630,7 +640,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+721"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
@@ -1119,32 +1129,30 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+128"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-3"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
         <translation>%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>No temporary folder to read %1 in.</source>
-        <translation>Kein temporärer Ordner, um %1 zu lesen.</translation>
+        <translation type="vanished">Kein temporärer Ordner, um %1 zu lesen.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>No temporary copy of %1 could be made.</source>
-        <translation>Es konnte keine temporäre Kopie von %1 angelegt werden.</translation>
+        <translation type="vanished">Es konnte keine temporäre Kopie von %1 angelegt werden.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not entirely an INI file; what could be read is used.</source>
         <translation>%1 ist nicht durchweg eine INI-Datei; verwendet wird, was lesbar war.</translation>
     </message>
@@ -1153,7 +1161,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation type="vanished">%1 nennt mehr als %2 Drucker; die übrigen werden ignoriert.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>Eintrag %1 in %2 ist unvollständig oder fehlerhaft und wird ignoriert.</translation>
     </message>
@@ -1167,7 +1175,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation type="vanished">Es können höchstens %1 Drucker kalibriert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+61"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>Es gibt keinen Konfigurationsordner für die Kalibrierung.</translation>
     </message>
@@ -1187,7 +1195,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Kalibrierung konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The folder of %1 cannot be made.</source>
         <translation>Der Ordner von %1 kann nicht angelegt werden.</translation>
     </message>
@@ -1197,57 +1205,63 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-154"/>
         <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
         <translation>%1 nennt mehr als %2 Kalibrierungen; die übrigen werden ignoriert.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+59"/>
         <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
         <translation>Es können höchstens %1 Kalibrierungen gespeichert werden; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
     <message>
+        <location line="-13"/>
         <source>The printer&apos;s name is too long to keep a calibration for it.</source>
-        <translation type="vanished">Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
+        <translation>Der Name des Druckers ist zu lang, um eine Kalibrierung dafür zu speichern.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The calibration is not saved, so that %1 is not lost: %2</source>
-        <translation type="vanished">Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
+        <translation>Die Kalibrierung wird nicht gespeichert, damit %1 nicht verloren geht: %2</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The calibration is not changed, so that %1 is not lost: %2</source>
-        <translation type="vanished">Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
+        <translation>Die Kalibrierung wird nicht geändert, damit %1 nicht verloren geht: %2</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
-        <translation type="vanished">Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
+        <translation>Die Kalibrierungen passen nicht in %1 Byte; setzen Sie die Kalibrierung eines nicht mehr genutzten Druckers zurück.</translation>
     </message>
 </context>
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Kein Treffer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 of %2</source>
         <translation>%1 von %2</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>1 match</source>
-        <translation type="vanished">1 Treffer</translation>
+        <translation>1 Treffer</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="vanished">%1 Treffer</translation>
+        <translation>%1 Treffer</translation>
     </message>
 </context>
 <context>
     <name>JLGifWriter</name>
     <message>
-        <location filename="../../rendering/JLGifWriter.cpp" line="+89"/>
+        <location filename="../../rendering/JLGifWriter.cpp" line="+100"/>
         <source>There is no image to write.</source>
         <translation>Es gibt kein Bild zu schreiben.</translation>
     </message>
@@ -1257,18 +1271,17 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Ein GIF-Bild kann höchstens %1 Pixel breit und hoch sein; dieses ist %2 x %3. Verwenden Sie PNG.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Out of memory while writing the GIF image.</source>
         <translation>Zu wenig Speicher beim Schreiben des GIF-Bildes.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Could not start the GIF image: %1</source>
         <translation>Das GIF-Bild konnte nicht begonnen werden: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+3"/>
+        <location line="+24"/>
         <source>Could not write the GIF image: %1</source>
         <translation>Das GIF-Bild konnte nicht geschrieben werden: %1</translation>
     </message>
@@ -1284,17 +1297,19 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLJackloomProject</name>
     <message>
-        <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
+        <location filename="../../project/JLJackloomProject.cpp" line="+61"/>
         <source>Could not open Jackloom file.</source>
         <translation>Die Jackloom-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+        <translation>Das Lesen wurde abgebrochen.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>There is not enough memory to read this file.</source>
-        <translation type="vanished">Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
+        <translation>Zum Lesen dieser Datei ist nicht genug Speicher frei.</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1338,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>nichts liest daraus</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>the data could not be written</source>
         <translation>die Daten konnten nicht geschrieben werden</translation>
     </message>
@@ -1343,23 +1358,27 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>nur %1 von %2 Byte konnten geschrieben werden</translation>
     </message>
     <message>
+        <location line="-69"/>
         <source>it is read-only</source>
-        <translation type="vanished">sie ist schreibgeschützt</translation>
+        <translation>sie ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
     <name>JLOwnFiles</name>
     <message>
+        <location filename="../../base/JLOwnFiles.cpp" line="+64"/>
         <source>The output %1 is the project itself; it would be overwritten.</source>
-        <translation type="vanished">Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
+        <translation>Die Ausgabe %1 ist das Projekt selbst; es würde überschrieben.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The output %1 is the settings file; it would be overwritten.</source>
-        <translation type="vanished">Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
+        <translation>Die Ausgabe %1 ist die Einstellungsdatei; sie würde überschrieben.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
-        <translation type="vanished">Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
+        <translation>Die Ausgabe %1 ist die eigene Datei %2 des Programms; sie würde überschrieben.</translation>
     </message>
 </context>
 <context>
@@ -1542,33 +1561,34 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLProjectFile</name>
     <message>
-        <location filename="../../project/JLProjectFile.cpp" line="+256"/>
+        <location filename="../../project/JLProjectFile.cpp" line="+321"/>
         <source>The file is larger than %1 MB; no project is that large.</source>
         <translation>Die Datei ist größer als %1 MB; so groß ist kein Projekt.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The file does not exist.</source>
         <translation>Die Datei existiert nicht.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>This is a folder, not a project file.</source>
         <translation>Das ist ein Ordner, keine Projektdatei.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>This is not a regular file, so it is no project file.</source>
         <translation>Das ist keine gewöhnliche Datei und damit keine Projektdatei.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>No valid project key is configured: %1.</source>
         <translation>Es ist kein gültiger Projektschlüssel eingerichtet: %1.</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">Das Lesen wurde abgebrochen.</translation>
+        <translation>Das Lesen wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
@@ -1597,20 +1617,33 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSafeRead</name>
     <message>
+        <location filename="../../base/JLSafeRead.cpp" line="+57"/>
+        <location line="+14"/>
         <source>This is a folder, not a file.</source>
-        <translation type="vanished">Das ist ein Ordner, keine Datei.</translation>
+        <translation>Das ist ein Ordner, keine Datei.</translation>
     </message>
     <message>
+        <location line="-13"/>
+        <location line="+15"/>
         <source>This is not a regular file.</source>
-        <translation type="vanished">Das ist keine gewöhnliche Datei.</translation>
+        <translation>Das ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>The file is larger than %1 bytes.</source>
-        <translation type="vanished">Die Datei ist größer als %1 Byte.</translation>
+        <translation>Die Datei ist größer als %1 Byte.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>No private copy of the file could be made to read it.</source>
-        <translation type="vanished">Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
+        <translation>Es konnte keine private Kopie der Datei zum Lesen angelegt werden.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
     </message>
 </context>
 <context>
@@ -1697,7 +1730,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLUpdateAuthenticity</name>
     <message>
-        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+61"/>
+        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+63"/>
         <source>The downloaded installer is not signed.</source>
         <translation>Das heruntergeladene Installationsprogramm ist nicht signiert.</translation>
     </message>
@@ -1707,12 +1740,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Signatur des heruntergeladenen Installationsprogramms ist ungültig (Code 0x%1).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>The file is too large.</source>
         <translation>Die Datei ist zu groß.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No public key for checking updates is configured.</source>
         <translation>Es ist kein öffentlicher Schlüssel zum Prüfen von Updates eingerichtet.</translation>
     </message>
@@ -1737,7 +1770,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Signatur des heruntergeladenen Updates konnte nicht gelesen werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <source>The downloaded update could not be read: %1</source>
         <translation>Das heruntergeladene Update konnte nicht gelesen werden: %1</translation>
@@ -1766,22 +1799,41 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
+        <translation>Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">Der Ordner %1 kann nicht angelegt werden.</translation>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">%1 kann nicht geschrieben werden.</translation>
+        <translation>%1 kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+294"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Es konnte kein temporärer Ordner angelegt werden: %1</translation>
     </message>
@@ -1793,12 +1845,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>The workbook is closed.</source>
         <translation>Die Arbeitsmappe ist geschlossen.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-213"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Der Blattname „%1“ ist nicht verwendbar: %2</translation>
     </message>
@@ -1833,7 +1885,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Ein Wert vom Typ %1 kann nicht in eine Zelle geschrieben werden.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The picture is empty.</source>
         <translation>Das Bild ist leer.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+90"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -214,12 +214,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+294"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -232,12 +232,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+98"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+223"/>
         <source>Save to Image...</source>
         <translation>Guardar como imagen...</translation>
     </message>
@@ -277,17 +277,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Archivo de Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Vista previa del proyecto</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Patchbays</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Buscar una etiqueta</translation>
     </message>
@@ -412,7 +412,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Abrir...</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Recargar</translation>
     </message>
@@ -467,7 +467,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Buscar &amp;anterior</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
@@ -477,7 +477,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Acerca de %1...</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
         <source>Could not create Worksheet.</source>
         <translation>No se pudo crear la hoja de cálculo.</translation>
     </message>
@@ -492,7 +492,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>El libro quedaría incompleto; %1 se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+59"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>No se pudieron escribir los datos en la hoja de cálculo.</translation>
@@ -503,7 +503,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudo insertar una imagen en la hoja de cálculo.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Could not merge Worksheet cells.</source>
         <translation>No se pudieron combinar las celdas de la hoja de cálculo.</translation>
     </message>
@@ -538,44 +538,54 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation type="vanished">El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
+        <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Details: %1</source>
-        <translation type="vanished">Detalles: %1</translation>
+        <translation>Detalles: %1</translation>
     </message>
     <message>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="-12"/>
         <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
-        <translation type="vanished">Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
+        <translation>Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Abrir &amp;reciente</translation>
+        <translation>Abrir &amp;reciente</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Ver</translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">&amp;Acercar</translation>
+        <translation>&amp;Acercar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">A&amp;lejar</translation>
+        <translation>A&amp;lejar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Tamaño real</translation>
+        <translation>&amp;Tamaño real</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">Ajustar al a&amp;ncho</translation>
+        <translation>Ajustar al a&amp;ncho</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">Ajustar &amp;todo</translation>
+        <translation>Ajustar &amp;todo</translation>
     </message>
 </context>
 <context>
@@ -630,7 +640,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+721"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
@@ -1119,32 +1129,30 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+128"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 no es un archivo normal.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-3"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
         <translation>%1 ocupa más de %2 bytes; no se lee.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>No temporary folder to read %1 in.</source>
-        <translation>No hay carpeta temporal para leer %1.</translation>
+        <translation type="vanished">No hay carpeta temporal para leer %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>No temporary copy of %1 could be made.</source>
-        <translation>No se pudo hacer una copia temporal de %1.</translation>
+        <translation type="vanished">No se pudo hacer una copia temporal de %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not entirely an INI file; what could be read is used.</source>
         <translation>%1 no es del todo un archivo INI; se usa lo que se pudo leer.</translation>
     </message>
@@ -1153,7 +1161,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation type="vanished">%1 enumera más de %2 impresoras; el resto se ignora.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>La entrada %1 de %2 está incompleta o mal formada; se ignora.</translation>
     </message>
@@ -1167,7 +1175,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation type="vanished">No se pueden calibrar más de %1 impresoras; restablezca la calibración de una que ya no use.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+61"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>No hay carpeta de configuración donde guardar la calibración.</translation>
     </message>
@@ -1187,7 +1195,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No se pudo escribir la calibración: %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The folder of %1 cannot be made.</source>
         <translation>No se puede crear la carpeta de %1.</translation>
     </message>
@@ -1197,57 +1205,63 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No se pudo escribir %1: %2</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-154"/>
         <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
         <translation>%1 enumera más de %2 calibraciones; el resto se ignora.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+59"/>
         <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
         <translation>No se pueden guardar más de %1 calibraciones; restablezca la calibración de una impresora que ya no use.</translation>
     </message>
     <message>
+        <location line="-13"/>
         <source>The printer&apos;s name is too long to keep a calibration for it.</source>
-        <translation type="vanished">El nombre de la impresora es demasiado largo para guardar una calibración.</translation>
+        <translation>El nombre de la impresora es demasiado largo para guardar una calibración.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The calibration is not saved, so that %1 is not lost: %2</source>
-        <translation type="vanished">La calibración no se guarda para no perder %1: %2</translation>
+        <translation>La calibración no se guarda para no perder %1: %2</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The calibration is not changed, so that %1 is not lost: %2</source>
-        <translation type="vanished">La calibración no se cambia para no perder %1: %2</translation>
+        <translation>La calibración no se cambia para no perder %1: %2</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
-        <translation type="vanished">Las calibraciones no caben en %1 bytes; restablezca la calibración de una impresora que ya no use.</translation>
+        <translation>Las calibraciones no caben en %1 bytes; restablezca la calibración de una impresora que ya no use.</translation>
     </message>
 </context>
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Sin coincidencias</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 of %2</source>
         <translation>%1 de %2</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>1 match</source>
-        <translation type="vanished">1 coincidencia</translation>
+        <translation>1 coincidencia</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="vanished">%1 coincidencias</translation>
+        <translation>%1 coincidencias</translation>
     </message>
 </context>
 <context>
     <name>JLGifWriter</name>
     <message>
-        <location filename="../../rendering/JLGifWriter.cpp" line="+89"/>
+        <location filename="../../rendering/JLGifWriter.cpp" line="+100"/>
         <source>There is no image to write.</source>
         <translation>No hay imagen que escribir.</translation>
     </message>
@@ -1257,18 +1271,17 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>Una imagen GIF puede tener como máximo %1 píxeles de ancho y de alto; esta tiene %2 x %3. Use PNG.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Out of memory while writing the GIF image.</source>
         <translation>Memoria insuficiente al escribir la imagen GIF.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Could not start the GIF image: %1</source>
         <translation>No se pudo empezar la imagen GIF: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+3"/>
+        <location line="+24"/>
         <source>Could not write the GIF image: %1</source>
         <translation>No se pudo escribir la imagen GIF: %1</translation>
     </message>
@@ -1284,17 +1297,19 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLJackloomProject</name>
     <message>
-        <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
+        <location filename="../../project/JLJackloomProject.cpp" line="+61"/>
         <source>Could not open Jackloom file.</source>
         <translation>No se pudo abrir el archivo de Jackloom.</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">Se canceló la lectura.</translation>
+        <translation>Se canceló la lectura.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>There is not enough memory to read this file.</source>
-        <translation type="vanished">No hay memoria suficiente para leer este archivo.</translation>
+        <translation>No hay memoria suficiente para leer este archivo.</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1338,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>nada lee de él</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>the data could not be written</source>
         <translation>no se pudieron escribir los datos</translation>
     </message>
@@ -1343,23 +1358,27 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>solo se pudieron escribir %1 de %2 bytes</translation>
     </message>
     <message>
+        <location line="-69"/>
         <source>it is read-only</source>
-        <translation type="vanished">es de solo lectura</translation>
+        <translation>es de solo lectura</translation>
     </message>
 </context>
 <context>
     <name>JLOwnFiles</name>
     <message>
+        <location filename="../../base/JLOwnFiles.cpp" line="+64"/>
         <source>The output %1 is the project itself; it would be overwritten.</source>
-        <translation type="vanished">La salida %1 es el propio proyecto; se sobrescribiría.</translation>
+        <translation>La salida %1 es el propio proyecto; se sobrescribiría.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The output %1 is the settings file; it would be overwritten.</source>
-        <translation type="vanished">La salida %1 es el archivo de ajustes; se sobrescribiría.</translation>
+        <translation>La salida %1 es el archivo de ajustes; se sobrescribiría.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
-        <translation type="vanished">La salida %1 es el archivo %2 del propio programa; se sobrescribiría.</translation>
+        <translation>La salida %1 es el archivo %2 del propio programa; se sobrescribiría.</translation>
     </message>
 </context>
 <context>
@@ -1542,33 +1561,34 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLProjectFile</name>
     <message>
-        <location filename="../../project/JLProjectFile.cpp" line="+256"/>
+        <location filename="../../project/JLProjectFile.cpp" line="+321"/>
         <source>The file is larger than %1 MB; no project is that large.</source>
         <translation>El archivo ocupa más de %1 MB; ningún proyecto es tan grande.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The file does not exist.</source>
         <translation>El archivo no existe.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>This is a folder, not a project file.</source>
         <translation>Es una carpeta, no un archivo de proyecto.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>This is not a regular file, so it is no project file.</source>
         <translation>No es un archivo normal, así que no es un archivo de proyecto.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>No valid project key is configured: %1.</source>
         <translation>No hay ninguna clave de proyecto válida configurada: %1.</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">Se canceló la lectura.</translation>
+        <translation>Se canceló la lectura.</translation>
     </message>
 </context>
 <context>
@@ -1597,20 +1617,33 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSafeRead</name>
     <message>
+        <location filename="../../base/JLSafeRead.cpp" line="+57"/>
+        <location line="+14"/>
         <source>This is a folder, not a file.</source>
-        <translation type="vanished">Es una carpeta, no un archivo.</translation>
+        <translation>Es una carpeta, no un archivo.</translation>
     </message>
     <message>
+        <location line="-13"/>
+        <location line="+15"/>
         <source>This is not a regular file.</source>
-        <translation type="vanished">No es un archivo normal.</translation>
+        <translation>No es un archivo normal.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>The file is larger than %1 bytes.</source>
-        <translation type="vanished">El archivo ocupa más de %1 bytes.</translation>
+        <translation>El archivo ocupa más de %1 bytes.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>No private copy of the file could be made to read it.</source>
-        <translation type="vanished">No se pudo hacer una copia privada del archivo para leerlo.</translation>
+        <translation>No se pudo hacer una copia privada del archivo para leerlo.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
     </message>
 </context>
 <context>
@@ -1697,7 +1730,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLUpdateAuthenticity</name>
     <message>
-        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+61"/>
+        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+63"/>
         <source>The downloaded installer is not signed.</source>
         <translation>El instalador descargado no está firmado.</translation>
     </message>
@@ -1707,12 +1740,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>La firma del instalador descargado no es válida (código 0x%1).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>The file is too large.</source>
         <translation>El archivo es demasiado grande.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No public key for checking updates is configured.</source>
         <translation>No hay ninguna clave pública configurada para comprobar actualizaciones.</translation>
     </message>
@@ -1737,7 +1770,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>No se pudo leer la firma de la actualización descargada.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <source>The downloaded update could not be read: %1</source>
         <translation>No se pudo leer la actualización descargada: %1</translation>
@@ -1766,22 +1799,41 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 no es un archivo normal.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 ocupa más de %2 bytes; no se lee.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
+        <translation>No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">No se puede crear la carpeta %1.</translation>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">No se puede escribir %1.</translation>
+        <translation>No se puede escribir %1.</translation>
     </message>
 </context>
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+294"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>No se pudo crear una carpeta temporal: %1</translation>
     </message>
@@ -1793,12 +1845,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>The workbook is closed.</source>
         <translation>El libro está cerrado.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-213"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>No se puede usar el nombre de hoja «%1»: %2</translation>
     </message>
@@ -1833,7 +1885,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>Un valor de tipo %1 no se puede escribir en una celda.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The picture is empty.</source>
         <translation>La imagen está vacía.</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+83"/>
+        <location filename="../../program/main.cpp" line="+90"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -214,12 +214,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+68"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+166"/>
+        <location line="+294"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -232,12 +232,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+98"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+223"/>
         <source>Save to Image...</source>
         <translation>Enregistrer en image…</translation>
     </message>
@@ -277,17 +277,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Fichier Excel (*.xlsx)</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="+104"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
         <source>Project Preview</source>
         <translation>Aperçu du projet</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+44"/>
         <source>Patchbays</source>
         <translation>Baies de brassage</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>Find a label</source>
         <translation>Chercher une étiquette</translation>
     </message>
@@ -412,7 +412,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>&amp;Ouvrir…</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>&amp;Reload</source>
         <translation>&amp;Recharger</translation>
     </message>
@@ -467,7 +467,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Chercher le &amp;précédent</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+15"/>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -477,7 +477,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>À &amp;propos de %1…</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+169"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
         <source>Could not create Worksheet.</source>
         <translation>Impossible de créer la feuille de calcul.</translation>
     </message>
@@ -492,7 +492,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Le classeur serait incomplet ; %1 n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+59"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>Impossible d&apos;écrire les données dans la feuille de calcul.</translation>
@@ -503,7 +503,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible d&apos;insérer une image dans la feuille de calcul.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+32"/>
         <source>Could not merge Worksheet cells.</source>
         <translation>Impossible de fusionner les cellules de la feuille de calcul.</translation>
     </message>
@@ -538,44 +538,54 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
-        <translation type="vanished">Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
+        <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Details: %1</source>
-        <translation type="vanished">Détails : %1</translation>
+        <translation>Détails : %1</translation>
     </message>
     <message>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="-12"/>
         <source>Sheet %1: the merged cell at row %2, column %3 overlaps an earlier one; it is left unmerged.</source>
-        <translation type="vanished">Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
+        <translation>Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
     </message>
     <message>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
         <source>Open &amp;Recent</source>
-        <translation type="vanished">Ouvrir un fichier &amp;récent</translation>
+        <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>&amp;View</source>
-        <translation type="vanished">&amp;Affichage</translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Zoom &amp;In</source>
-        <translation type="vanished">Zoom &amp;avant</translation>
+        <translation>Zoom &amp;avant</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Zoom &amp;Out</source>
-        <translation type="vanished">Zoom a&amp;rrière</translation>
+        <translation>Zoom a&amp;rrière</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>&amp;Actual Size</source>
-        <translation type="vanished">&amp;Taille réelle</translation>
+        <translation>&amp;Taille réelle</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Fit &amp;Width</source>
-        <translation type="vanished">Ajuster la &amp;largeur</translation>
+        <translation>Ajuster la &amp;largeur</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Fit A&amp;ll</source>
-        <translation type="vanished">&amp;Tout ajuster</translation>
+        <translation>&amp;Tout ajuster</translation>
     </message>
 </context>
 <context>
@@ -630,7 +640,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+696"/>
+        <location filename="../../windows/DialogProjectPrint.cpp" line="+721"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -1119,32 +1129,30 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLCalibrationStore</name>
     <message>
-        <location filename="../../print/JLCalibrationStore.cpp" line="+113"/>
+        <location filename="../../print/JLCalibrationStore.cpp" line="+128"/>
         <source>%1 is not a regular file.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="-3"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
         <translation>%1 dépasse %2 octets ; il n&apos;est pas lu.</translation>
     </message>
     <message>
-        <location line="+8"/>
         <source>No temporary folder to read %1 in.</source>
-        <translation>Aucun dossier temporaire pour lire %1.</translation>
+        <translation type="vanished">Aucun dossier temporaire pour lire %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
         <source>No temporary copy of %1 could be made.</source>
-        <translation>Impossible de faire une copie temporaire de %1.</translation>
+        <translation type="vanished">Impossible de faire une copie temporaire de %1.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>%1 is not entirely an INI file; what could be read is used.</source>
         <translation>%1 n&apos;est pas entièrement un fichier INI ; ce qui a pu être lu est utilisé.</translation>
     </message>
@@ -1153,7 +1161,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation type="vanished">%1 cite plus de %2 imprimantes ; les autres sont ignorées.</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+25"/>
         <source>Entry %1 of %2 is incomplete or malformed; it is ignored.</source>
         <translation>L&apos;entrée %1 de %2 est incomplète ou mal formée ; elle est ignorée.</translation>
     </message>
@@ -1167,7 +1175,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation type="vanished">Au plus %1 imprimantes peuvent être étalonnées ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+61"/>
         <source>There is no configuration folder to keep the calibration in.</source>
         <translation>Il n&apos;y a pas de dossier de configuration où garder l&apos;étalonnage.</translation>
     </message>
@@ -1187,7 +1195,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Impossible d&apos;écrire l&apos;étalonnage : %1</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+15"/>
         <source>The folder of %1 cannot be made.</source>
         <translation>Impossible de créer le dossier de %1.</translation>
     </message>
@@ -1197,57 +1205,63 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
     <message>
-        <location line="-124"/>
+        <location line="-154"/>
         <source>%1 lists more than %2 calibrations; the rest are ignored.</source>
         <translation>%1 cite plus de %2 étalonnages ; les autres sont ignorés.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+59"/>
         <source>No more than %1 calibrations can be kept; reset the calibration of a printer you no longer use.</source>
         <translation>Au plus %1 étalonnages peuvent être gardés ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
     </message>
     <message>
+        <location line="-13"/>
         <source>The printer&apos;s name is too long to keep a calibration for it.</source>
-        <translation type="vanished">Le nom de l&apos;imprimante est trop long pour garder un étalonnage.</translation>
+        <translation>Le nom de l&apos;imprimante est trop long pour garder un étalonnage.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>The calibration is not saved, so that %1 is not lost: %2</source>
-        <translation type="vanished">L&apos;étalonnage n&apos;est pas enregistré, afin de ne pas perdre %1 : %2</translation>
+        <translation>L&apos;étalonnage n&apos;est pas enregistré, afin de ne pas perdre %1 : %2</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>The calibration is not changed, so that %1 is not lost: %2</source>
-        <translation type="vanished">L&apos;étalonnage n&apos;est pas modifié, afin de ne pas perdre %1 : %2</translation>
+        <translation>L&apos;étalonnage n&apos;est pas modifié, afin de ne pas perdre %1 : %2</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>The calibrations do not fit in %1 bytes; reset the calibration of a printer you no longer use.</source>
-        <translation type="vanished">Les étalonnages ne tiennent pas dans %1 octets ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
+        <translation>Les étalonnages ne tiennent pas dans %1 octets ; réinitialisez l&apos;étalonnage d&apos;une imprimante que vous n&apos;utilisez plus.</translation>
     </message>
 </context>
 <context>
     <name>JLFindController</name>
     <message>
-        <location filename="../../windows/JLFindController.cpp" line="+109"/>
+        <location filename="../../windows/JLFindController.cpp" line="+114"/>
         <source>No match</source>
         <translation>Aucun résultat</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 of %2</source>
         <translation>%1 sur %2</translation>
     </message>
     <message>
+        <location line="-2"/>
         <source>1 match</source>
-        <translation type="vanished">1 résultat</translation>
+        <translation>1 résultat</translation>
     </message>
     <message>
+        <location line="+0"/>
         <source>%1 matches</source>
-        <translation type="vanished">%1 résultats</translation>
+        <translation>%1 résultats</translation>
     </message>
 </context>
 <context>
     <name>JLGifWriter</name>
     <message>
-        <location filename="../../rendering/JLGifWriter.cpp" line="+89"/>
+        <location filename="../../rendering/JLGifWriter.cpp" line="+100"/>
         <source>There is no image to write.</source>
         <translation>Il n&apos;y a pas d&apos;image à écrire.</translation>
     </message>
@@ -1257,18 +1271,17 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Une image GIF ne peut dépasser %1 pixels de large et de haut ; celle-ci fait %2 x %3. Utilisez PNG.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+17"/>
         <source>Out of memory while writing the GIF image.</source>
         <translation>Mémoire insuffisante pour écrire l&apos;image GIF.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>Could not start the GIF image: %1</source>
         <translation>Impossible de commencer l&apos;image GIF : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <location line="+3"/>
+        <location line="+24"/>
         <source>Could not write the GIF image: %1</source>
         <translation>Impossible d&apos;écrire l&apos;image GIF : %1</translation>
     </message>
@@ -1284,17 +1297,19 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLJackloomProject</name>
     <message>
-        <location filename="../../project/JLJackloomProject.cpp" line="+58"/>
+        <location filename="../../project/JLJackloomProject.cpp" line="+61"/>
         <source>Could not open Jackloom file.</source>
         <translation>Impossible d&apos;ouvrir le fichier Jackloom.</translation>
     </message>
     <message>
+        <location line="+25"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">La lecture a été annulée.</translation>
+        <translation>La lecture a été annulée.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>There is not enough memory to read this file.</source>
-        <translation type="vanished">Il n&apos;y a pas assez de mémoire pour lire ce fichier.</translation>
+        <translation>Il n&apos;y a pas assez de mémoire pour lire ce fichier.</translation>
     </message>
 </context>
 <context>
@@ -1323,7 +1338,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>rien ne le lit</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+69"/>
         <source>the data could not be written</source>
         <translation>les données n&apos;ont pas pu être écrites</translation>
     </message>
@@ -1343,23 +1358,27 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>seuls %1 octets sur %2 ont pu être écrits</translation>
     </message>
     <message>
+        <location line="-69"/>
         <source>it is read-only</source>
-        <translation type="vanished">il est en lecture seule</translation>
+        <translation>il est en lecture seule</translation>
     </message>
 </context>
 <context>
     <name>JLOwnFiles</name>
     <message>
+        <location filename="../../base/JLOwnFiles.cpp" line="+64"/>
         <source>The output %1 is the project itself; it would be overwritten.</source>
-        <translation type="vanished">La sortie %1 est le projet lui-même ; il serait écrasé.</translation>
+        <translation>La sortie %1 est le projet lui-même ; il serait écrasé.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>The output %1 is the settings file; it would be overwritten.</source>
-        <translation type="vanished">La sortie %1 est le fichier de réglages ; il serait écrasé.</translation>
+        <translation>La sortie %1 est le fichier de réglages ; il serait écrasé.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The output %1 is the viewer&apos;s own %2; it would be overwritten.</source>
-        <translation type="vanished">La sortie %1 est le fichier %2 du programme ; il serait écrasé.</translation>
+        <translation>La sortie %1 est le fichier %2 du programme ; il serait écrasé.</translation>
     </message>
 </context>
 <context>
@@ -1542,33 +1561,34 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLProjectFile</name>
     <message>
-        <location filename="../../project/JLProjectFile.cpp" line="+256"/>
+        <location filename="../../project/JLProjectFile.cpp" line="+321"/>
         <source>The file is larger than %1 MB; no project is that large.</source>
         <translation>Le fichier dépasse %1 Mo ; aucun projet n&apos;est aussi gros.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>The file does not exist.</source>
         <translation>Le fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>This is a folder, not a project file.</source>
         <translation>C&apos;est un dossier, pas un fichier de projet.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
         <source>This is not a regular file, so it is no project file.</source>
         <translation>Ce n&apos;est pas un fichier ordinaire, donc pas un fichier de projet.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>No valid project key is configured: %1.</source>
         <translation>Aucune clé de projet valide n&apos;est configurée : %1.</translation>
     </message>
     <message>
+        <location line="-68"/>
         <source>The reading was cancelled.</source>
-        <translation type="vanished">La lecture a été annulée.</translation>
+        <translation>La lecture a été annulée.</translation>
     </message>
 </context>
 <context>
@@ -1597,20 +1617,33 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSafeRead</name>
     <message>
+        <location filename="../../base/JLSafeRead.cpp" line="+57"/>
+        <location line="+14"/>
         <source>This is a folder, not a file.</source>
-        <translation type="vanished">C&apos;est un dossier, pas un fichier.</translation>
+        <translation>C&apos;est un dossier, pas un fichier.</translation>
     </message>
     <message>
+        <location line="-13"/>
+        <location line="+15"/>
         <source>This is not a regular file.</source>
-        <translation type="vanished">Ce n&apos;est pas un fichier ordinaire.</translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>The file is larger than %1 bytes.</source>
-        <translation type="vanished">Le fichier dépasse %1 octets.</translation>
+        <translation>Le fichier dépasse %1 octets.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>No private copy of the file could be made to read it.</source>
-        <translation type="vanished">Impossible de faire une copie privée du fichier pour le lire.</translation>
+        <translation>Impossible de faire une copie privée du fichier pour le lire.</translation>
+    </message>
+    <message>
+        <location line="-84"/>
+        <location line="+8"/>
+        <location line="+22"/>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
     </message>
 </context>
 <context>
@@ -1697,7 +1730,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLUpdateAuthenticity</name>
     <message>
-        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+61"/>
+        <location filename="../../update/JLUpdateAuthenticity.cpp" line="+63"/>
         <source>The downloaded installer is not signed.</source>
         <translation>Le programme d&apos;installation téléchargé n&apos;est pas signé.</translation>
     </message>
@@ -1707,12 +1740,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>La signature du programme d&apos;installation téléchargé n&apos;est pas valide (code 0x%1).</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+29"/>
         <source>The file is too large.</source>
         <translation>Le fichier est trop gros.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No public key for checking updates is configured.</source>
         <translation>Aucune clé publique de vérification des mises à jour n&apos;est configurée.</translation>
     </message>
@@ -1737,7 +1770,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Impossible de lire la signature de la mise à jour téléchargée.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <location line="+16"/>
         <source>The downloaded update could not be read: %1</source>
         <translation>Impossible de lire la mise à jour téléchargée : %1</translation>
@@ -1766,22 +1799,41 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLViewerSettings</name>
     <message>
+        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
+        <location line="+12"/>
+        <source>%1 cannot be read: %2</source>
+        <translation>Impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-6"/>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>%1 is larger than %2 bytes; it is not read.</source>
+        <translation>%1 dépasse %2 octets ; il n&apos;est pas lu.</translation>
+    </message>
+    <message>
+        <location line="+130"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
-        <translation type="vanished">Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
+        <translation>Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>The folder %1 cannot be made.</source>
-        <translation type="vanished">Impossible de créer le dossier %1.</translation>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
     <message>
+        <location line="+9"/>
         <source>%1 cannot be written.</source>
-        <translation type="vanished">Impossible d&apos;écrire %1.</translation>
+        <translation>Impossible d&apos;écrire %1.</translation>
     </message>
 </context>
 <context>
     <name>JLXlsxWriter</name>
     <message>
-        <location filename="../../workbook/JLXlsxWriter.cpp" line="+270"/>
+        <location filename="../../workbook/JLXlsxWriter.cpp" line="+294"/>
         <source>Could not create a temporary folder: %1</source>
         <translation>Impossible de créer un dossier temporaire : %1</translation>
     </message>
@@ -1793,12 +1845,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     <message>
         <location line="+21"/>
         <location line="+32"/>
-        <location line="+186"/>
+        <location line="+187"/>
         <source>The workbook is closed.</source>
         <translation>Le classeur est fermé.</translation>
     </message>
     <message>
-        <location line="-212"/>
+        <location line="-213"/>
         <source>The sheet name &quot;%1&quot; cannot be used: %2</source>
         <translation>Le nom de feuille « %1 » n&apos;est pas utilisable : %2</translation>
     </message>
@@ -1833,7 +1885,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Une valeur de type %1 ne peut pas être écrite dans une cellule.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+44"/>
         <source>The picture is empty.</source>
         <translation>L&apos;image est vide.</translation>
     </message>
