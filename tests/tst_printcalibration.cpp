@@ -719,21 +719,24 @@ private slots:
 
         // Long names fill the file's bound long before the printer bound.
         QStringList saved;
-        for (int i = 0; i < JLCalibrationStore::kMaxPrinters; ++i) {
+        for (int i = 0; i < JLCalibrationStore::kMaxEntries; ++i) {
             const QString name = QStringLiteral("%1-").arg(i) + QString(500, QLatin1Char('p'));
             error.clear();
             if (!store.setCorrection(name, correction, &error))
                 break;
             saved.append(name);
         }
-        QVERIFY2(saved.size() < JLCalibrationStore::kMaxPrinters, "the file bound was never reached");
+        QVERIFY2(saved.size() < JLCalibrationStore::kMaxEntries, "the file bound was never reached");
         QVERIFY2(error.contains(QStringLiteral("65536")), qPrintable(error));
         QVERIFY(QFileInfo(path).size() <= JLCalibrationStore::kMaxFileBytes);
         QString problem;
-        const QMap<QString, JLPrintCorrection> read = store.corrections(&problem);
+        const QMap<JLCalibrationStore::Key, JLPrintCorrection> read = store.corrections(&problem);
         QVERIFY2(problem.isNull(), qPrintable(problem));
+        QStringList readNames;
+        for (const JLCalibrationStore::Key &key : read.keys())
+            readNames.append(key.printerName);
         saved.sort();
-        QCOMPARE(read.keys(), saved);
+        QCOMPARE(readNames, saved);
     }
 
     // A file that could not be read whole is never written anew: what was
