@@ -7,7 +7,11 @@ program=$1
 version=$2
 out=$3
 
-help=$(QT_QPA_PLATFORM=offscreen LANGUAGE=C LANG=C.UTF-8 "$program" --help)
+# The program deliberately never frees its application context, so in a
+# build with AddressSanitizer the leak check would fail this step; leaks are
+# the tests' business, not the manual page's.
+help=$(ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" QT_QPA_PLATFORM=offscreen LANGUAGE=C LANG=C.UTF-8 \
+    "$program" --help)
 
 roff_escape() {
     sed -e 's/\\/\\e/g' -e 's/^\([.'"'"']\)/\\\&\1/' -e 's/-/\\-/g'
