@@ -38,6 +38,11 @@ mkdir -p "$logs" "$build/sanitizer-options"
 echo "detect_leaks=0" >"$build/sanitizer-options/jackloom-viewer"
 export ASAN_OPTIONS="halt_on_error=1:exitcode=86:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=\"$logs/asan\":include_if_exists=\"$build/sanitizer-options/%b\""
 export UBSAN_OPTIONS="halt_on_error=1:exitcode=86:print_stacktrace=1"
+# On a real X server Qt's platform plugin talks to the session bus, and
+# libdbus keeps a buffer it never frees: a leak in the system's library, not
+# in ours, reported at the exit of every program that opened a window there.
+printf 'leak:libdbus-1.so\n' >"$build/sanitizer-options/leaks.supp"
+export LSAN_OPTIONS="suppressions=$build/sanitizer-options/leaks.supp:print_suppressions=0"
 export QT_QPA_PLATFORM=offscreen
 
 status=0
