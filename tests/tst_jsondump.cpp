@@ -38,21 +38,29 @@ QString gridDocument(const QString &cells)
 QByteArray kindsProject()
 {
     const QStringList types = {
-        QStringLiteral("Bantam"),   QStringLiteral("Data"),      QStringLiteral("Fiber"),
-        QStringLiteral("GPO / B Gauge"), QStringLiteral("Jack"), QStringLiteral("Other"),
-        QStringLiteral("Termination Panel"), QStringLiteral("Trompeter"), QStringLiteral("MIDI"),
-        QStringLiteral("Video"),    QStringLiteral("termination panel"), QStringLiteral("Patch Panel Mk II"),
+        QStringLiteral("Bantam"),
+        QStringLiteral("Data"),
+        QStringLiteral("Fiber"),
+        QStringLiteral("GPO / B Gauge"),
+        QStringLiteral("Jack"),
+        QStringLiteral("Other"),
+        QStringLiteral("Termination Panel"),
+        QStringLiteral("Trompeter"),
+        QStringLiteral("MIDI"),
+        QStringLiteral("Video"),
+        QStringLiteral("termination panel"),
+        QStringLiteral("Patch Panel Mk II"),
         QString(),
     };
-    const QString cells = QStringLiteral(
-        "<cell row=\"0\" col=\"0\">plain</cell>"
-        "<cell row=\"0\" col=\"1\" body-type=\"text\">typed</cell>"
-        "<cell row=\"0\" col=\"2\" format=\"CellBody\">older</cell>"
-        "<cell row=\"0\" col=\"3\" body-type=\"ImageCell\">!!not base64!!</cell>"
-        "<cell row=\"1\" col=\"0\" body-type=\"imagecell\">lower case</cell>"
-        "<cell row=\"1\" col=\"1\" body-type=\"Barcode\">0123456789</cell>"
-        "<cell row=\"1\" col=\"2\" body-type=\"Text\">capital</cell>"
-        "<cell row=\"1\" col=\"3\" body-type=\"CellBody\" format=\"ImageCell\">body type first</cell>");
+    const QString cells =
+        QStringLiteral("<cell row=\"0\" col=\"0\">plain</cell>"
+                       "<cell row=\"0\" col=\"1\" body-type=\"text\">typed</cell>"
+                       "<cell row=\"0\" col=\"2\" format=\"CellBody\">older</cell>"
+                       "<cell row=\"0\" col=\"3\" body-type=\"ImageCell\">!!not base64!!</cell>"
+                       "<cell row=\"1\" col=\"0\" body-type=\"imagecell\">lower case</cell>"
+                       "<cell row=\"1\" col=\"1\" body-type=\"Barcode\">0123456789</cell>"
+                       "<cell row=\"1\" col=\"2\" body-type=\"Text\">capital</cell>"
+                       "<cell row=\"1\" col=\"3\" body-type=\"CellBody\" format=\"ImageCell\">body type first</cell>");
     QString patchbays;
     for (int i = 0; i < types.size(); ++i) {
         const QString type =
@@ -85,12 +93,19 @@ private slots:
         QTest::addColumn<QByteArray>("xml");
         QTest::addColumn<QByteArray>("digest");
         QTest::newRow("sample project") << fileBytes(samplesDir() + QStringLiteral("/sample-project.xml"))
-                                        << QByteArray("077c67a6b1a0b334c42a11f8920fb6adc7a5650cd496d65ec9b07d9b6ada15bd");
+                                        << QByteArray(
+                                               "077c67a6b1a0b334c42a11f8920fb6adc7a5650cd496d65ec9b07d9b6ada15bd");
         QTest::newRow("legacy sample") << fileBytes(samplesDir() + QStringLiteral("/sample-legacy.xml"))
-                                       << QByteArray("32e9bcade896ab3f5aba0b63476d7bf50480a1b676180c85545966161bf02abb");
-        QTest::newRow("generated, 3 bays") << JLLargeProjectGenerator::generate(3) << QByteArray("67ee70daa92b6e77f01dbe77db703be197b1d3eaebb08f771d690daf586ac86b");
-        QTest::newRow("generated, fitted") << JLLargeProjectGenerator::generate(2, true) << QByteArray("eab6b9ed09ff38b08057706ac908fe66a6070fc6782b77d1f3ddbee75560985e");
-        QTest::newRow("every kind") << kindsProject() << QByteArray("4a4ac2673960f236b4c21de980fc12e3d9b8dcf683b6d92b9707663306a5f134");
+                                       << QByteArray(
+                                              "32e9bcade896ab3f5aba0b63476d7bf50480a1b676180c85545966161bf02abb");
+        QTest::newRow("generated, 3 bays")
+            << JLLargeProjectGenerator::generate(3)
+            << QByteArray("67ee70daa92b6e77f01dbe77db703be197b1d3eaebb08f771d690daf586ac86b");
+        QTest::newRow("generated, fitted")
+            << JLLargeProjectGenerator::generate(2, true)
+            << QByteArray("eab6b9ed09ff38b08057706ac908fe66a6070fc6782b77d1f3ddbee75560985e");
+        QTest::newRow("every kind") << kindsProject()
+                                    << QByteArray("4a4ac2673960f236b4c21de980fc12e3d9b8dcf683b6d92b9707663306a5f134");
     }
 
     void dumpKeepsItsBytes()
@@ -104,9 +119,9 @@ private slots:
         const QByteArray json = JLProjectJson::toJson(*project);
         const QByteArray actual = QCryptographicHash::hash(json, QCryptographicHash::Sha256).toHex();
         if (actual != digest) {
-            QFile out(QDir::temp().filePath(QStringLiteral("jl-dump-%1.json")
-                                                .arg(QString::fromLatin1(QTest::currentDataTag()).replace(
-                                                    QLatin1Char(' '), QLatin1Char('-')))));
+            QFile out(QDir::temp().filePath(
+                QStringLiteral("jl-dump-%1.json")
+                    .arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-')))));
             if (out.open(QIODevice::WriteOnly))
                 out.write(json);
             qWarning("dump written to %s", qPrintable(out.fileName()));
