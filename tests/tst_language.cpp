@@ -9,6 +9,7 @@
 #include "JLTestSupport.h"
 
 #include "DialogAbout.h"
+#include "DialogJackloomDownload.h"
 #include "DialogPrinterCalibration.h"
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
@@ -17,12 +18,16 @@
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLPrintCorrection.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +170,7 @@ private:
     std::unique_ptr<JLJackloomProject> m_project;
     QString m_projectPath;
     QStringList m_errors;
+    QLocale m_defaultLocale; // the command line's, as the context made it
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
@@ -204,6 +210,7 @@ private slots:
         QVERIFY(m_files.isValid());
         JLTest::isolateUserFolders(m_home);
         m_context = JLTest::makeContext();
+        m_defaultLocale = QLocale();
         const QString xml =
             JLTest::projectXml(QStringLiteral("3.0"),
                                JLTest::panel(QStringLiteral("Bantam"), 2, 24, 2, QStringLiteral("PatchName=\"Desk\"")));
@@ -216,6 +223,7 @@ private slots:
     void cleanup()
     {
         removeTranslators();
+        QLocale::setDefault(m_defaultLocale);
         m_errors.clear();
     }
 
@@ -318,6 +326,112 @@ private slots:
 
         // The standard buttons of message boxes and file dialogs.
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
+    }
+
+    // Counts read in the singular and plural of each language, with the
+    // digits grouped as the language groups them.
+    void countsInPlural_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("matches");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("en 1") << "en" << 1 << "1 match"
+                              << "The layout has 1 page.";
+        QTest::newRow("en 2") << "en" << 2 << "2 matches"
+                              << "The layout has 2 pages.";
+        QTest::newRow("en 1500") << "en" << 1500 << "1,500 matches"
+                                 << "The layout has 1500 pages.";
+        QTest::newRow("de 1") << "de" << 1 << "1 Treffer"
+                              << "Das Layout hat 1 Seite.";
+        QTest::newRow("de 1500") << "de" << 1500 << "1.500 Treffer"
+                                 << "Das Layout hat 1500 Seiten.";
+        QTest::newRow("fr 1") << "fr" << 1 << "1 résultat"
+                              << "La mise en page a 1 page.";
+        QTest::newRow("fr 2") << "fr" << 2 << "2 résultats"
+                              << "La mise en page a 2 pages.";
+        QTest::newRow("es 1") << "es" << 1 << "1 coincidencia"
+                              << "El diseño tiene 1 página.";
+        QTest::newRow("es 3") << "es" << 3 << "3 coincidencias"
+                              << "El diseño tiene 3 páginas.";
+    }
+
+    void countsInPlural()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, matches);
+        QFETCH(QString, pages);
+        JLLanguage::install(qApp, language);
+        QCOMPARE(QCoreApplication::translate("JLFindController", "%Ln match(es)", nullptr, count), matches);
+        QCOMPARE(QCoreApplication::translate("JLPrintJob", "The layout has %n page(s).", nullptr, count), pages);
+    }
+
+    // The millimetres, sizes and percentages the window and its dialogs
+    // show are in the locale of the language shown, and typed in it; the
+    // project file's decimals are still read with a point.
+    void numbersInLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("margin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("en") << "en"
+                            << "7.50 mm"
+                            << "12.25"
+                            << "1.50 KB"
+                            << "X 100.5 %";
+        QTest::newRow("de") << "de"
+                            << "7,50 mm"
+                            << "12,25"
+                            << "1,50 KB"
+                            << "X 100,5 %";
+        QTest::newRow("fr") << "fr"
+                            << "7,50 mm"
+                            << "12,25"
+                            << "1,50 KB"
+                            << "X 100,5 %";
+    }
+
+    void numbersInLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, margin);
+        QFETCH(QString, typed);
+        QFETCH(QString, size);
+        QFETCH(QString, scale);
+        JLLanguage::install(qApp, language);
+
+        auto dialog = openPrintDialog();
+        auto *top = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxPageMarginTop"));
+        QVERIFY(top);
+        top->setValue(7.5);
+        QCOMPARE(top->text(), margin);
+        top->setFocus();
+        top->selectAll();
+        QTest::keyClicks(top, typed);
+        top->interpretText();
+        QCOMPARE(top->value(), 12.25);
+        const QString pageSize = dialog->findChild<QLabel *>(QStringLiteral("labelPageSize"))->text();
+        const QRegularExpression sizePattern(
+            QStringLiteral("^\\d+%1\\d\\d x ").arg(QRegularExpression::escape(QLocale().decimalPoint())));
+        QVERIFY2(pageSize.contains(sizePattern), qPrintable(pageSize));
+
+        QCOMPARE(DialogJackloomDownload::formatSize(1536), size);
+        const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
+        QVERIFY(correction);
+        QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
+
+        QString error;
+        const auto project = JLTest::projectFromXml(
+            *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               JLTest::panel(QStringLiteral("Bantam"), 1, 24, 1, QString(),
+                                             QStringLiteral("<labelFontSize>7.5</labelFontSize>"))),
+            &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        QCOMPARE(project->patchbays().first()->properties()->labelFontSize, 7.5f);
     }
 
     // At the smallest screen the program is made for, every label and
