@@ -640,17 +640,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+721"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+64"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>Save to PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -660,12 +660,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
         <source>Could not write %1:</source>
         <translation>%1 konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
