@@ -674,17 +674,17 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+721"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+64"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>Save to PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
@@ -694,12 +694,12 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
         <source>Could not write %1:</source>
         <translation>No se pudo escribir %1:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
