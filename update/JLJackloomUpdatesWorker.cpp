@@ -129,7 +129,8 @@ QString JLJackloomUpdatesWorker::failureReason(const QNetworkReply *reply) const
     // Our own deadline aborts the request, which the network layer then
     // calls "Operation canceled": the user is told what really happened.
     if (m_deadlinePassed)
-        return tr("The server did not answer within %n second(s).", nullptr, qMax(1, (JLUpdateNetwork::checkDeadline() + 999) / 1000));
+        return tr("The server did not answer within %n second(s).", nullptr,
+                  qMax(1, (JLUpdateNetwork::checkDeadline() + 999) / 1000));
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QString text = reply->errorString();
     if (status > 0 && !text.contains(QString::number(status)))

@@ -640,9 +640,9 @@ void DialogProjectPreview::handleUpdatesAvailable(bool isUpdateAvailable,
 void DialogProjectPreview::actionCheckForUpdates_clicked()
 {
     if (!m_updatesController) {
-        m_updateReaction.reportInformation(
-            this, tr("Check for Updates"),
-            tr("Could not check for updates.") + QLatin1Char('\n') + tr("No update server is configured."));
+        m_updateReaction.reportInformation(this, tr("Check for Updates"),
+                                           tr("Could not check for updates.") + QLatin1Char('\n')
+                                               + tr("No update server is configured."));
         return;
     }
     // Asked while the start-up check still runs, that check's answer is the
