@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -78,7 +78,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -237,12 +237,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+141"/>
         <source>Could not check for updates.</source>
         <translation>Suche nach Updates nicht möglich.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No update server is configured.</source>
         <translation>Es ist kein Update-Server eingerichtet.</translation>
     </message>
@@ -528,7 +528,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Zellen des Tabellenblatts konnten nicht verbunden werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-148"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +572,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-150"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>
@@ -1370,7 +1370,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 (HTTP status %2)</source>
         <translation>%1 (HTTP-Status %2)</translation>
     </message>
@@ -1434,7 +1434,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+82"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1515,7 +1515,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>zwischen %1 % und %2 %</translation>
     </message>

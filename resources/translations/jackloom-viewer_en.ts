@@ -13,6 +13,17 @@
     </message>
 </context>
 <context>
+    <name>JLJackloomUpdatesWorker</name>
+    <message numerus="yes">
+        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+132"/>
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>The server did not answer within %n second.</numerusform>
+            <numerusform>The server did not answer within %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>JLPrintJob</name>
     <message numerus="yes">
         <location filename="../../print/JLPrintJob.cpp" line="+74"/>

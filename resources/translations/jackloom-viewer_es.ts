@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -78,7 +78,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -237,12 +237,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+141"/>
         <source>Could not check for updates.</source>
         <translation>No se pudo buscar actualizaciones.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No update server is configured.</source>
         <translation>No hay ningún servidor de actualizaciones configurado.</translation>
     </message>
@@ -528,7 +528,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudieron combinar las celdas de la hoja de cálculo.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-148"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +572,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-150"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>
@@ -1370,7 +1370,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 (HTTP status %2)</source>
         <translation>%1 (estado HTTP %2)</translation>
     </message>
@@ -1434,7 +1434,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+82"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
     </message>
@@ -1515,7 +1515,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>entre el %1 % y el %2 %</translation>
     </message>

@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -78,7 +78,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -237,12 +237,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+141"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No update server is configured.</source>
         <translation>Aucun serveur de mises à jour n&apos;est configuré.</translation>
     </message>
@@ -528,7 +528,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible de fusionner les cellules de la feuille de calcul.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-148"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +572,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-150"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
@@ -1370,7 +1370,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 (HTTP status %2)</source>
         <translation>%1 (statut HTTP %2)</translation>
     </message>
@@ -1434,7 +1434,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+82"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1515,7 +1515,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>entre %1 % et %2 %</translation>
     </message>
