@@ -7,6 +7,7 @@
 #include "JLProjectTestSupport.h"
 #include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
+#include "tst_update_support.h"
 
 #include "DialogAbout.h"
 #include "DialogJackloomDownload.h"
@@ -171,6 +172,10 @@ private:
     QString m_projectPath;
     QStringList m_errors;
     QLocale m_defaultLocale; // the command line's, as the context made it
+    // The update server the download dialog fetches from, and a context
+    // pointing at it.
+    std::unique_ptr<UpdateTest::HttpServer> m_server;
+    std::unique_ptr<JLApplicationContext> m_updateContext;
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
@@ -203,12 +208,52 @@ private:
         return dialog;
     }
 
+    // The download dialog while the installer arrives: the server answers
+    // the connectivity check, sends the first part of the installer and
+    // holds the rest back, so that every text the dialog has is showing.
+    std::unique_ptr<DialogJackloomDownload> openDownloadDialog()
+    {
+        JLJackloomServer::JackloomCurrentVersion version;
+        version.latestVersion = QVersionNumber(1, 3, 0);
+        version.downloadUrl = m_server->url(QStringLiteral("/files/"));
+        version.fileName = QStringLiteral("JackloomSetup-1.3.0.exe");
+        auto dialog = std::make_unique<DialogJackloomDownload>(m_updateContext.get(), version);
+        dialog->setMessageReporter(
+            [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'\n' + text; });
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            qWarning("download dialog not exposed");
+        // Progress is shown at most every tenth of a second; the server goes
+        // on sending small pieces until some is.
+        auto *progress = dialog->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"));
+        const bool arriving = QTest::qWaitFor(
+            [&] {
+                m_server->sendMore(16);
+                return progress->text().contains(QLatin1Char('/'));
+            },
+            20000);
+        if (!arriving)
+            qWarning("the installer does not arrive");
+        return dialog;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
         QVERIFY(m_files.isValid());
         JLTest::isolateUserFolders(m_home);
+        // Where the download dialog puts the installer.
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("home/Downloads"))));
+        m_server = std::make_unique<UpdateTest::HttpServer>();
+        QVERIFY(m_server->listen());
+        m_server->route("/", UpdateTest::Reply::ok("<html>up</html>"));
+        UpdateTest::Reply installer = UpdateTest::Reply::ok(UpdateTest::installerBytes(256 * 1024));
+        installer.holdAfter = 1024;
+        m_server->route("/files/JackloomSetup-1.3.0.exe", installer);
+        m_updateContext = UpdateTest::makeContext(m_server->url(QStringLiteral("/")),
+                                                  m_server->url(QStringLiteral("/versionViewer.xml")));
+        QVERIFY(!m_updateContext->downloadsFolder().isEmpty());
         m_context = JLTest::makeContext();
         m_defaultLocale = QLocale();
         const QString xml =
@@ -419,6 +464,12 @@ private slots:
         QVERIFY2(pageSize.contains(sizePattern), qPrintable(pageSize));
 
         QCOMPARE(DialogJackloomDownload::formatSize(1536), size);
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        const QString arrived = download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text();
+        QVERIFY2(arrived.endsWith(QStringLiteral("KB / 256") + QLocale().decimalPoint() + QStringLiteral("00 KB")),
+                 qPrintable(arrived));
+        download.reset();
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
         QVERIFY(correction);
         QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
@@ -478,6 +529,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&calibration));
         const QList<Cut> calibrationCuts = cutTexts(calibration);
         QVERIFY2(calibrationCuts.isEmpty(), qPrintable(describe(calibrationCuts)));
+
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        const QList<Cut> downloadCuts = cutTexts(*download);
+        QVERIFY2(downloadCuts.isEmpty(), qPrintable(describe(downloadCuts)));
+        if (!pictures.isEmpty())
+            download->grab().save(QStringLiteral("%1/download-%2.png").arg(pictures, language));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
     }
 
     // With a catalogue that marks every text it knows, a visible text
@@ -491,7 +550,8 @@ private slots:
 
         // What is the project's or the system's, not the program's.
         const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
-                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*|"
+                                                     "[0-9.,]+ (bytes|KB) / [0-9.,]+ (bytes|KB))$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -515,6 +575,10 @@ private slots:
                                              store);
         calibration.show();
         missing += unmarked(visibleTexts(calibration));
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        missing += unmarked(visibleTexts(*download));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };
