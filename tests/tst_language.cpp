@@ -15,6 +15,7 @@
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLCalibrationPage.h"
 #include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
@@ -422,21 +423,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("paper");
         QTest::newRow("en") << "en"
                             << "7.50 mm"
                             << "12.25"
                             << "1.50 KB"
-                            << "X 100.5 %";
+                            << "X 100.5 %"
+                            << "100.5 x 120 mm";
         QTest::newRow("de") << "de"
                             << "7,50 mm"
                             << "12,25"
                             << "1,50 KB"
-                            << "X 100,5 %";
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
         QTest::newRow("fr") << "fr"
                             << "7,50 mm"
                             << "12,25"
                             << "1,50 KB"
-                            << "X 100,5 %";
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
     }
 
     void numbersInLocale()
@@ -446,6 +451,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, size);
         QFETCH(QString, scale);
+        QFETCH(QString, paper);
         JLLanguage::install(qApp, language);
 
         auto dialog = openPrintDialog();
@@ -473,6 +479,9 @@ private slots:
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
         QVERIFY(correction);
         QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
+        const QString small = JLCalibrationPage::paperProblem(
+            QPageSize(QSizeF(100.5, 120), QPageSize::Millimeter, QStringLiteral("Small")), QPageLayout::Portrait);
+        QVERIFY2(small.contains(paper), qPrintable(small));
 
         QString error;
         const auto project = JLTest::projectFromXml(
