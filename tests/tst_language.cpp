@@ -20,6 +20,7 @@
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintCorrection.h"
@@ -482,6 +483,12 @@ private slots:
         const QString small = JLCalibrationPage::paperProblem(
             QPageSize(QSizeF(100.5, 120), QPageSize::Millimeter, QStringLiteral("Small")), QPageLayout::Portrait);
         QVERIFY2(small.contains(paper), qPrintable(small));
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(10.5, 20));
+        const QString point = QLocale().decimalPoint();
+        QVERIFY2(
+            area.contains(QStringLiteral("10") + point + QStringLiteral("5 x 20") + point + QStringLiteral("0 mm")),
+            qPrintable(area));
 
         QString error;
         const auto project = JLTest::projectFromXml(
@@ -492,6 +499,19 @@ private slots:
             &error);
         QVERIFY2(error.isNull(), qPrintable(error));
         QCOMPARE(project->patchbays().first()->properties()->labelFontSize, 7.5f);
+    }
+
+    // Without a window language, as on the command line, numbers keep their
+    // one form: a point and no thousands separator.
+    void commandLineNumbersUnchanged()
+    {
+        QCOMPARE(QLocale(), m_defaultLocale);
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(1189.5, 20));
+        QVERIFY2(area.contains(QStringLiteral("1189.5 x 20.0 mm")), qPrintable(area));
+        QCOMPARE(DialogJackloomDownload::formatSize(1023), QStringLiteral("1023.00 bytes"));
+        // The context's own locale, which reads files, is unchanged.
+        QCOMPARE(m_context->locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
     // At the smallest screen the program is made for, every label and
