@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -80,13 +80,13 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location line="+44"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>Aucune connexion Internet détectée.</translation>
     </message>
@@ -97,7 +97,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +109,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>Le serveur de mises à jour a indiqué une adresse de téléchargement non valide.</translation>
     </message>
@@ -124,12 +124,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Le serveur de mises à jour a indiqué un nom de fichier d&apos;installation non valide.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>Il n&apos;y a pas de dossier de téléchargements.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Tous les noms possibles pour le programme d&apos;installation sont déjà pris dans le dossier de téléchargements.</translation>
     </message>
@@ -214,7 +214,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+92"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
@@ -232,17 +232,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+105"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+141"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>No update server is configured.</source>
         <translation>Aucun serveur de mises à jour n&apos;est configuré.</translation>
     </message>
@@ -528,7 +528,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible de fusionner les cellules de la feuille de calcul.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-148"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +572,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-150"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
@@ -674,7 +674,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+64"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -684,12 +684,12 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -1372,7 +1372,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         </translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1 (HTTP status %2)</source>
         <translation>%1 (statut HTTP %2)</translation>
     </message>
@@ -1846,6 +1846,29 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>La mise à jour téléchargée est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>Le système n&apos;indique aucun dossier de ce type.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
 </context>
 <context>
