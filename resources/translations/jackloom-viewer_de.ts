@@ -78,7 +78,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+11"/>
         <location line="+10"/>
@@ -1276,20 +1276,18 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No match</source>
         <translation>Kein Treffer</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln Treffer</numerusform>
+            <numerusform>%Ln Treffer</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>1 match</source>
-        <translation>1 Treffer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 Treffer</translation>
+        <location line="+2"/>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -1436,7 +1434,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+82"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1517,7 +1515,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>zwischen %1 % und %2 %</translation>
     </message>

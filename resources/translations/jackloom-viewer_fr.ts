@@ -78,7 +78,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+11"/>
         <location line="+10"/>
@@ -1276,20 +1276,18 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No match</source>
         <translation>Aucun résultat</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 résultats</translation>
+        <location line="+2"/>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
     </message>
 </context>
 <context>
@@ -1436,7 +1434,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+81"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+82"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1517,7 +1515,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>entre %1 % et %2 %</translation>
     </message>
