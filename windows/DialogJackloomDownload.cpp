@@ -4,11 +4,13 @@
 #include "JLStyleSheet.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
+#include "JLUserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
@@ -165,7 +167,11 @@ QString DialogJackloomDownload::formatSize(qint64 size)
         value /= 1024.0f;
         ++unit;
     }
-    return QString::number(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    // The window's decimal separator, but no thousands separator: below 1024
+    // a figure reads 1023.00 bytes, as the next unit's 1.00 KB does.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
 void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)
@@ -213,10 +219,15 @@ void DialogJackloomDownload::startDownload()
         reject();
         return;
     }
-    const QString folder = m_context->downloadsFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // A missing downloads folder is made, as a browser makes it; only one
+    // that cannot be made stops the download.
+    QString folderError;
+    const QString folder = JLUserFolders::ensure(QStandardPaths::DownloadLocation, &folderError);
+    if (folder.isEmpty()) {
         m_cancelled = true;
-        m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + tr("There is no downloads folder."));
+        m_reportError(this, tr("Error"),
+                      createError + QLatin1Char('\n') + tr("There is no downloads folder.") + QLatin1Char('\n')
+                          + folderError);
         reject();
         return;
     }
