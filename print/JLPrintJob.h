@@ -68,8 +68,8 @@ public:
     // dialog's printer's), or with none on the settings' paper with a PDF's
     // own margins, none. Written beside path and renamed over it only when
     // complete, so a failed job keeps an older file whole.
-    Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom,
-                     int pageTo, JLProgress *progress = nullptr);
+    Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom, int pageTo,
+                     JLProgress *progress = nullptr);
 
     // A printer's correction for every page of the job, on a printer and
     // its preview or in a PDF file alike; none by default. The caller

@@ -288,10 +288,12 @@ qint64 JLSvgWriter::charactersKnownBeforeDrawing(QGraphicsScene &scene, const QR
         if (!cell || !cell->visible)
             return 0;
         if (cell->bodyType == QLatin1String("ImageCell")) {
-            const QSize picture = cell->pictureSize;
-            return picture.isValid() ? kElementCharacters + qint64(picture.width()) * picture.height() * 4
-                        * kPictureByteCharacters
-                                     : 0;
+            // The generator writes the picture as decoded, not at the size
+            // its file declares; one that was not decoded is not drawn.
+            const QSize picture = cell->body.value<QImage>().size();
+            return picture.isEmpty()
+                ? 0
+                : kElementCharacters + qint64(picture.width()) * picture.height() * 4 * kPictureByteCharacters;
         }
         const qsizetype length =
             std::min(cell->body.toString().size(), qsizetype(JLOutputLimits::kMaxDrawnCellCharacters));

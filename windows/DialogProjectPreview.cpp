@@ -726,7 +726,8 @@ void DialogProjectPreview::on_toolButtonExportImage_clicked()
         return;
     QString error;
     if (!runWithProgress(tr("Exporting the image…"), [&](JLProgress *progress) {
-            return JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error, progress);
+            return JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error,
+                                                progress);
         }))
         reportError(error);
 }
@@ -740,7 +741,8 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
         return;
     QString error;
     if (!runWithProgress(tr("Exporting the PDF file…"), [&](JLProgress *progress) {
-            return JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error, progress);
+            return JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
         }))
         reportError(error);
 }
@@ -754,7 +756,8 @@ void DialogProjectPreview::on_toolButtonExportSVG_clicked()
         return;
     QString error;
     if (!runWithProgress(tr("Exporting the SVG drawing…"), [&](JLProgress *progress) {
-            return JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error, progress);
+            return JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
         }))
         reportError(error);
 }

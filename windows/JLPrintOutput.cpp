@@ -33,8 +33,8 @@ QGroupBox { color: @label; }
 
 } // namespace
 
-JLPrintOutput::JLPrintOutput(JLApplicationContext *context, JLJackloomProject *project,
-                             const JLPrintSettings &settings, const JLCalibrationStore &calibrationStore)
+JLPrintOutput::JLPrintOutput(JLApplicationContext *context, JLJackloomProject *project, const JLPrintSettings &settings,
+                             const JLCalibrationStore &calibrationStore)
     : m_context(context)
     , m_project(project)
     , m_settings(settings)
@@ -128,14 +128,13 @@ bool JLPrintOutput::savePdf(QWidget *parent, const QPageLayout &layout, int page
     JLPrintJob::Outcome outcome;
     {
         JLWorkProgress work(parent, tr("Saving the PDF file…"));
-        outcome = job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo,
-                               work.progress());
+        outcome =
+            job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo, work.progress());
     }
     return takeJob(parent, job, outcome, tr("Could not write %1:").arg(fileName));
 }
 
-bool JLPrintOutput::takeJob(QWidget *parent, const JLPrintJob &job, JLPrintJob::Outcome outcome,
-                            const QString &failure)
+bool JLPrintOutput::takeJob(QWidget *parent, const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)
 {
     switch (outcome) {
     case JLPrintJob::Outcome::Done: m_row = job.engine().lastItemOptions().row; return true;

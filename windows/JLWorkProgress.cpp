@@ -14,6 +14,7 @@ constexpr int kBarSteps = 1000;
 
 int JLWorkProgress::s_running = 0;
 int JLWorkProgress::s_dialogDelayMs = JLWorkProgress::kDefaultDialogDelayMs;
+int JLWorkProgress::s_eventIntervalMs = JLWorkProgress::kEventIntervalMs;
 
 JLWorkProgress::JLWorkProgress(QWidget *parent, const QString &label)
     : m_parent(parent)
@@ -55,7 +56,7 @@ bool JLWorkProgress::report(qint64 done, qint64 total)
         if (value != m_dialog->value())
             m_dialog->setValue(value);
     }
-    if (m_sinceEvents.elapsed() >= kEventIntervalMs) {
+    if (m_sinceEvents.elapsed() >= s_eventIntervalMs) {
         m_sinceEvents.restart();
         QCoreApplication::processEvents(m_dialog ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
     }

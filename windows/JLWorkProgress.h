@@ -49,8 +49,13 @@ public:
 
     // Whether a job is showing its progress anywhere in the program.
     static bool isRunning() { return s_running > 0; }
-    // How long work runs before the dialog shows; tests shorten it.
-    static void setDialogDelay(int milliseconds) { s_dialogDelayMs = milliseconds; }
+    // How long work runs before the dialog shows, and how often the event
+    // loop runs; tests set both to 0 to see and cancel every job at once.
+    static void setTiming(int dialogDelayMs, int eventIntervalMs)
+    {
+        s_dialogDelayMs = dialogDelayMs;
+        s_eventIntervalMs = eventIntervalMs;
+    }
 
 private:
     bool report(qint64 done, qint64 total);
@@ -64,4 +69,5 @@ private:
 
     static int s_running;
     static int s_dialogDelayMs;
+    static int s_eventIntervalMs;
 };

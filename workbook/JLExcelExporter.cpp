@@ -2,8 +2,8 @@
 
 #include "JLCellGrid.h"
 #include "JLPatchbay.h"
-#include "JLProgress.h"
 #include "JLPatchbayProperties.h"
+#include "JLProgress.h"
 #include "JLXlsxWriter.h"
 
 #include <QCoreApplication>
