@@ -283,7 +283,7 @@ void DialogProjectPrint::applyOverlap()
 
 void DialogProjectPrint::on_horizontalSliderPageOverlap_valueChanged(int value)
 {
-    m_ui.labelPageOverlap->setText(QString::number(value * kPercentPerOverlapStep, 'g', 6) + QLatin1Char('%'));
+    m_ui.labelPageOverlap->setText(locale().toString(value * kPercentPerOverlapStep) + locale().percent());
     // While the handle is dragged only the label follows; keys and clicks on
     // the groove move it without a release, so they apply at once.
     if (!m_ui.horizontalSliderPageOverlap->isSliderDown())
