@@ -88,9 +88,8 @@ private:
         auto window = std::make_unique<DialogProjectPreview>(m_context.get(), nullptr, 1, argv);
         window->setErrorReporter(
             [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'|' + text; });
-        window->setFileChooser([this](QWidget *, const QString &, const QString &, const QString &, bool) {
-            return m_answer;
-        });
+        window->setFileChooser(
+            [this](QWidget *, const QString &, const QString &, const QString &, bool) { return m_answer; });
         window->openProjectFile(m_projectPath);
         window->show();
         return window;
@@ -166,9 +165,8 @@ private slots:
             DialogProjectPrint dialog(m_context.get(), window->project(), JLDrawOptions::mainWindowDefaults());
             dialog.setErrorReporter(
                 [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'|' + text; });
-            dialog.setFileChooser([this](QWidget *, const QString &, const QString &, const QString &, bool) {
-                return m_answer;
-            });
+            dialog.setFileChooser(
+                [this](QWidget *, const QString &, const QString &, const QString &, bool) { return m_answer; });
             dialog.findChild<QComboBox *>(QStringLiteral("comboBoxPrinters"))->setCurrentIndex(0);
             dialog.findChild<QRadioButton *>(QStringLiteral("radioButtonModeAllPatchbays"))->click();
             dialog.show();
