@@ -608,6 +608,10 @@ private slots:
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         missing += unmarked(visibleTexts(*download));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        // A message box's title and every line of its text.
+        window->openProjectFile(m_files.path());
+        QCOMPARE(m_errors.size(), 1);
+        missing += unmarked(m_errors.first().split(u'\n'));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };
