@@ -893,7 +893,9 @@ private slots:
             });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QCOMPARE(askedCaption, QStringLiteral("Save to PDF"));
-        QCOMPARE(askedFolder, m_context->documentsFolder());
+        // Documents, made when the home lacks it.
+        QCOMPARE(askedFolder, QDir::home().filePath(QStringLiteral("Documents")));
+        QVERIFY(QFileInfo(askedFolder).isDir());
         QCOMPARE(askedFilter, QStringLiteral("PDF File (*.pdf)"));
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));

@@ -361,6 +361,48 @@ private slots:
         QCOMPARE(QFileInfo(m_requests.last().folder).absolutePath(), QFileInfo(target).absolutePath());
     }
 
+    void exportsMakeDocuments_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("image") << "toolButtonExportImage"
+                               << "png";
+        QTest::newRow("PDF") << "toolButtonExportPDF"
+                             << "pdf";
+        QTest::newRow("SVG") << "toolButtonExportSVG"
+                             << "svg";
+        QTest::newRow("Excel") << "toolButtonExportExcel"
+                               << "xlsx";
+    }
+
+    // With no folder of its own left (the project's folder removed since it
+    // was opened) an export starts in Documents, made when the home lacks it,
+    // and the file is saved there.
+    void exportsMakeDocuments()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, suffix);
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir(documents).removeRecursively());
+        auto window = newWindow();
+        {
+            QTemporaryDir removed;
+            QVERIFY(removed.isValid());
+            const QString path =
+                JLTest::writeProjectFile(removed, QStringLiteral("Rack.jlx"),
+                                         JLTest::projectXml(QString(), patchbay(QStringLiteral("Inputs"))).toUtf8());
+            window->openProjectFile(path);
+            QVERIFY(window->project());
+        }
+        const QString written = documents + QStringLiteral("/out.") + suffix;
+        m_answer = written;
+        child<QToolButton>(*window, button.toLatin1().constData())->click();
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().folder, documents + QStringLiteral("/Rack.") + suffix);
+        QVERIFY(QFileInfo(documents).isDir());
+        QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
+    }
+
     void fileChoiceRules_data()
     {
         QTest::addColumn<QString>("path");

@@ -4,6 +4,7 @@
 #include "JLStyleSheet.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
+#include "JLUserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -218,10 +219,15 @@ void DialogJackloomDownload::startDownload()
         reject();
         return;
     }
-    const QString folder = m_context->downloadsFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // A missing downloads folder is made, as a browser makes it; only one
+    // that cannot be made stops the download.
+    QString folderError;
+    const QString folder = JLUserFolders::ensure(QStandardPaths::DownloadLocation, &folderError);
+    if (folder.isEmpty()) {
         m_cancelled = true;
-        m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + tr("There is no downloads folder."));
+        m_reportError(this, tr("Error"),
+                      createError + QLatin1Char('\n') + tr("There is no downloads folder.") + QLatin1Char('\n')
+                          + folderError);
         reject();
         return;
     }

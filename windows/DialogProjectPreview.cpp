@@ -19,6 +19,7 @@
 #include "JLProjectLoader.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLUserFolders.h"
 #include "JLViewerMemory.h"
 #include "JLViewerSettings.h"
 #include "JLWorkProgress.h"
@@ -413,9 +414,16 @@ QString DialogProjectPreview::chooseFile(JLFileChoice::Purpose purpose, const QS
 {
     const QString key = JLFileChoice::folderKey(purpose);
     const QString projectPath = m_project ? m_follower->path() : QString();
-    const QString folder = JLFileChoice::startFolder(m_memory ? m_memory->text(key) : QString(), projectPath,
-                                                     m_context->documentsFolder(), QDir::homePath());
+    const QString lastUsed = m_memory ? m_memory->text(key) : QString();
     const bool forSaving = purpose != JLFileChoice::Purpose::Open;
+    // Documents is made when a file is to be saved there and it is missing;
+    // not for opening (an empty new folder holds nothing to open), nor when
+    // the dialog starts elsewhere.
+    const bool ownFolder = (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())
+        || (!projectPath.isEmpty() && QFileInfo(QFileInfo(projectPath).absolutePath()).isDir());
+    const QString documents = forSaving && !ownFolder ? JLUserFolders::ensure(QStandardPaths::DocumentsLocation)
+                                                      : JLUserFolders::existing(QStandardPaths::DocumentsLocation);
+    const QString folder = JLFileChoice::startFolder(lastUsed, projectPath, documents, QDir::homePath());
     const QString suffix = JLFileChoice::defaultSuffix(purpose);
     const QString start = forSaving ? JLFileChoice::proposedPath(folder, projectPath, suffix) : folder;
     QString path = m_chooseFile(this, caption, start, filter, forSaving);

@@ -6,8 +6,10 @@
 #include "JLPageLayoutEngine.h"
 #include "JLPrintSettings.h"
 #include "JLStyleSheet.h"
+#include "JLUserFolders.h"
 #include "JLWorkProgress.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -112,8 +114,12 @@ bool JLPrintOutput::print(QWidget *parent, QPrinter &printer, int pageCount, int
 
 bool JLPrintOutput::savePdf(QWidget *parent, const QPageLayout &layout, int pageFrom, int pageTo)
 {
-    QString fileName = m_chooseFile(parent, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
-                                    tr("PDF File (*.pdf)"), true);
+    // Documents, made when missing; a dialog told of no folder would start
+    // in whatever folder the program was started from.
+    QString documents = JLUserFolders::ensure(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    QString fileName = m_chooseFile(parent, tr("Save to PDF"), documents, tr("PDF File (*.pdf)"), true);
     if (fileName.isEmpty() || !m_project)
         return false;
     // Only PDF files are offered, so a name typed without the extension

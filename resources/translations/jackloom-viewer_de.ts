@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -80,13 +80,13 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
     <message>
         <location line="+48"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>Keine Internetverbindung gefunden.</translation>
     </message>
@@ -97,7 +97,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +109,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>Der Update-Server hat eine ungültige Download-Adresse genannt.</translation>
     </message>
@@ -124,12 +124,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Der Update-Server hat einen ungültigen Dateinamen für das Installationsprogramm genannt.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>Es gibt keinen Download-Ordner.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Jeder Name für das Installationsprogramm ist im Download-Ordner schon vergeben.</translation>
     </message>
@@ -214,7 +214,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+93"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
@@ -232,7 +232,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
@@ -694,7 +694,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+65"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
@@ -709,12 +709,12 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
@@ -1105,7 +1105,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1874,6 +1874,29 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>Das heruntergeladene Update wurde nicht gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>Das System nennt keinen solchen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>
 </context>
 <context>

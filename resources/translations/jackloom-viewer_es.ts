@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -80,13 +80,13 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     <message>
         <location line="+48"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>No se ha detectado conexión a Internet.</translation>
     </message>
@@ -97,7 +97,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +109,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>El servidor de actualizaciones indicó una dirección de descarga no válida.</translation>
     </message>
@@ -124,12 +124,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>El servidor de actualizaciones indicó un nombre de archivo de instalador no válido.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>No hay carpeta de descargas.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Todos los nombres para el instalador ya están ocupados en la carpeta de descargas.</translation>
     </message>
@@ -214,7 +214,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+93"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
@@ -232,7 +232,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
@@ -694,7 +694,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+65"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
@@ -709,12 +709,12 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>No se pudo imprimir.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
@@ -1105,7 +1105,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1874,6 +1874,29 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>No se encontró la actualización descargada.</translation>
+    </message>
+</context>
+<context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>El sistema no indica ninguna carpeta de ese tipo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
     </message>
 </context>
 <context>

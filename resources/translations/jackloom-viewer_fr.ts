@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -80,13 +80,13 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     <message>
         <location line="+48"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>Aucune connexion Internet détectée.</translation>
     </message>
@@ -97,7 +97,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +109,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>Le serveur de mises à jour a indiqué une adresse de téléchargement non valide.</translation>
     </message>
@@ -124,12 +124,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Le serveur de mises à jour a indiqué un nom de fichier d&apos;installation non valide.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>Il n&apos;y a pas de dossier de téléchargements.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Tous les noms possibles pour le programme d&apos;installation sont déjà pris dans le dossier de téléchargements.</translation>
     </message>
@@ -214,7 +214,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+93"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
@@ -232,7 +232,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
@@ -694,7 +694,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+65"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -709,12 +709,12 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
@@ -1105,7 +1105,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1874,6 +1874,29 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+25"/>
         <source>The downloaded update could not be found.</source>
         <translation>La mise à jour téléchargée est introuvable.</translation>
+    </message>
+</context>
+<context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>Le système n&apos;indique aucun dossier de ce type.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
     </message>
 </context>
 <context>
