@@ -314,6 +314,53 @@ private slots:
         QCOMPARE(JLLanguage::isLanguageCode(code), valid);
     }
 
+    // Which locale the window's numbers are written in.
+    void displayLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sevenAndAHalf");
+        QTest::newRow("Austrian desktop keeps its own") << "de"
+                                                        << ""
+                                                        << "de_AT"
+                                                        << "de_AT"
+                                                        << "7,5";
+        QTest::newRow("--lang with a region") << "de"
+                                              << "de_CH"
+                                              << "de_DE"
+                                              << "de_CH"
+                                              << "7.5";
+        QTest::newRow("--lang without one") << "fr"
+                                            << "fr"
+                                            << "de_CH"
+                                            << "fr_FR"
+                                            << "7,5";
+        QTest::newRow("French from LANGUAGE, English numbers") << "fr"
+                                                               << ""
+                                                               << "en_US"
+                                                               << "fr_FR"
+                                                               << "7,5";
+        QTest::newRow("C desktop") << "en"
+                                   << ""
+                                   << "C"
+                                   << "en_US"
+                                   << "7.5";
+    }
+
+    void displayLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QFETCH(QString, sevenAndAHalf);
+        const QLocale locale = JLLanguage::displayLocale(language, code, QLocale(system));
+        QCOMPARE(locale.name(), chosen);
+        QCOMPARE(locale.toString(7.5), sevenAndAHalf);
+    }
+
     // The window, the print dialog and a message in each language, with
     // Qt's own texts from the system's catalogue.
     void speaksLanguage_data()
