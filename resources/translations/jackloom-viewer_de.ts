@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -78,7 +78,32 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
         <location line="+11"/>
         <location line="+10"/>
@@ -1075,7 +1100,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1859,12 +1884,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>

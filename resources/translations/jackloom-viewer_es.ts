@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -78,7 +78,32 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
         <location line="+11"/>
         <location line="+10"/>
@@ -1075,7 +1100,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1859,12 +1884,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>

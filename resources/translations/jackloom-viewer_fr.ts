@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -78,7 +78,32 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
         <location line="+11"/>
         <location line="+10"/>
@@ -1075,7 +1100,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1859,12 +1884,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>%1 n&apos;est pas un dossier.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The folder %1 does not exist.</source>
         <translation>Le dossier %1 n&apos;existe pas.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The folder %1 cannot be made.</source>
         <translation>Impossible de créer le dossier %1.</translation>
     </message>
