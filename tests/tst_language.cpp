@@ -24,6 +24,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintCorrection.h"
+#include "JLWorkProgress.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -239,6 +241,19 @@ private:
         return dialog;
     }
 
+    // The progress dialog of a long export, shown over the window at the
+    // job's first step.
+    std::unique_ptr<JLWorkProgress> startWork(QWidget *window)
+    {
+        JLWorkProgress::setTiming(0, 0);
+        auto work = std::make_unique<JLWorkProgress>(
+            window, QCoreApplication::translate("DialogProjectPreview", "Exporting the workbook…"));
+        work->progress()->addSteps(2);
+        work->progress()->advance();
+        JLWorkProgress::setTiming(JLWorkProgress::kDefaultDialogDelayMs, JLWorkProgress::kEventIntervalMs);
+        return work;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -312,6 +327,53 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, valid);
         QCOMPARE(JLLanguage::isLanguageCode(code), valid);
+    }
+
+    // Which locale the window's numbers are written in.
+    void displayLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sevenAndAHalf");
+        QTest::newRow("Austrian desktop keeps its own") << "de"
+                                                        << ""
+                                                        << "de_AT"
+                                                        << "de_AT"
+                                                        << "7,5";
+        QTest::newRow("--lang with a region") << "de"
+                                              << "de_CH"
+                                              << "de_DE"
+                                              << "de_CH"
+                                              << "7.5";
+        QTest::newRow("--lang without one") << "fr"
+                                            << "fr"
+                                            << "de_CH"
+                                            << "fr_FR"
+                                            << "7,5";
+        QTest::newRow("French from LANGUAGE, English numbers") << "fr"
+                                                               << ""
+                                                               << "en_US"
+                                                               << "fr_FR"
+                                                               << "7,5";
+        QTest::newRow("C desktop") << "en"
+                                   << ""
+                                   << "C"
+                                   << "en_US"
+                                   << "7.5";
+    }
+
+    void displayLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QFETCH(QString, sevenAndAHalf);
+        const QLocale locale = JLLanguage::displayLocale(language, code, QLocale(system));
+        QCOMPARE(locale.name(), chosen);
+        QCOMPARE(locale.toString(7.5), sevenAndAHalf);
     }
 
     // The window, the print dialog and a message in each language, with
@@ -440,7 +502,7 @@ private slots:
         QTest::newRow("fr") << "fr"
                             << "7,50 mm"
                             << "12,25"
-                            << "1,50 KB"
+                            << "1,50 Ko"
                             << "X 100,5 %"
                             << "100,5 x 120 mm";
     }
@@ -474,7 +536,9 @@ private slots:
         auto download = openDownloadDialog();
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         const QString arrived = download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text();
-        QVERIFY2(arrived.endsWith(QStringLiteral("KB / 256") + QLocale().decimalPoint() + QStringLiteral("00 KB")),
+        const QString kilobytes = size.section(u' ', 1);
+        QVERIFY2(arrived.endsWith(QStringLiteral(" %1 / 256").arg(kilobytes) + QLocale().decimalPoint()
+                                  + QStringLiteral("00 ") + kilobytes),
                  qPrintable(arrived));
         download.reset();
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
@@ -565,6 +629,15 @@ private slots:
         QVERIFY2(downloadCuts.isEmpty(), qPrintable(describe(downloadCuts)));
         if (!pictures.isEmpty())
             download->grab().save(QStringLiteral("%1/download-%2.png").arg(pictures, language));
+        download.reset();
+
+        const auto work = startWork(window.get());
+        auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+        QVERIFY(progress && progress->isVisible());
+        const QList<Cut> progressCuts = cutTexts(*progress);
+        QVERIFY2(progressCuts.isEmpty(), qPrintable(describe(progressCuts)));
+        if (!pictures.isEmpty())
+            progress->grab().save(QStringLiteral("%1/progress-%2.png").arg(pictures, language));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
     }
 
@@ -579,8 +652,7 @@ private slots:
 
         // What is the project's or the system's, not the program's.
         const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
-                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*|"
-                                                     "[0-9.,]+ (bytes|KB) / [0-9.,]+ (bytes|KB))$"));
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -608,6 +680,19 @@ private slots:
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         missing += unmarked(visibleTexts(*download));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        {
+            const auto work = startWork(window.get());
+            const auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+            QVERIFY(progress && progress->isVisible());
+            // Its title is the program's name, the same in every language.
+            QStringList texts = visibleTexts(*progress);
+            QCOMPARE(texts.takeFirst(), QApplication::applicationDisplayName());
+            missing += unmarked(texts);
+        }
+        // A message box's title and every line of its text.
+        window->openProjectFile(m_files.path());
+        QCOMPARE(m_errors.size(), 1);
+        missing += unmarked(m_errors.first().split(u'\n'));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };
