@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -237,7 +237,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+148"/>
         <source>Could not check for updates.</source>
         <translation>Suche nach Updates nicht möglich.</translation>
     </message>
@@ -572,7 +572,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-156"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>
@@ -1859,12 +1859,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>%1 ist kein Ordner.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The folder %1 does not exist.</source>
         <translation>Der Ordner %1 existiert nicht.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The folder %1 cannot be made.</source>
         <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
     </message>

@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -237,7 +237,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+148"/>
         <source>Could not check for updates.</source>
         <translation>No se pudo buscar actualizaciones.</translation>
     </message>
@@ -572,7 +572,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-156"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>
@@ -1859,12 +1859,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>%1 no es una carpeta.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The folder %1 does not exist.</source>
         <translation>La carpeta %1 no existe.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The folder %1 cannot be made.</source>
         <translation>No se puede crear la carpeta %1.</translation>
     </message>
