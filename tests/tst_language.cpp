@@ -15,10 +15,12 @@
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLCalibrationPage.h"
 #include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintCorrection.h"
@@ -312,6 +314,53 @@ private slots:
         QCOMPARE(JLLanguage::isLanguageCode(code), valid);
     }
 
+    // Which locale the window's numbers are written in.
+    void displayLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sevenAndAHalf");
+        QTest::newRow("Austrian desktop keeps its own") << "de"
+                                                        << ""
+                                                        << "de_AT"
+                                                        << "de_AT"
+                                                        << "7,5";
+        QTest::newRow("--lang with a region") << "de"
+                                              << "de_CH"
+                                              << "de_DE"
+                                              << "de_CH"
+                                              << "7.5";
+        QTest::newRow("--lang without one") << "fr"
+                                            << "fr"
+                                            << "de_CH"
+                                            << "fr_FR"
+                                            << "7,5";
+        QTest::newRow("French from LANGUAGE, English numbers") << "fr"
+                                                               << ""
+                                                               << "en_US"
+                                                               << "fr_FR"
+                                                               << "7,5";
+        QTest::newRow("C desktop") << "en"
+                                   << ""
+                                   << "C"
+                                   << "en_US"
+                                   << "7.5";
+    }
+
+    void displayLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QFETCH(QString, sevenAndAHalf);
+        const QLocale locale = JLLanguage::displayLocale(language, code, QLocale(system));
+        QCOMPARE(locale.name(), chosen);
+        QCOMPARE(locale.toString(7.5), sevenAndAHalf);
+    }
+
     // The window, the print dialog and a message in each language, with
     // Qt's own texts from the system's catalogue.
     void speaksLanguage_data()
@@ -422,21 +471,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("paper");
         QTest::newRow("en") << "en"
                             << "7.50 mm"
                             << "12.25"
                             << "1.50 KB"
-                            << "X 100.5 %";
+                            << "X 100.5 %"
+                            << "100.5 x 120 mm";
         QTest::newRow("de") << "de"
                             << "7,50 mm"
                             << "12,25"
                             << "1,50 KB"
-                            << "X 100,5 %";
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
         QTest::newRow("fr") << "fr"
                             << "7,50 mm"
                             << "12,25"
                             << "1,50 KB"
-                            << "X 100,5 %";
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
     }
 
     void numbersInLocale()
@@ -446,6 +499,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, size);
         QFETCH(QString, scale);
+        QFETCH(QString, paper);
         JLLanguage::install(qApp, language);
 
         auto dialog = openPrintDialog();
@@ -473,6 +527,15 @@ private slots:
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
         QVERIFY(correction);
         QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
+        const QString small = JLCalibrationPage::paperProblem(
+            QPageSize(QSizeF(100.5, 120), QPageSize::Millimeter, QStringLiteral("Small")), QPageLayout::Portrait);
+        QVERIFY2(small.contains(paper), qPrintable(small));
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(10.5, 20));
+        const QString point = QLocale().decimalPoint();
+        QVERIFY2(
+            area.contains(QStringLiteral("10") + point + QStringLiteral("5 x 20") + point + QStringLiteral("0 mm")),
+            qPrintable(area));
 
         QString error;
         const auto project = JLTest::projectFromXml(
@@ -483,6 +546,19 @@ private slots:
             &error);
         QVERIFY2(error.isNull(), qPrintable(error));
         QCOMPARE(project->patchbays().first()->properties()->labelFontSize, 7.5f);
+    }
+
+    // Without a window language, as on the command line, numbers keep their
+    // one form: a point and no thousands separator.
+    void commandLineNumbersUnchanged()
+    {
+        QCOMPARE(QLocale(), m_defaultLocale);
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(1189.5, 20));
+        QVERIFY2(area.contains(QStringLiteral("1189.5 x 20.0 mm")), qPrintable(area));
+        QCOMPARE(DialogJackloomDownload::formatSize(1023), QStringLiteral("1023.00 bytes"));
+        // The context's own locale, which reads files, is unchanged.
+        QCOMPARE(m_context->locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
     // At the smallest screen the program is made for, every label and
@@ -579,6 +655,10 @@ private slots:
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         missing += unmarked(visibleTexts(*download));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        // A message box's title and every line of its text.
+        window->openProjectFile(m_files.path());
+        QCOMPARE(m_errors.size(), 1);
+        missing += unmarked(m_errors.first().split(u'\n'));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };
