@@ -7,6 +7,7 @@
 #include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
+#include "JLLargeProjectGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -686,6 +687,36 @@ private slots:
         QVERIFY2(result.status == 2, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
         QVERIFY(result.errors.contains(QStringLiteral("jackloom-viewer: ")));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A drawing far beyond the SVG export's bound is refused from what the
+    // project holds, before anything is drawn: counting it by drawing every
+    // one of its long labels would take many times the processor time the
+    // run is given here. The older file stays as it was.
+    void svgRefusedBeforeDrawing()
+    {
+        // 24 patchbays of 245 label cells of 4 000 characters: some 24
+        // million drawn characters, well past the bound once written.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = JLTest::writeProjectFile(dir, QStringLiteral("Long labels.jlx"),
+                                                         JLLargeProjectGenerator::generate(24, false, 4000));
+        QVERIFY(!project.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("drawing.svg"));
+        const QByteArray old("<svg>older drawing</svg>");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const JLTest::ProgramRun run =
+            JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                      {QStringLiteral("--export-svg"), path, project}, 4, 1024LL * 1024 * 1024);
+        QVERIFY2(run.exitCode > 0, run.err.constData());
+        QVERIFY2(run.err.contains("The SVG drawing would hold up to "), run.err.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
     }
 };
 

@@ -487,7 +487,7 @@ private slots:
         QTest::newRow("fr") << "fr"
                             << "7,50 mm"
                             << "12,25"
-                            << "1,50 KB"
+                            << "1,50 Ko"
                             << "X 100,5 %"
                             << "100,5 x 120 mm";
     }
@@ -521,7 +521,9 @@ private slots:
         auto download = openDownloadDialog();
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         const QString arrived = download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text();
-        QVERIFY2(arrived.endsWith(QStringLiteral("KB / 256") + QLocale().decimalPoint() + QStringLiteral("00 KB")),
+        const QString kilobytes = size.section(u' ', 1);
+        QVERIFY2(arrived.endsWith(QStringLiteral(" %1 / 256").arg(kilobytes) + QLocale().decimalPoint()
+                                  + QStringLiteral("00 ") + kilobytes),
                  qPrintable(arrived));
         download.reset();
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
@@ -626,8 +628,7 @@ private slots:
 
         // What is the project's or the system's, not the program's.
         const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
-                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*|"
-                                                     "[0-9.,]+ (bytes|KB) / [0-9.,]+ (bytes|KB))$"));
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {

@@ -158,7 +158,10 @@ QString DialogJackloomDownload::numberedFileName(const QString &name, int number
 
 QString DialogJackloomDownload::formatSize(qint64 size)
 {
-    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    // The units are the language's own (French counts in octets: "Ko").
+    static const char *const units[] = {
+        QT_TR_NOOP("bytes"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB"), QT_TR_NOOP("TB"),
+    };
     constexpr int lastUnit = int(sizeof(units) / sizeof(units[0])) - 1;
     // Single precision on purpose: the text shows two decimals at most.
     float value = float(size);
@@ -171,7 +174,7 @@ QString DialogJackloomDownload::formatSize(qint64 size)
     // a figure reads 1023.00 bytes, as the next unit's 1.00 KB does.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + tr(units[unit]);
 }
 
 void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)

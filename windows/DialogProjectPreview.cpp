@@ -3,6 +3,7 @@
 #include "DialogAbout.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLBusyCursor.h"
 #include "JLExcelExporter.h"
 #include "JLFileChoice.h"
 #include "JLFindController.h"
@@ -21,6 +22,7 @@
 #include "JLUserFolders.h"
 #include "JLViewerMemory.h"
 #include "JLViewerSettings.h"
+#include "JLWorkProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -341,6 +343,8 @@ void DialogProjectPreview::clearScene()
 
 void DialogProjectPreview::rebuildScene()
 {
+    // Hundreds of patchbays take a moment to lay out.
+    const JLBusyCursor busy;
     clearScene();
     m_find->setSource(m_context, m_project, m_options);
     if (!m_project)
@@ -448,7 +452,11 @@ void DialogProjectPreview::openProjectFile(const QString &path)
     m_loader->cancel();
     QString error;
     bool unreadable = false;
-    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    std::unique_ptr<JLJackloomProject> project;
+    {
+        const JLBusyCursor busy;
+        project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    }
     showOpened(path, std::move(project), error, unreadable);
 }
 
@@ -538,12 +546,15 @@ void DialogProjectPreview::applyReloadedProject()
     }
     // A dialog of this window works on the project shown; the new one waits
     // until it is closed. The window itself is modal to the application.
+    // So does an export or print job under way: it draws the scene a reload
+    // would replace.
     const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != this) {
+    if ((modal && modal != this) || JLWorkProgress::isRunning()) {
         m_modalWait.start();
         return;
     }
     m_modalWait.stop();
+    const JLBusyCursor busy;
     QSet<const JLPatchbay *> uncheckedBefore;
     QList<JLPatchbay *> before;
     if (m_project) {
@@ -772,7 +783,10 @@ void DialogProjectPreview::on_toolButtonExportImage_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error))
+    if (!runWithProgress(tr("Exporting the image…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error,
+                                                progress);
+        }))
         reportError(error);
 }
 
@@ -784,7 +798,10 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
+    if (!runWithProgress(tr("Exporting the PDF file…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
+        }))
         reportError(error);
 }
 
@@ -796,7 +813,10 @@ void DialogProjectPreview::on_toolButtonExportSVG_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
+    if (!runWithProgress(tr("Exporting the SVG drawing…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
+        }))
         reportError(error);
 }
 
@@ -810,13 +830,27 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
     QList<const JLPatchbay *> patchbays;
     for (JLPatchbay *patchbay : checkedPatchbays())
         patchbays.append(patchbay);
-    const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path);
+    JLExcelExportResult result;
+    const bool ended = runWithProgress(tr("Exporting the workbook…"), [&](JLProgress *progress) {
+        result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path, false, progress);
+        return result.written;
+    });
     // A grid that could not be written is reported and skipped; an export
-    // that wrote no file says so.
+    // that wrote no file says so. A cancelled one wrote nothing and says
+    // nothing more.
+    if (!result.written && ended)
+        return;
     for (const QString &warning : result.warnings + result.notes)
         reportError(warning);
     if (!result.written)
         reportError(result.error);
+}
+
+bool DialogProjectPreview::runWithProgress(const QString &label, const std::function<bool(JLProgress *)> &job)
+{
+    // Reports wait until the busy cursor and the progress dialog are gone.
+    JLWorkProgress work(this, label);
+    return job(work.progress()) || work.cancelled();
 }
 
 bool DialogProjectPreview::event(QEvent *event)
