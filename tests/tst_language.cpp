@@ -24,6 +24,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintCorrection.h"
+#include "JLWorkProgress.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -237,6 +239,19 @@ private:
         if (!arriving)
             qWarning("the installer does not arrive");
         return dialog;
+    }
+
+    // The progress dialog of a long export, shown over the window at the
+    // job's first step.
+    std::unique_ptr<JLWorkProgress> startWork(QWidget *window)
+    {
+        JLWorkProgress::setTiming(0, 0);
+        auto work = std::make_unique<JLWorkProgress>(
+            window, QCoreApplication::translate("DialogProjectPreview", "Exporting the workbook…"));
+        work->progress()->addSteps(2);
+        work->progress()->advance();
+        JLWorkProgress::setTiming(JLWorkProgress::kDefaultDialogDelayMs, JLWorkProgress::kEventIntervalMs);
+        return work;
     }
 
 private slots:
@@ -614,6 +629,15 @@ private slots:
         QVERIFY2(downloadCuts.isEmpty(), qPrintable(describe(downloadCuts)));
         if (!pictures.isEmpty())
             download->grab().save(QStringLiteral("%1/download-%2.png").arg(pictures, language));
+        download.reset();
+
+        const auto work = startWork(window.get());
+        auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+        QVERIFY(progress && progress->isVisible());
+        const QList<Cut> progressCuts = cutTexts(*progress);
+        QVERIFY2(progressCuts.isEmpty(), qPrintable(describe(progressCuts)));
+        if (!pictures.isEmpty())
+            progress->grab().save(QStringLiteral("%1/progress-%2.png").arg(pictures, language));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
     }
 
@@ -656,6 +680,15 @@ private slots:
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         missing += unmarked(visibleTexts(*download));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        {
+            const auto work = startWork(window.get());
+            const auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+            QVERIFY(progress && progress->isVisible());
+            // Its title is the program's name, the same in every language.
+            QStringList texts = visibleTexts(*progress);
+            QCOMPARE(texts.takeFirst(), QApplication::applicationDisplayName());
+            missing += unmarked(texts);
+        }
         // A message box's title and every line of its text.
         window->openProjectFile(m_files.path());
         QCOMPARE(m_errors.size(), 1);
