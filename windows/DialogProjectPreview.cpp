@@ -619,7 +619,14 @@ void DialogProjectPreview::actionPrint_clicked()
         return;
     DialogProjectPrint dialog(m_context, m_project, m_options, m_printChoices, this);
     dialog.setJobName(JLPrintJob::jobName(m_follower->path()));
+    // Each printer's paper, orientation, margins, overlap and units, kept in
+    // the viewer's settings; the printer chosen last is chosen again.
+    dialog.setMemory(m_memory.get());
     m_runPrintDialog(dialog);
+    if (m_memory) {
+        dialog.rememberChoices();
+        saveMemory();
+    }
     // The print choices last until the program ends, however the dialog
     // was left. Of the drawing options the window takes back only the boxes
     // it has that the user changed there by hand; the window's boxes then

@@ -10,6 +10,10 @@ namespace {
 // than an int holds.
 constexpr int kBarSteps = 1000;
 
+// Wide enough for the program's name in the title bar and a bar that shows
+// its movement; a narrow box would have its title cut.
+constexpr int kMinimumDialogWidth = 360;
+
 } // namespace
 
 int JLWorkProgress::s_running = 0;
@@ -46,6 +50,7 @@ bool JLWorkProgress::report(qint64 done, qint64 total)
         m_dialog->setMinimumDuration(0);
         m_dialog->setAutoReset(false);
         m_dialog->setAutoClose(false);
+        m_dialog->setMinimumWidth(kMinimumDialogWidth);
         m_dialog->show();
         // The dialog takes clicks: over it the cursor says the program is
         // busy but still answers.
