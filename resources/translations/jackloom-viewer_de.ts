@@ -262,7 +262,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>Suche nach Updates nicht möglich.</translation>
     </message>
@@ -617,7 +617,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-152"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>

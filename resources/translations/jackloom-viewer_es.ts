@@ -262,7 +262,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>No se pudo buscar actualizaciones.</translation>
     </message>
@@ -617,7 +617,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-152"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>

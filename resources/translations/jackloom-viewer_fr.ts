@@ -262,7 +262,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
@@ -617,7 +617,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-152"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
