@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -717,6 +718,49 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), old);
+    }
+
+    // On a German desktop the workbook keeps the point in the numbers its
+    // format fixes (page margins, font sizes): "0.7", never "0,7". The
+    // German locale is made for the test with localedef, so the machine
+    // needs none installed.
+    void workbookNumbersOnGermanDesktop()
+    {
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/share/i18n/locales/de_DE")))
+            QSKIP("localedef and the de_DE locale source (package locales) make the German desktop");
+        const QString locales = m_dir.filePath(QStringLiteral("locales"));
+        QVERIFY(QDir().mkpath(locales));
+        QProcess make;
+        make.start(localedef,
+                   {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                    locales + QStringLiteral("/de_DE.UTF-8")});
+        QVERIFY(make.waitForFinished(120000));
+        QVERIFY2(QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")), make.readAllStandardError());
+
+        QProcessEnvironment german = JLTest::programEnvironment();
+        german.insert(QStringLiteral("LOCPATH"), locales);
+        german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        const QString path = out(QStringLiteral("german.xlsx"));
+        const JLTest::ProgramRun run = JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                                          {QStringLiteral("--export-xlsx"), path, m_project}, german);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+
+        // Every XML part of the workbook, as its own zip reader sees it.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile\n"
+                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                     "print(''.join(z.read(n).decode() for n in z.namelist() if n.endswith('.xml')))"),
+                      path});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QString xml = QString::fromUtf8(python.readAllStandardOutput());
+        QVERIFY2(xml.contains(QStringLiteral("left=\"0.7\"")), qPrintable(xml.left(400)));
+        const QRegularExpressionMatch comma = QRegularExpression(QStringLiteral("=\"-?\\d+,\\d+\"")).match(xml);
+        QVERIFY2(!comma.hasMatch(), qPrintable(comma.captured()));
     }
 };
 

@@ -602,6 +602,17 @@ private slots:
         QVERIFY(dialog->width() <= 1024 && dialog->height() <= 700);
         const QList<Cut> dialogCuts = cutTexts(*dialog);
         QVERIFY2(dialogCuts.isEmpty(), qPrintable(describe(dialogCuts)));
+        // Each mode and orientation shows texts of its own (hints, warnings).
+        for (const char *choice :
+             {"radioButtonModeSinglePatchbay", "radioButtonModeSingleRow", "radioButtonModeOverview",
+              "radioButtonOrientationPortrait", "radioButtonModeAllPatchbays", "radioButtonOrientationLandscape"}) {
+            auto *button = dialog->findChild<QRadioButton *>(QLatin1String(choice));
+            QVERIFY2(button, choice);
+            button->click();
+            QTest::qWait(20);
+            const QList<Cut> choiceCuts = cutTexts(*dialog);
+            QVERIFY2(choiceCuts.isEmpty(), qPrintable(QLatin1String(choice) + u' ' + describe(choiceCuts)));
+        }
         // For looking at: JL_SCREENSHOT_DIR=folder keeps a picture of each.
         const QString pictures = qEnvironmentVariable("JL_SCREENSHOT_DIR");
         if (!pictures.isEmpty()) {
@@ -668,6 +679,12 @@ private slots:
         QStringList missing = unmarked(visibleTexts(*window));
         auto dialog = openPrintDialog();
         missing += unmarked(visibleTexts(*dialog));
+        for (const char *choice : {"radioButtonModeSinglePatchbay", "radioButtonModeSingleRow",
+                                   "radioButtonModeOverview", "radioButtonOrientationPortrait"}) {
+            dialog->findChild<QRadioButton *>(QLatin1String(choice))->click();
+            QTest::qWait(20);
+            missing += unmarked(visibleTexts(*dialog));
+        }
         DialogAbout about(m_context.get());
         about.show();
         missing += unmarked(visibleTexts(about));

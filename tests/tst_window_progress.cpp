@@ -3,6 +3,7 @@
 // leaves no file where there was none and an older file byte for byte, with
 // nothing half-written beside it and no error reported.
 
+#include "JLCupsTestSupport.h"
 #include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
@@ -13,8 +14,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,6 +42,8 @@ class HalfwayCanceller : public QObject
 public:
     bool seenDialog = false;
     int valueAtCancel = -1;
+    // The cursor over the program while the dialog showed.
+    Qt::CursorShape cursor = Qt::ArrowCursor;
 
     HalfwayCanceller()
     {
@@ -50,6 +55,8 @@ public:
                 if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("workProgress"))
                     continue;
                 seenDialog = true;
+                if (QApplication::overrideCursor())
+                    cursor = QApplication::overrideCursor()->shape();
                 if (dialog->value() < kHalfway)
                     continue;
                 auto *cancel = dialog->findChild<QPushButton *>();
@@ -180,6 +187,7 @@ private slots:
         }
 
         QVERIFY(canceller.seenDialog);
+        QCOMPARE(canceller.cursor, Qt::BusyCursor);
         QVERIFY2(canceller.valueAtCancel >= kHalfway && canceller.valueAtCancel < 1000,
                  qPrintable(QString::number(canceller.valueAtCancel)));
         QCOMPARE(m_errors, QStringList());
@@ -194,6 +202,48 @@ private slots:
         // The busy cursor and the dialog are gone with the job.
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!JLWorkProgress::isRunning());
+    }
+
+    // A print job cancelled halfway is aborted: the spooler never gets it.
+    // A second job sent after it on the same queue comes out, so the first
+    // would have come out before it.
+    void cancelledPrintJobNeverPrints()
+    {
+        const QString unavailable = JLTest::cupsTestUnavailableReason();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        auto window = openWindow();
+        const QString prefix = QStringLiteral("progress-%1-").arg(QCoreApplication::applicationPid());
+        const auto printOnce = [&](const QString &document, bool cancel) {
+            DialogProjectPrint dialog(m_context.get(), window->project(), JLDrawOptions::mainWindowDefaults());
+            dialog.setErrorReporter(
+                [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'|' + text; });
+            dialog.setPlatformPrintDialog([&](QWidget *, QPrinter *printer, int) {
+                printer->setDocName(document);
+                return true;
+            });
+            auto *targets = dialog.findChild<QComboBox *>(QStringLiteral("comboBoxPrinters"));
+            targets->setCurrentIndex(targets->findText(QString::fromLatin1(JLTest::kCupsTestPrinter)));
+            dialog.findChild<QRadioButton *>(QStringLiteral("radioButtonModeAllPatchbays"))->click();
+            dialog.show();
+            std::unique_ptr<HalfwayCanceller> canceller(cancel ? new HalfwayCanceller : nullptr);
+            dialog.findChild<QPushButton *>(QStringLiteral("pushButtonPrint"))->click();
+            if (canceller) {
+                QVERIFY(canceller->valueAtCancel >= kHalfway && canceller->valueAtCancel < 1000);
+                QVERIFY(dialog.isVisible());
+            } else {
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            }
+        };
+        printOnce(prefix + QStringLiteral("cancelled"), true);
+        QVERIFY(!QTest::currentTestFailed());
+        printOnce(prefix + QStringLiteral("printed"), false);
+        QCOMPARE(m_errors, QStringList());
+        QString error;
+        QVERIFY2(!JLTest::waitForCupsOutput(prefix + QStringLiteral("printed"), &error).isEmpty(), qPrintable(error));
+        const QStringList cancelled = QDir(JLTest::cupsTestOutputFolder())
+                                          .entryList({QStringLiteral("*") + prefix + QStringLiteral("cancelled*")});
+        QCOMPARE(cancelled, QStringList());
     }
 
     // Without Cancel the same job runs to its end behind the same dialog
