@@ -45,7 +45,11 @@ public:
     // The cursor over the program while the dialog showed.
     Qt::CursorShape cursor = Qt::ArrowCursor;
 
-    HalfwayCanceller()
+    // passesAfterHalf: how many more times the job lets the event loop run
+    // after the bar shows half before Cancel is pressed, to press it in the
+    // middle of a later stage (an image's encoding).
+    explicit HalfwayCanceller(int passesAfterHalf = 0)
+        : m_passesAfterHalf(passesAfterHalf)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (valueAtCancel >= 0)
@@ -57,7 +61,7 @@ public:
                 seenDialog = true;
                 if (QApplication::overrideCursor())
                     cursor = QApplication::overrideCursor()->shape();
-                if (dialog->value() < kHalfway)
+                if (dialog->value() < kHalfway || m_passes++ < m_passesAfterHalf)
                     continue;
                 auto *cancel = dialog->findChild<QPushButton *>();
                 if (!cancel)
@@ -72,6 +76,8 @@ public:
 
 private:
     QTimer m_timer;
+    int m_passesAfterHalf = 0;
+    int m_passes = 0;
 };
 
 } // namespace
@@ -131,6 +137,7 @@ private slots:
         QTest::addColumn<QString>("job"); // a tool button of the window, or "print dialog"
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<int>("passesAfterHalf");
         const QList<QPair<QString, QString>> jobs {
             {QStringLiteral("toolButtonExportImage"), QStringLiteral("drawing.png")},
             {QStringLiteral("toolButtonExportPDF"), QStringLiteral("drawing.pdf")},
@@ -141,9 +148,15 @@ private slots:
         for (const auto &[job, fileName] : jobs) {
             for (const bool oldFile : {false, true}) {
                 const QString tag = job + (oldFile ? QStringLiteral(", over an older file") : QStringLiteral(", new"));
-                QTest::newRow(qPrintable(tag)) << job << fileName << oldFile;
+                QTest::newRow(qPrintable(tag)) << job << fileName << oldFile << 0;
             }
         }
+        // Half of an image export's steps is its drawing; Cancel pressed a
+        // little later stops the encoding of the image.
+        QTest::newRow("toolButtonExportImage, while encoding, over an older file")
+            << QStringLiteral("toolButtonExportImage") << QStringLiteral("drawing.png") << true << 3;
+        QTest::newRow("toolButtonExportImage, while encoding, new")
+            << QStringLiteral("toolButtonExportImage") << QStringLiteral("drawing.png") << false << 3;
     }
 
     void cancelHalfway()
@@ -151,6 +164,7 @@ private slots:
         QFETCH(QString, job);
         QFETCH(QString, fileName);
         QFETCH(bool, oldFile);
+        QFETCH(int, passesAfterHalf);
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -167,7 +181,7 @@ private slots:
         auto window = openWindow();
         QVERIFY(window->project());
         QCOMPARE(int(window->items().size()), kPatchbays);
-        HalfwayCanceller canceller;
+        HalfwayCanceller canceller(passesAfterHalf);
         if (job == QLatin1String("print dialog")) {
             DialogProjectPrint dialog(m_context.get(), window->project(), JLDrawOptions::mainWindowDefaults());
             dialog.setErrorReporter(
