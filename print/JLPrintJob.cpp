@@ -51,7 +51,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = JLPageLayoutEngine::pageArea(device, m_settings);
     const QString problem = JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings,
-                                                                area.size() / JLUnits::pixelsPerMm(dotsPerInch));
+                                                                JLPageLayoutEngine::checkedAreaMm(device, m_settings));
     if (!problem.isNull()) {
         m_error = problem;
         return Outcome::Refused;
@@ -77,6 +77,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         pageFrom = std::max(pageFrom, 1);
         pageTo = pageTo > 0 ? std::min(pageTo, plan.pageCount()) : plan.pageCount();
     }
+    m_engine->setShadeUnprintable(m_preview);
     if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device)))
         return Outcome::Failed;
     return Outcome::Done;

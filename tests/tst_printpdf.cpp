@@ -370,9 +370,10 @@ private slots:
         QVERIFY2(qAbs(across.first().first * 25.4 / dpi - 10) < 0.2, qPrintable(QString::number(across.first().first)));
     }
 
-    // A label printer's page is used to its edges whatever margins the
-    // printer had, and shows one strip: 80 × 10 mm from the corner.
-    void labelPrinterFromTheCorner()
+    // A label printer's page is laid out on the driver's margins (a PDF
+    // file has none), not on margins left in the printer, and shows one
+    // strip: 80 × 10 mm from the left edge, centred across the page.
+    void labelPrinterCentredAcross()
     {
         const S settings = settingsFor(S::LabelPrinter, {0});
         QPrinter printer(QPrinter::HighResolution);
@@ -384,7 +385,7 @@ private slots:
         QVERIFY(printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         JLPageLayoutEngine engine;
         QVERIFY(engine.compose(printer, m_context.get(), *m_project, settings));
-        QCOMPARE(printer.pageLayout().margins(), QMarginsF());
+        QCOMPARE(printer.pageLayout().mode(), QPageLayout::FullPageMode);
         // The record handed back holds the last strip laid out.
         QCOMPARE(engine.lastItemOptions().row, 1);
 
@@ -393,11 +394,14 @@ private slots:
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), 2);
         for (int page = 1; page <= 2; ++page) {
-            const QRect ink = JLTest::inkBounds(raster(file, page, dpi, 30), kStripInk);
-            QVERIFY2(ink.left() * mmPerPixel < 0.1 && ink.top() * mmPerPixel < 0.1,
+            const QRect ink = JLTest::inkBounds(raster(file, page, dpi, 115), kStripInk);
+            // A4 landscape: 210 mm across, the strip from 100 mm.
+            const double top = (210.0 - 10.0) / 2;
+            QVERIFY2(ink.left() * mmPerPixel < 0.1 && qAbs(ink.top() * mmPerPixel - top) < 0.1,
                      qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
             QVERIFY2(qAbs((ink.right() + 1) * mmPerPixel - 80) < 0.1, qPrintable(QString::number(ink.right())));
-            QVERIFY2(qAbs((ink.bottom() + 1) * mmPerPixel - 10) < 0.1, qPrintable(QString::number(ink.bottom())));
+            QVERIFY2(qAbs((ink.bottom() + 1) * mmPerPixel - (top + 10)) < 0.1,
+                     qPrintable(QString::number(ink.bottom())));
         }
     }
 
