@@ -45,7 +45,13 @@ JLApplicationContext::JLApplicationContext(const JLConfiguration &configuration)
     // Project and settings files write decimals with a point, whatever the
     // user's own locale says.
     m_locale = QLocale(QLocale::English, QLocale::UnitedKingdom);
-    QLocale::setDefault(m_locale);
+    // Numbers in messages of the command line and of headless jobs are
+    // written in the default locale; without thousands separators they read
+    // 1189.0 as they always have. The window makes its own language's locale
+    // the default instead (JLLanguage).
+    QLocale messages = m_locale;
+    messages.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(messages);
 
     m_applicationDataFolder = QStandardPaths::standardLocations(QStandardPaths::AppDataLocation).value(0);
     m_documentsFolder = firstExistingLocation(QStandardPaths::DocumentsLocation);

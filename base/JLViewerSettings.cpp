@@ -1,18 +1,15 @@
 #include "JLViewerSettings.h"
 
 #include "JLOutputFile.h"
+#include "JLSafeRead.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
 #include <cmath>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -23,41 +20,6 @@ void note(QString *problem, const QString &text)
 {
     if (problem)
         *problem = text;
-}
-
-// Opens path for reading only when it is a regular file: a FIFO placed
-// there would block the open, a device would never end. The open itself does
-// not block (O_NONBLOCK); fstat then looks at what was opened, not at a name
-// that may have been swapped meanwhile. Reads at most maxBytes + 1 bytes, so
-// a file over the bound is told from one exactly at it.
-bool readRegularFile(const QString &path, qint64 maxBytes, QByteArray *bytes, QString *problem)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            note(problem,
-                 JLViewerSettings::tr("%1 cannot be read: %2").arg(path, QString::fromLocal8Bit(strerror(errno))));
-        return false;
-    }
-    struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        ::close(fd);
-        note(problem, JLViewerSettings::tr("%1 is not a regular file.").arg(path));
-        return false;
-    }
-    QFile file;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        note(problem, JLViewerSettings::tr("%1 cannot be read: %2").arg(path, file.errorString()));
-        return false;
-    }
-    *bytes = file.read(maxBytes + 1);
-    if (bytes->size() > maxBytes) {
-        bytes->clear();
-        note(problem, JLViewerSettings::tr("%1 is larger than %2 bytes; it is not read.").arg(path).arg(maxBytes));
-        return false;
-    }
-    return true;
 }
 
 // A value on one line: backslash, line ends and other control characters
@@ -142,9 +104,13 @@ void JLViewerSettings::load(QString *problem)
     m_values.clear();
     if (m_path.isEmpty())
         return;
-    QByteArray bytes;
-    if (readRegularFile(m_path, kMaxFileBytes, &bytes, problem))
-        parse(bytes);
+    // The shared safe read: a FIFO or a device put in place of the file
+    // neither blocks nor streams for ever, and no more than the bound is read.
+    const JLSafeRead::Result read = JLSafeRead::readFile(m_path, kMaxFileBytes);
+    if (read.ok())
+        parse(read.bytes);
+    else if (read.status != JLSafeRead::Status::Missing)
+        note(problem, tr("%1 cannot be read: %2").arg(m_path, read.problem));
 }
 
 void JLViewerSettings::parse(const QByteArray &bytes)

@@ -10,6 +10,7 @@
 #include "JLUnits.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -266,7 +267,7 @@ QString JLPageLayoutEngine::pageAreaProblem(const JLApplicationContext *context,
     if (areaMm.width() + kPageSizeToleranceMm >= kMinimumAreaWidthMm
         && areaMm.height() + kPageSizeToleranceMm >= needed)
         return QString();
-    auto mm = [](double value) { return QString::number(std::max(value, 0.0), 'f', 1); };
+    auto mm = [](double value) { return QLocale().toString(std::max(value, 0.0), 'f', 1); };
     return QCoreApplication::translate("JLPageLayoutEngine",
                                        "The page margins leave %1 x %2 mm to print on; the labels need at least "
                                        "%3 x %4 mm.")

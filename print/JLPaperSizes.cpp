@@ -200,8 +200,9 @@ QStringList JLPaperSizes::unitNames()
 QString JLPaperSizes::sizeText(const QSizeF &size, const char *suffix)
 {
     // A field width of 3 with '0' never pads a figure with two decimals; it
-    // only keeps the texts in the form the panel has always shown.
-    return QStringLiteral("%1 x %2 %3")
+    // only keeps the texts in the form the panel has always shown. The
+    // figures are in the window's locale (297,00 in German).
+    return QStringLiteral("%L1 x %L2 %3")
         .arg(size.width(), 3, 'f', 2, QLatin1Char('0'))
         .arg(size.height(), 3, 'f', 2, QLatin1Char('0'))
         .arg(QLatin1String(suffix));

@@ -3,6 +3,7 @@
 #include "JLUnits.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 
@@ -14,7 +15,9 @@ QString number(double value, int decimals = 1)
 {
     // "-0.0" would read as a sign with nothing behind it.
     const double rounded = std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
-    return QString::number(rounded == 0 ? 0.0 : rounded, 'f', decimals);
+    // In the locale of the window that shows it (the command line's has no
+    // thousands separator, so its messages read as they always have).
+    return QLocale().toString(rounded == 0 ? 0.0 : rounded, 'f', decimals);
 }
 
 bool fail(QString *error, const QString &text)

@@ -51,17 +51,37 @@ QString JLLanguage::choose(const QStringList &preferred)
     return kSourceLanguage;
 }
 
+QLocale JLLanguage::displayLocale(const QString &language, const QString &code, const QLocale &system)
+{
+    // --lang names the locale outright ("de_CH" writes 7.5 as "7.5", "de"
+    // as "7,5"); otherwise the desktop's own conventions hold as long as they
+    // are of the language shown, so that a Swiss or Austrian desktop keeps
+    // its own separators.
+    if (!code.isEmpty())
+        return QLocale(code);
+    if (system.language() == QLocale(language).language())
+        return system;
+    return QLocale(language);
+}
+
 QString JLLanguage::install(QCoreApplication *application, const QString &code)
 {
     const QString language = code.isEmpty() ? choose(QLocale::system().uiLanguages()) : choose(QStringList {code});
-    if (language == kSourceLanguage)
-        return language;
 
+    // The window's numbers (millimetres, percentages, counts, sizes) follow
+    // the language shown. Files never do: their readers use the context's
+    // fixed locale, and the command line, which never comes here, keeps it
+    // as the default.
+    QLocale::setDefault(displayLocale(language, code, QLocale::system()));
+
+    // English has a catalogue too, for the singular and plural of counts.
     auto *program = new QTranslator(application);
     if (program->load(catalogue(language)))
         QCoreApplication::installTranslator(program);
     else
         delete program;
+    if (language == kSourceLanguage)
+        return language;
 
     // Qt's own texts (the buttons of message boxes, the file and print
     // dialogs) come from the system's Qt catalogues, where installed.

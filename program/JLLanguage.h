@@ -4,8 +4,11 @@
 // the desktop's language settings and installs the program's catalogue and
 // Qt's own (for the standard dialogs) on the application. The command line's
 // messages and help and the exports never go through it: they stay English.
+// It also makes the locale of that language the default for the window's
+// numbers; files are read with the context's own locale, whatever this is.
 // The translators it makes are children of the application.
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +30,10 @@ public:
     // the program knows. Returns the language chosen, "en" when it is
     // English or none is known.
     static QString install(QCoreApplication *application, const QString &code);
+
+    // The locale the window writes its numbers in for LANGUAGE (as chosen),
+    // the --lang CODE (may be empty) and the desktop's locale.
+    static QLocale displayLocale(const QString &language, const QString &code, const QLocale &system);
 
     // The language install would choose for this list of preferred
     // languages (QLocale::uiLanguages order, e.g. "de-AT", "fr").

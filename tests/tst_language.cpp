@@ -7,8 +7,10 @@
 #include "JLProjectTestSupport.h"
 #include "JLRenderTestSupport.h"
 #include "JLTestSupport.h"
+#include "tst_update_support.h"
 
 #include "DialogAbout.h"
+#include "DialogJackloomDownload.h"
 #include "DialogPrinterCalibration.h"
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
@@ -17,12 +19,16 @@
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLPrintCorrection.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
@@ -165,6 +171,11 @@ private:
     std::unique_ptr<JLJackloomProject> m_project;
     QString m_projectPath;
     QStringList m_errors;
+    QLocale m_defaultLocale; // the command line's, as the context made it
+    // The update server the download dialog fetches from, and a context
+    // pointing at it.
+    std::unique_ptr<UpdateTest::HttpServer> m_server;
+    std::unique_ptr<JLApplicationContext> m_updateContext;
     char m_program[16] = "jackloom-viewer";
     char *m_argv[2] = {m_program, nullptr};
 
@@ -197,13 +208,54 @@ private:
         return dialog;
     }
 
+    // The download dialog while the installer arrives: the server answers
+    // the connectivity check, sends the first part of the installer and
+    // holds the rest back, so that every text the dialog has is showing.
+    std::unique_ptr<DialogJackloomDownload> openDownloadDialog()
+    {
+        JLJackloomServer::JackloomCurrentVersion version;
+        version.latestVersion = QVersionNumber(1, 3, 0);
+        version.downloadUrl = m_server->url(QStringLiteral("/files/"));
+        version.fileName = QStringLiteral("JackloomSetup-1.3.0.exe");
+        auto dialog = std::make_unique<DialogJackloomDownload>(m_updateContext.get(), version);
+        dialog->setMessageReporter(
+            [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'\n' + text; });
+        dialog->show();
+        if (!QTest::qWaitForWindowExposed(dialog.get()))
+            qWarning("download dialog not exposed");
+        // Progress is shown at most every tenth of a second; the server goes
+        // on sending small pieces until some is.
+        auto *progress = dialog->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"));
+        const bool arriving = QTest::qWaitFor(
+            [&] {
+                m_server->sendMore(16);
+                return progress->text().contains(QLatin1Char('/'));
+            },
+            20000);
+        if (!arriving)
+            qWarning("the installer does not arrive");
+        return dialog;
+    }
+
 private slots:
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
         QVERIFY(m_files.isValid());
         JLTest::isolateUserFolders(m_home);
+        // Where the download dialog puts the installer.
+        QVERIFY(QDir().mkpath(m_home.filePath(QStringLiteral("home/Downloads"))));
+        m_server = std::make_unique<UpdateTest::HttpServer>();
+        QVERIFY(m_server->listen());
+        m_server->route("/", UpdateTest::Reply::ok("<html>up</html>"));
+        UpdateTest::Reply installer = UpdateTest::Reply::ok(UpdateTest::installerBytes(256 * 1024));
+        installer.holdAfter = 1024;
+        m_server->route("/files/JackloomSetup-1.3.0.exe", installer);
+        m_updateContext = UpdateTest::makeContext(m_server->url(QStringLiteral("/")),
+                                                  m_server->url(QStringLiteral("/versionViewer.xml")));
+        QVERIFY(!m_updateContext->downloadsFolder().isEmpty());
         m_context = JLTest::makeContext();
+        m_defaultLocale = QLocale();
         const QString xml =
             JLTest::projectXml(QStringLiteral("3.0"),
                                JLTest::panel(QStringLiteral("Bantam"), 2, 24, 2, QStringLiteral("PatchName=\"Desk\"")));
@@ -216,6 +268,7 @@ private slots:
     void cleanup()
     {
         removeTranslators();
+        QLocale::setDefault(m_defaultLocale);
         m_errors.clear();
     }
 
@@ -320,6 +373,118 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), qtCancel);
     }
 
+    // Counts read in the singular and plural of each language, with the
+    // digits grouped as the language groups them.
+    void countsInPlural_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("matches");
+        QTest::addColumn<QString>("pages");
+        QTest::newRow("en 1") << "en" << 1 << "1 match"
+                              << "The layout has 1 page.";
+        QTest::newRow("en 2") << "en" << 2 << "2 matches"
+                              << "The layout has 2 pages.";
+        QTest::newRow("en 1500") << "en" << 1500 << "1,500 matches"
+                                 << "The layout has 1500 pages.";
+        QTest::newRow("de 1") << "de" << 1 << "1 Treffer"
+                              << "Das Layout hat 1 Seite.";
+        QTest::newRow("de 1500") << "de" << 1500 << "1.500 Treffer"
+                                 << "Das Layout hat 1500 Seiten.";
+        QTest::newRow("fr 1") << "fr" << 1 << "1 résultat"
+                              << "La mise en page a 1 page.";
+        QTest::newRow("fr 2") << "fr" << 2 << "2 résultats"
+                              << "La mise en page a 2 pages.";
+        QTest::newRow("es 1") << "es" << 1 << "1 coincidencia"
+                              << "El diseño tiene 1 página.";
+        QTest::newRow("es 3") << "es" << 3 << "3 coincidencias"
+                              << "El diseño tiene 3 páginas.";
+    }
+
+    void countsInPlural()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, count);
+        QFETCH(QString, matches);
+        QFETCH(QString, pages);
+        JLLanguage::install(qApp, language);
+        QCOMPARE(QCoreApplication::translate("JLFindController", "%Ln match(es)", nullptr, count), matches);
+        QCOMPARE(QCoreApplication::translate("JLPrintJob", "The layout has %n page(s).", nullptr, count), pages);
+    }
+
+    // The millimetres, sizes and percentages the window and its dialogs
+    // show are in the locale of the language shown, and typed in it; the
+    // project file's decimals are still read with a point.
+    void numbersInLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("margin");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("size");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("en") << "en"
+                            << "7.50 mm"
+                            << "12.25"
+                            << "1.50 KB"
+                            << "X 100.5 %";
+        QTest::newRow("de") << "de"
+                            << "7,50 mm"
+                            << "12,25"
+                            << "1,50 KB"
+                            << "X 100,5 %";
+        QTest::newRow("fr") << "fr"
+                            << "7,50 mm"
+                            << "12,25"
+                            << "1,50 KB"
+                            << "X 100,5 %";
+    }
+
+    void numbersInLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, margin);
+        QFETCH(QString, typed);
+        QFETCH(QString, size);
+        QFETCH(QString, scale);
+        JLLanguage::install(qApp, language);
+
+        auto dialog = openPrintDialog();
+        auto *top = dialog->findChild<QDoubleSpinBox *>(QStringLiteral("doubleSpinBoxPageMarginTop"));
+        QVERIFY(top);
+        top->setValue(7.5);
+        QCOMPARE(top->text(), margin);
+        top->setFocus();
+        top->selectAll();
+        QTest::keyClicks(top, typed);
+        top->interpretText();
+        QCOMPARE(top->value(), 12.25);
+        const QString pageSize = dialog->findChild<QLabel *>(QStringLiteral("labelPageSize"))->text();
+        const QRegularExpression sizePattern(
+            QStringLiteral("^\\d+%1\\d\\d x ").arg(QRegularExpression::escape(QLocale().decimalPoint())));
+        QVERIFY2(pageSize.contains(sizePattern), qPrintable(pageSize));
+
+        QCOMPARE(DialogJackloomDownload::formatSize(1536), size);
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        const QString arrived = download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text();
+        QVERIFY2(arrived.endsWith(QStringLiteral("KB / 256") + QLocale().decimalPoint() + QStringLiteral("00 KB")),
+                 qPrintable(arrived));
+        download.reset();
+        const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
+        QVERIFY(correction);
+        QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
+
+        QString error;
+        const auto project = JLTest::projectFromXml(
+            *m_context,
+            JLTest::projectXml(QStringLiteral("3.0"),
+                               JLTest::panel(QStringLiteral("Bantam"), 1, 24, 1, QString(),
+                                             QStringLiteral("<labelFontSize>7.5</labelFontSize>"))),
+            &error);
+        QVERIFY2(error.isNull(), qPrintable(error));
+        QCOMPARE(project->patchbays().first()->properties()->labelFontSize, 7.5f);
+    }
+
     // At the smallest screen the program is made for, every label and
     // button of the window and the print dialog shows its whole text.
     void nothingCut_data()
@@ -364,6 +529,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&calibration));
         const QList<Cut> calibrationCuts = cutTexts(calibration);
         QVERIFY2(calibrationCuts.isEmpty(), qPrintable(describe(calibrationCuts)));
+
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        const QList<Cut> downloadCuts = cutTexts(*download);
+        QVERIFY2(downloadCuts.isEmpty(), qPrintable(describe(downloadCuts)));
+        if (!pictures.isEmpty())
+            download->grab().save(QStringLiteral("%1/download-%2.png").arg(pictures, language));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
     }
 
     // With a catalogue that marks every text it knows, a visible text
@@ -377,7 +550,8 @@ private slots:
 
         // What is the project's or the system's, not the program's.
         const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
-                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*|"
+                                                     "[0-9.,]+ (bytes|KB) / [0-9.,]+ (bytes|KB))$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -401,6 +575,10 @@ private slots:
                                              store);
         calibration.show();
         missing += unmarked(visibleTexts(calibration));
+        auto download = openDownloadDialog();
+        QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
+        missing += unmarked(visibleTexts(*download));
+        QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };

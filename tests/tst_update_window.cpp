@@ -9,7 +9,9 @@
 #include "DialogProjectPreview.h"
 #include "JLJackloomUpdatesController.h"
 #include "JLUpdateAuthenticity.h"
+#include "JLViewerSettings.h"
 
+#include <QAction>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -119,6 +121,13 @@ private slots:
     void reports();
     void downloadedFileVanished();
     void closingWindowWhileChecking();
+    void checkAskedFor_data();
+    void checkAskedFor();
+    void checkAskedForWithoutServer();
+    void checkAskedForDuringTheStartUpCheck();
+    void startUpSwitch_data();
+    void startUpSwitch();
+    void startUpSwitchKept();
 };
 
 void TestUpdateWindow::publicKeySetting_data()
@@ -464,6 +473,248 @@ void TestUpdateWindow::closingWindowWhileChecking()
     QCoreApplication::processEvents();
     QVERIFY(seen.reports.isEmpty());
     QVERIFY(seen.errors.isEmpty());
+}
+
+namespace {
+
+// A viewer settings file with the start-up check switched on or off.
+QString settingsWithStartUpCheck(const QTemporaryDir &dir, bool check)
+{
+    const QString path = dir.filePath(QStringLiteral("viewer.ini"));
+    JLViewerSettings settings(path);
+    settings.setBoolean(QStringLiteral("updates/checkAtStart"), check);
+    QString error;
+    if (!settings.save(&error))
+        qWarning("%s", qPrintable(error));
+    return path;
+}
+
+QAction *menuAction(DialogProjectPreview &window, const char *name)
+{
+    return window.findChild<QAction *>(QLatin1String(name));
+}
+
+} // namespace
+
+// Help > Check for Updates against a loopback server: every way the check
+// can end is reported, a failure with its reason on a line of its own.
+void TestUpdateWindow::checkAskedFor_data()
+{
+    QTest::addColumn<bool>("offline");
+    QTest::addColumn<QString>("document"); // a version, or "404", "garbage", "large"
+    QTest::addColumn<QString>("report"); // the first lines of the report, or empty for none
+    QTest::addColumn<QString>("reason"); // its last line: exact, "~text" containing text, "" none
+    QTest::addColumn<bool>("asked"); // the question of a newer version
+
+    QTest::newRow("up to date") << false << "1.2.0"
+                                << "Check for Updates|You are using the newest version.\nThis is version 1.2.0; the "
+                                   "newest offered is 1.2.0."
+                                << "" << false;
+    QTest::newRow("older offered") << false << "1.1.9"
+                                   << "Check for Updates|You are using the newest version.\nThis is version 1.2.0; "
+                                      "the newest offered is 1.1.9."
+                                   << "" << false;
+    QTest::newRow("newer offered") << false << "1.3.0"
+                                   << ""
+                                   << "" << true;
+    QTest::newRow("offline") << true << "1.3.0"
+                             << "Check for Updates|Could not check for updates. No Internet connection detected. "
+                                "Error "
+            + QString::number(int(QNetworkReply::ConnectionRefusedError))
+                             << "~refused" << false;
+    QTest::newRow("no version document") << false << "404"
+                                         << "Check for Updates|Could not retrieve latest version information from "
+                                            "the server."
+                                         << "~404" << false;
+    QTest::newRow("version document too large")
+        << false << "large"
+        << "Check for Updates|Could not retrieve latest version information from the server."
+        << "The server's answer is larger than " + QString::number(JLJackloomServer::kMaxVersionDocumentBytes)
+            + " bytes."
+        << false;
+    QTest::newRow("no version named") << false << "garbage"
+                                      << "Check for Updates|The server's answer names no version, so whether a "
+                                         "newer one exists is not known."
+                                      << "" << false;
+}
+
+void TestUpdateWindow::checkAskedFor()
+{
+    QFETCH(bool, offline);
+    QFETCH(QString, document);
+    QFETCH(QString, report);
+    QFETCH(QString, reason);
+    QFETCH(bool, asked);
+
+    UpdateTest::HttpServer server;
+    QVERIFY(server.listen());
+    server.route("/", UpdateTest::Reply::ok("up"));
+    if (document == QLatin1String("404"))
+        server.route("/versionViewer.xml", UpdateTest::Reply::notFound());
+    else if (document == QLatin1String("garbage"))
+        server.route("/versionViewer.xml", UpdateTest::Reply::ok("<html>not a version</html>"));
+    else if (document == QLatin1String("large"))
+        server.route("/versionViewer.xml", UpdateTest::Reply::large(JLJackloomServer::kMaxVersionDocumentBytes + 1));
+    else
+        server.route("/versionViewer.xml",
+                     UpdateTest::Reply::ok(UpdateTest::versionDocument(
+                         document, server.url(QStringLiteral("/files/")).toString(), kInstaller)));
+    const QUrl probe = offline ? UpdateTest::closedPortUrl(QStringLiteral("/")) : server.url(QStringLiteral("/"));
+    auto context = UpdateTest::makeContext(probe, server.url(QStringLiteral("/versionViewer.xml")), keyFile("ec"));
+    // Without the start-up check, the one asked for is the only one.
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    context->setViewerSettingsPath(settingsWithStartUpCheck(settings, false));
+    Seen seen;
+    auto window = newWindow(context.get(), &seen, /*answerYes=*/false);
+    QVERIFY(window->updatesController());
+    QVERIFY(!window->updatesController()->isChecking());
+
+    QAction *check = menuAction(*window, "actionCheckForUpdates");
+    QVERIFY(check);
+    QVERIFY(check->isEnabled());
+    // Asked for twice: the same answer again, each time reported.
+    for (int round = 0; round < 2; ++round) {
+        seen = Seen();
+        check->trigger();
+        QVERIFY(window->updatesController()->isChecking());
+        QVERIFY(waitForAnswer(*window));
+        QVERIFY(seen.errors.isEmpty());
+        QCOMPARE(seen.questions, asked ? QStringList {kQuestion} : QStringList());
+        if (report.isEmpty()) {
+            QVERIFY2(seen.reports.isEmpty(), qPrintable(seen.reports.join(QLatin1Char(';'))));
+            continue;
+        }
+        QCOMPARE(seen.reports.size(), 1);
+        const QString shown = seen.reports.first();
+        if (reason.isEmpty()) {
+            QCOMPARE(shown, report);
+            continue;
+        }
+        QVERIFY2(shown.startsWith(report + QLatin1Char('\n')), qPrintable(shown));
+        const QString last = shown.mid(report.size() + 1);
+        QVERIFY2(!last.isEmpty() && !last.contains(QLatin1Char('\n')), qPrintable(shown));
+        if (reason.startsWith(QLatin1Char('~')))
+            QVERIFY2(last.contains(reason.mid(1), Qt::CaseInsensitive), qPrintable(last));
+        else
+            QCOMPARE(last, reason);
+    }
+}
+
+// Without a server configured there is no one to ask, and the user is told.
+void TestUpdateWindow::checkAskedForWithoutServer()
+{
+    auto context = UpdateTest::makeContext(QUrl(), QUrl());
+    Seen seen;
+    auto window = newWindow(context.get(), &seen);
+    QVERIFY(!window->updatesController());
+    QAction *check = menuAction(*window, "actionCheckForUpdates");
+    QVERIFY(check);
+    check->trigger();
+    QCOMPARE(seen.reports,
+             QStringList {QStringLiteral("Check for Updates|Could not check for updates.\nNo update server is "
+                                         "configured.")});
+}
+
+// Asked for while the start-up check still waits for the server: that check's
+// answer is reported, once, even an empty "up to date".
+void TestUpdateWindow::checkAskedForDuringTheStartUpCheck()
+{
+    UpdateTest::HttpServer server;
+    QVERIFY(server.listen());
+    server.route("/", UpdateTest::Reply::ok("up"));
+    UpdateTest::Reply held = UpdateTest::Reply::ok(UpdateTest::versionDocument(
+        QStringLiteral("1.2.0"), server.url(QStringLiteral("/files/")).toString(), kInstaller));
+    held.holdAfter = 0;
+    server.route("/versionViewer.xml", held);
+    auto context = UpdateTest::makeContext(server.url(QStringLiteral("/")),
+                                           server.url(QStringLiteral("/versionViewer.xml")), keyFile("ec"));
+    Seen seen;
+    auto window = newWindow(context.get(), &seen);
+    QVERIFY(window->updatesController()->isChecking());
+    QTRY_VERIFY_WITH_TIMEOUT(server.wasRequested("/versionViewer.xml"), kWait);
+    menuAction(*window, "actionCheckForUpdates")->trigger();
+    server.release();
+    QVERIFY(waitForAnswer(*window));
+    QCOMPARE(seen.reports,
+             QStringList {QStringLiteral("Check for Updates|You are using the newest version.\nThis is version "
+                                         "1.2.0; the newest offered is 1.2.0.")});
+    QCOMPARE(server.requests().count("/versionViewer.xml"), 1);
+}
+
+// The start-up check follows the switch in the viewer's settings: switched
+// off, an offline start shows nothing and asks no one.
+void TestUpdateWindow::startUpSwitch_data()
+{
+    QTest::addColumn<QString>("setting"); // "on", "off", or "none" for no settings file
+    QTest::addColumn<bool>("checks");
+
+    QTest::newRow("switched off") << "off" << false;
+    QTest::newRow("switched on") << "on" << true;
+    QTest::newRow("no settings: on") << "none" << true;
+}
+
+void TestUpdateWindow::startUpSwitch()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, checks);
+
+    auto context = UpdateTest::makeContext(UpdateTest::closedPortUrl(QStringLiteral("/")),
+                                           UpdateTest::closedPortUrl(QStringLiteral("/versionViewer.xml")));
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    if (setting != QLatin1String("none"))
+        context->setViewerSettingsPath(settingsWithStartUpCheck(settings, setting == QLatin1String("on")));
+    Seen seen;
+    auto window = newWindow(context.get(), &seen);
+    QVERIFY(window->updatesController());
+    QAction *atStart = menuAction(*window, "actionCheckUpdatesAtStart");
+    QVERIFY(atStart && atStart->isCheckable());
+    QCOMPARE(atStart->isChecked(), checks);
+    // The check is asked for in the constructor or never.
+    QCOMPARE(window->updatesController()->isChecking(), checks);
+    if (checks) {
+        QVERIFY(waitForAnswer(*window));
+        QCOMPARE(seen.reports.size(), 1);
+        QVERIFY(seen.reports.first().startsWith(QLatin1String("Check for Updates|Could not check for updates.")));
+    } else {
+        QCoreApplication::processEvents();
+        QVERIFY(seen.reports.isEmpty());
+    }
+    QVERIFY(seen.questions.isEmpty());
+    QVERIFY(seen.errors.isEmpty());
+}
+
+// The switch of the Help menu is kept for the next start.
+void TestUpdateWindow::startUpSwitchKept()
+{
+    auto context = UpdateTest::makeContext(UpdateTest::closedPortUrl(QStringLiteral("/")),
+                                           UpdateTest::closedPortUrl(QStringLiteral("/versionViewer.xml")));
+    QTemporaryDir settings;
+    QVERIFY(settings.isValid());
+    const QString path = settings.filePath(QStringLiteral("viewer.ini"));
+    context->setViewerSettingsPath(path);
+    Seen seen;
+    {
+        auto first = newWindow(context.get(), &seen);
+        QAction *atStart = menuAction(*first, "actionCheckUpdatesAtStart");
+        QVERIFY(atStart->isChecked());
+        QVERIFY(waitForAnswer(*first));
+        atStart->trigger();
+        QVERIFY(!atStart->isChecked());
+        // Kept at once, not only when the window closes.
+        JLViewerSettings written(path);
+        written.load();
+        QCOMPARE(written.boolean(QStringLiteral("updates/checkAtStart"), true), false);
+    }
+    seen = Seen();
+    auto second = newWindow(context.get(), &seen);
+    QVERIFY(!menuAction(*second, "actionCheckUpdatesAtStart")->isChecked());
+    QVERIFY(!second->updatesController()->isChecking());
+    menuAction(*second, "actionCheckUpdatesAtStart")->trigger();
+    JLViewerSettings written(path);
+    written.load();
+    QCOMPARE(written.boolean(QStringLiteral("updates/checkAtStart"), false), true);
 }
 
 QTEST_MAIN(TestUpdateWindow)

@@ -20,6 +20,7 @@
 #include <QListWidget>
 #include <QScrollBar>
 #include <QTest>
+#include <QTranslator>
 
 namespace {
 
@@ -49,6 +50,7 @@ class TestWindowFind : public QObject
 
 private:
     QTemporaryDir m_dir;
+    QTranslator m_english;
     std::unique_ptr<JLApplicationContext> m_context;
     QString m_file;
     QString m_answer; // what the file chooser returns
@@ -95,6 +97,10 @@ private slots:
         m_context = JLTest::makeContext();
         m_file = JLTest::writeProjectFile(m_dir, QStringLiteral("search.jlx"), JLTest::searchProjectXml().toUtf8());
         QVERIFY(!m_file.isEmpty());
+        // The English window reads its counts' singular and plural from the
+        // English catalogue, as the program installs it.
+        QVERIFY(m_english.load(QStringLiteral(":/i18n/jackloom-viewer_en.qm")));
+        QCoreApplication::installTranslator(&m_english);
     }
 
     // Typing counts every match the window's options draw and makes none

@@ -17,7 +17,11 @@ JLJackloomUpdatesController::JLJackloomUpdatesController(const JLApplicationCont
     m_worker = new JLJackloomUpdatesWorker(context);
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    // Before the worker hears of it: the state is the GUI thread's.
+    connect(this, &JLJackloomUpdatesController::checkForUpdates, this, &JLJackloomUpdatesController::started);
     connect(this, &JLJackloomUpdatesController::checkForUpdates, m_worker, &JLJackloomUpdatesWorker::checkForUpdates);
+    connect(m_worker, &JLJackloomUpdatesWorker::problemFound, this,
+            [this](const QString &reason) { m_lastProblem = reason; });
     connect(m_worker, &JLJackloomUpdatesWorker::resultReady, this, &JLJackloomUpdatesController::workerReady);
     m_thread->start(QThread::InheritPriority);
 }
@@ -38,5 +42,16 @@ void JLJackloomUpdatesController::workerReady(bool isUpdateAvailable,
                                               const JLJackloomServer::JackloomCurrentVersion &currentVersion,
                                               const QString &message)
 {
+    m_checking = false;
     emit resultReady(isUpdateAvailable, currentVersion, message);
+}
+
+void JLJackloomUpdatesController::started()
+{
+    // A check asked for while one runs is answered by the running one (the
+    // worker ignores the second request), so its problem is kept.
+    if (m_checking)
+        return;
+    m_checking = true;
+    m_lastProblem.clear();
 }

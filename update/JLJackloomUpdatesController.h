@@ -21,6 +21,11 @@ public:
     ~JLJackloomUpdatesController() override;
 
     QThread *workerThread() const { return m_thread; }
+    // True from checkForUpdates until its answer has been relayed.
+    bool isChecking() const { return m_checking; }
+    // Why the last check failed, in more words than its message (empty when
+    // it did not fail); read while handling resultReady.
+    QString lastProblem() const { return m_lastProblem; }
 
 signals:
     // Emitted by the owner to start the check.
@@ -34,7 +39,11 @@ public slots:
                      const QString &message);
 
 private:
+    void started();
+
     const JLApplicationContext *m_context;
     QThread *m_thread = nullptr;
     JLJackloomUpdatesWorker *m_worker = nullptr;
+    bool m_checking = false;
+    QString m_lastProblem;
 };

@@ -38,8 +38,15 @@ QNetworkReply *JLJackloomUpdatesWorker::send(const QUrl &url)
 
 void JLJackloomUpdatesWorker::checkForUpdates()
 {
-    if (m_stopped)
+    // A check still under way answers for both; a second one would take over
+    // its connection to the manager.
+    if (m_stopped || m_pending)
         return;
+    m_message.clear();
+    m_reason.clear();
+    m_currentVersion = {};
+    m_isUpdateAvailable = false;
+    m_deadlinePassed = false;
     // The inactivity timeout of each request does not stop a server that
     // sends a byte now and then; this bounds the probe and the document
     // together. Made here, on the worker's thread, where it must run.
@@ -49,6 +56,7 @@ void JLJackloomUpdatesWorker::checkForUpdates()
         // The request in flight fails as if it had timed out by itself, and
         // its own handler answers with its usual message.
         connect(m_deadline, &QTimer::timeout, this, [this] {
+            m_deadlinePassed = true;
             if (m_pending)
                 m_pending->abort();
         });
@@ -71,6 +79,7 @@ void JLJackloomUpdatesWorker::resultCheckForInternet(QNetworkReply *reply)
     if (!JLUpdateNetwork::probeSucceeded(reply)) {
         m_message =
             tr("Could not check for updates. No Internet connection detected. Error %1").arg(int(reply->error()));
+        m_reason = failureReason(reply);
         answer();
         return;
     }
@@ -88,6 +97,9 @@ void JLJackloomUpdatesWorker::resultCheckForJackloomUpdate(QNetworkReply *reply)
         return;
     if (reply->error() != QNetworkReply::NoError || JLUpdateNetwork::exceededLimit(reply)) {
         m_message = tr("Could not retrieve latest version information from the server.");
+        m_reason = JLUpdateNetwork::exceededLimit(reply)
+            ? tr("The server's answer is larger than %1 bytes.").arg(JLJackloomServer::kMaxVersionDocumentBytes)
+            : failureReason(reply);
     } else {
         m_currentVersion = JLJackloomServer::parseVersionDocument(reply->readAll());
         // Numerically, segment by segment: 1.10 is newer than 1.9.
@@ -112,9 +124,25 @@ void JLJackloomUpdatesWorker::abortPending()
     }
 }
 
+QString JLJackloomUpdatesWorker::failureReason(const QNetworkReply *reply) const
+{
+    // Our own deadline aborts the request, which the network layer then
+    // calls "Operation canceled": the user is told what really happened.
+    if (m_deadlinePassed)
+        return tr("The server did not answer within %n second(s).", nullptr,
+                  qMax(1, (JLUpdateNetwork::checkDeadline() + 999) / 1000));
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QString text = reply->errorString();
+    if (status > 0 && !text.contains(QString::number(status)))
+        return tr("%1 (HTTP status %2)").arg(text).arg(status);
+    return text;
+}
+
 void JLJackloomUpdatesWorker::answer()
 {
     if (m_deadline)
         m_deadline->stop();
+    if (!m_reason.isEmpty())
+        emit problemFound(m_reason);
     emit resultReady(m_isUpdateAvailable, m_currentVersion, m_message);
 }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QProgressBar>
 #include <QPushButton>
@@ -165,7 +166,11 @@ QString DialogJackloomDownload::formatSize(qint64 size)
         value /= 1024.0f;
         ++unit;
     }
-    return QString::number(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    // The window's decimal separator, but no thousands separator: below 1024
+    // a figure reads 1023.00 bytes, as the next unit's 1.00 KB does.
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
 }
 
 void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)

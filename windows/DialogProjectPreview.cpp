@@ -45,6 +45,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,13 +160,22 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         }
     }
 
-    // Ask the maker's web service for a newer version, in the background.
-    // Without a configured address there is no one to ask.
+    // Ask the maker's web service for a newer version, in the background,
+    // unless the user switched that off (a studio offline by policy would
+    // otherwise be told at every start). Without a configured address there
+    // is no one to ask.
+    const bool checkAtStart = !m_memory || JLViewerMemory::checkUpdatesAtStart(*m_memory);
+    if (m_ui.actionCheckUpdatesAtStart) {
+        // Showing the choice read is no choice of the user's to write back.
+        const QSignalBlocker quiet(m_ui.actionCheckUpdatesAtStart);
+        m_ui.actionCheckUpdatesAtStart->setChecked(checkAtStart);
+    }
     if (!context->versionDocumentUrl().isEmpty()) {
         m_updatesController = new JLJackloomUpdatesController(context, this);
         connect(m_updatesController, &JLJackloomUpdatesController::resultReady, this,
                 &DialogProjectPreview::handleUpdatesAvailable);
-        emit m_updatesController->checkForUpdates();
+        if (checkAtStart)
+            emit m_updatesController->checkForUpdates();
     }
 
     // "--" ends the options: a project named like one follows it. It is
@@ -252,6 +262,9 @@ void DialogProjectPreview::connectMenuBar()
     connect(m_ui.actionPrint, &QAction::triggered, this, &DialogProjectPreview::actionPrint_clicked);
     connect(m_ui.actionQuit, &QAction::triggered, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     connect(m_ui.actionAbout, &QAction::triggered, this, &DialogProjectPreview::actionAbout_clicked);
+    connect(m_ui.actionCheckForUpdates, &QAction::triggered, this,
+            &DialogProjectPreview::actionCheckForUpdates_clicked);
+    connect(m_ui.actionCheckUpdatesAtStart, &QAction::toggled, this, &DialogProjectPreview::setCheckUpdatesAtStart);
     connect(m_ui.actionFind, &QAction::triggered, m_find, &JLFindController::open);
     connect(m_ui.actionFindNext, &QAction::triggered, m_find, &JLFindController::findNext);
     connect(m_ui.actionFindPrevious, &QAction::triggered, m_find, &JLFindController::findPrevious);
@@ -615,8 +628,38 @@ void DialogProjectPreview::handleUpdatesAvailable(bool isUpdateAvailable,
     // Errors of the download show the way the window's other errors do.
     JLUpdateReaction reaction = m_updateReaction;
     reaction.reportError = m_reportError;
-    if (reaction.handle(this, m_context, isUpdateAvailable, currentVersion, message))
+    const bool requested = std::exchange(m_updateCheckRequested, false);
+    const bool started = requested
+        ? reaction.handleRequested(this, m_context, isUpdateAvailable, currentVersion, message,
+                                   m_updatesController ? m_updatesController->lastProblem() : QString())
+        : reaction.handle(this, m_context, isUpdateAvailable, currentVersion, message);
+    if (started)
         QCoreApplication::quit();
+}
+
+void DialogProjectPreview::actionCheckForUpdates_clicked()
+{
+    if (!m_updatesController) {
+        m_updateReaction.reportInformation(this, tr("Check for Updates"),
+                                           tr("Could not check for updates.") + QLatin1Char('\n')
+                                               + tr("No update server is configured."));
+        return;
+    }
+    // Asked while the start-up check still runs, that check's answer is the
+    // one reported.
+    m_updateCheckRequested = true;
+    if (!m_updatesController->isChecking())
+        emit m_updatesController->checkForUpdates();
+}
+
+void DialogProjectPreview::setCheckUpdatesAtStart(bool check)
+{
+    if (!m_memory)
+        return;
+    JLViewerMemory::setCheckUpdatesAtStart(m_memory.get(), check);
+    // Kept at once: the choice is about the next start, whatever ends this run.
+    QString error;
+    m_memory->save(&error);
 }
 
 void DialogProjectPreview::on_checkBoxShowSockets_clicked()

@@ -105,6 +105,11 @@ public slots:
     void actionReload_clicked();
     void actionPrint_clicked();
     void actionAbout_clicked();
+    // Help > Check for Updates: asks the server now and always reports how
+    // the check ended.
+    void actionCheckForUpdates_clicked();
+    // Help > Check for updates at start-up, kept in the viewer's settings.
+    void setCheckUpdatesAtStart(bool check);
     void handleUpdatesAvailable(bool isUpdateAvailable, const JLJackloomServer::JackloomCurrentVersion &currentVersion,
                                 const QString &message);
     void on_checkBoxShowSockets_clicked();
@@ -187,6 +192,9 @@ private:
     PrintDialogRunner m_runPrintDialog;
     JLJackloomUpdatesController *m_updatesController = nullptr;
     JLUpdateReaction m_updateReaction;
+    // The user asked for the check under way (or for the one already running
+    // when asked): its answer is always reported.
+    bool m_updateCheckRequested = false;
     JLFindController *m_find = nullptr;
     JLProjectFollower *m_follower = nullptr;
     JLProjectLoader *m_loader = nullptr;

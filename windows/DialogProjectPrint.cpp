@@ -13,18 +13,15 @@
 #include "JLPrintJob.h"
 #include "JLPrintMarginsWidget.h"
 #include "JLPrintTarget.h"
-#include "JLStyleSheet.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -47,20 +44,6 @@ constexpr int kEntryHeight = 20;
 // The slider moves in tenths of a page; the settings count in percent.
 constexpr int kPercentPerOverlapStep = 10;
 
-// What names a PDF file.
-const QLatin1String kPdfSuffix(".pdf");
-
-// The system's print dialog inherits this dialog's white option texts but
-// would draw its tab pages light: its panels are made dark to match.
-const char kSystemPrintDialogStyleSheet[] = R"(
-QTabWidget::pane { background-color: @panel; border: 1px solid @border; }
-QTabBar::tab {
-    background-color: @field; color: @label; border: 1px solid @border; padding: 3px 10px;
-}
-QTabBar::tab:selected { background-color: @panel; color: @text; }
-QGroupBox { color: @label; }
-)";
-
 void sizeEntries(QComboBox *combo)
 {
     JLComboBoxSizing::setComboItemSizes(combo, QSize(combo->width(), kEntryHeight));
@@ -75,19 +58,8 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
     , m_context(context)
     , m_project(project)
     , m_settings(options, project ? int(project->patchbays().size()) : 0, choices)
+    , m_output(context, project, m_settings, m_calibrationStore)
 {
-    m_runPrintDialog = [](QWidget *parentWidget, QPrinter *printer, int pageCount) {
-        QPrintDialog dialog(printer, parentWidget);
-        dialog.setStyleSheet(JLStyleSheet::themed(QLatin1String(kSystemPrintDialogStyleSheet)));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        dialog.setMinMax(1, std::max(1, pageCount));
-        return dialog.exec() == QDialog::Accepted;
-    };
-    // The dialog adds the extension itself to a name typed without one,
-    // before it asks about replacing a file: the file confirmed is then the
-    // file written.
-    m_chooseFile = JLPrompts::fileDialog(kPdfSuffix.mid(1));
-    m_reportError = JLPrompts::errorBox();
     m_runCalibration = [](DialogPrinterCalibration &dialog) { return dialog.exec(); };
 
     m_ui.setupUi(this);
@@ -95,7 +67,7 @@ DialogProjectPrint::DialogProjectPrint(JLApplicationContext *context, JLJackloom
                    | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setWindowState(windowState() | Qt::WindowMaximized);
 
-    m_row = m_settings.drawOptions().row;
+    m_output.setRow(m_settings.drawOptions().row);
     fillPatchbayList();
     showSettings();
 
@@ -131,7 +103,7 @@ DialogProjectPrint::~DialogProjectPrint()
 JLDrawOptions DialogProjectPrint::options() const
 {
     JLDrawOptions options = m_settings.drawOptions();
-    options.row = m_row;
+    options.row = m_output.row();
     // Black and white belongs to the printer, never to the window.
     options.blackAndWhite = false;
     return options;
@@ -228,7 +200,7 @@ void DialogProjectPrint::modeChosen(JLPrintSettings::Mode mode)
 {
     const bool wasLabelPrinter = m_settings.mode() == JLPrintSettings::LabelPrinter;
     m_settings.setMode(mode);
-    m_row = m_settings.drawOptions().row;
+    m_output.setRow(m_settings.drawOptions().row);
     showSettings();
     // The engine keeps a label printer's margins on the whole paper, and the
     // printer keeps them in any other mode: the printer's page layout
@@ -311,7 +283,7 @@ void DialogProjectPrint::applyOverlap()
 
 void DialogProjectPrint::on_horizontalSliderPageOverlap_valueChanged(int value)
 {
-    m_ui.labelPageOverlap->setText(QString::number(value * kPercentPerOverlapStep, 'g', 6) + QLatin1Char('%'));
+    m_ui.labelPageOverlap->setText(locale().toString(value * kPercentPerOverlapStep) + locale().percent());
     // While the handle is dragged only the label follows; keys and clicks on
     // the groove move it without a release, so they apply at once.
     if (!m_ui.horizontalSliderPageOverlap->isSliderDown())
@@ -696,7 +668,7 @@ void DialogProjectPrint::calibrate()
     // The page goes on the paper and in the orientation chosen here.
     const QPageSize paper = m_target.printer() ? m_target.printer()->pageLayout().pageSize() : m_settings.pageSize();
     DialogPrinterCalibration dialog(m_target.name(), paper, m_settings.orientation(), m_calibrationStore, this);
-    dialog.setErrorReporter(m_reportError);
+    dialog.setErrorReporter(m_output.errorReporter());
     if (m_runCalibration(dialog) != QDialog::Accepted)
         return;
     updateCalibration();
@@ -718,33 +690,16 @@ void DialogProjectPrint::resetCalibration()
 
 void DialogProjectPrint::generatePreview(QPrinter *printer)
 {
-    if (!printer || !m_project)
+    if (!printer)
         return;
     // A printer that went away since the preview was made.
     if (m_preview && m_target.printer() && !printer->isValid())
         return;
-    // The preview always shows every page; a range applies to the output.
     // Each page is shown as it will reach the printer, corrected.
-    // What the printer leaves blank is shaded.
-    JLPrintJob job(m_context, *m_project, m_settings);
-    job.setCorrection(m_correction);
-    job.setPreview(true);
-    const bool done = reportJob(job, job.print(*printer, 0, 0), tr("Error generating preview."));
-    const QStringList warnings = done ? job.engine().warnings() : QStringList();
+    QStringList warnings;
+    m_output.composePreview(this, *printer, m_correction, &warnings);
     m_ui.labelDiagonalWarning->setText(warnings.join(QLatin1Char('\n')));
     m_ui.labelDiagonalWarning->setVisible(!warnings.isEmpty());
-}
-
-bool DialogProjectPrint::reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)
-{
-    switch (outcome) {
-    case JLPrintJob::Outcome::Done: m_row = job.engine().lastItemOptions().row; return true;
-    case JLPrintJob::Outcome::RangeOutside:
-    case JLPrintJob::Outcome::Refused:
-    case JLPrintJob::Outcome::Failed: break;
-    }
-    reportError(failure + QLatin1Char('\n') + job.errorString());
-    return false;
 }
 
 void DialogProjectPrint::on_pushButtonPrint_clicked()
@@ -752,42 +707,9 @@ void DialogProjectPrint::on_pushButtonPrint_clicked()
     QPrinter *printer = m_target.printer();
     if (!m_preview || !printer)
         return;
-    int pageFrom = m_ui.spinBoxPageFrom->value();
-    int pageTo = m_ui.spinBoxPageTo->value();
     m_target.setDuplex(m_ui.widgetDuplex->mode());
-    printer->setPrintRange(QPrinter::PageRange);
-    printer->setFromTo(pageFrom, pageTo);
-    // The platform's dialog, its Properties above all, may put the printer
-    // on the driver's default paper, orientation or margins without a word:
-    // the job is the one previewed here, on the paper chosen here.
-    const QPageLayout chosen = printer->pageLayout();
-    const bool fullPage = printer->fullPage();
-    if (!m_runPrintDialog(this, printer, m_preview->pageCount()))
-        return;
-    if (printer->fullPage() != fullPage)
-        printer->setFullPage(fullPage);
-    if (!printer->pageLayout().isEquivalentTo(chosen) || printer->pageLayout().margins() != chosen.margins())
-        printer->setPageLayout(chosen);
-    if (printer->printRange() == QPrinter::PageRange) {
-        pageFrom = printer->fromPage();
-        pageTo = printer->toPage();
-    } else {
-        pageFrom = 0;
-        pageTo = 0;
-    }
-    if (!m_project)
-        return;
-    // The platform's dialog may have sent the job to another printer, or
-    // to a file: the correction is the one of where the pages now go.
-    JLPrintCorrection correction;
-    if (printer->outputFormat() == QPrinter::NativeFormat && printer->outputFileName().isEmpty())
-        correction = m_calibrationStore.correction(printer->printerName(), printer->pageLayout().orientation())
-                         .value_or(JLPrintCorrection());
-    if (!m_jobName.isEmpty())
-        printer->setDocName(m_jobName);
-    JLPrintJob job(m_context, *m_project, m_settings);
-    job.setCorrection(correction);
-    if (!reportJob(job, job.print(*printer, pageFrom, pageTo), tr("Could not print.")))
+    if (!m_output.print(this, *printer, m_preview->pageCount(), m_ui.spinBoxPageFrom->value(),
+                        m_ui.spinBoxPageTo->value()))
         return;
     releasePrintResources();
     accept();
@@ -797,33 +719,11 @@ void DialogProjectPrint::on_pushButtonPrintToPDF_clicked()
 {
     if (!m_preview || !m_target.printer())
         return;
-    QString fileName = m_chooseFile(this, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
-                                    tr("PDF File (*.pdf)"), true);
-    if (fileName.isEmpty())
-        return;
-    // Only PDF files are offered, so a name typed without the extension
-    // still means one; without it, file managers and mail programs would not
-    // know the file for a PDF. Any other extension is part of the name.
-    if (!fileName.endsWith(kPdfSuffix, Qt::CaseInsensitive))
-        fileName += kPdfSuffix;
-    if (!writePdf(fileName, m_ui.spinBoxPageFrom->value(), m_ui.spinBoxPageTo->value()))
+    if (!m_output.savePdf(this, m_target.printer()->pageLayout(), m_ui.spinBoxPageFrom->value(),
+                          m_ui.spinBoxPageTo->value()))
         return;
     releasePrintResources();
     accept();
-}
-
-bool DialogProjectPrint::writePdf(const QString &fileName, int pageFrom, int pageTo)
-{
-    if (!m_project)
-        return false;
-    // The same pages the preview shows: the printer's paper and margins, on
-    // a PDF file instead of the printer. A file is never corrected for a
-    // printer: it may be printed anywhere.
-    JLPrintJob job(m_context, *m_project, m_settings);
-    const QPageLayout layout = m_target.printer()->pageLayout();
-    const JLPrintJob::Outcome outcome =
-        job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo);
-    return reportJob(job, outcome, tr("Could not write %1:").arg(fileName));
 }
 
 void DialogProjectPrint::releasePrintResources()
@@ -842,5 +742,5 @@ void DialogProjectPrint::on_pushButtonClose_clicked()
 
 void DialogProjectPrint::reportError(const QString &text)
 {
-    m_reportError(this, tr("Error"), text);
+    m_output.reportError(this, text);
 }

@@ -3,7 +3,7 @@
 #include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLPrintDialogForm.h"
-#include "JLPrintJob.h"
+#include "JLPrintOutput.h"
 #include "JLPrintSettings.h"
 #include "JLPrintTarget.h"
 #include "JLPrompts.h"
@@ -50,10 +50,7 @@ class DialogProjectPrint : public QDialog
     Q_OBJECT
 
 public:
-    // Shows the platform's print dialog for printer, whose page range the
-    // dialog has set to the page boxes; true when the user chose to print.
-    // The chosen range is read back from the printer. Tests replace it.
-    using PlatformPrintDialog = std::function<bool(QWidget *parent, QPrinter *printer, int pageCount)>;
+    using PlatformPrintDialog = JLPrintOutput::PlatformPrintDialog;
     // Runs the calibration dialog modally and returns its result. Tests
     // replace it.
     using CalibrationRunner = std::function<int(DialogPrinterCalibration &dialog)>;
@@ -76,19 +73,22 @@ public:
     const JLPrintSettings &settings() const { return m_settings; }
 
     // The name the printer's queue lists the job under (JLPrintJob::jobName).
-    void setJobName(const QString &name) { m_jobName = name; }
-    const QString &jobName() const { return m_jobName; }
+    void setJobName(const QString &name) { m_output.setJobName(name); }
+    const QString &jobName() const { return m_output.jobName(); }
 
     QPrinter *currentPrinter() const { return m_target.printer(); }
     QPrintPreviewWidget *preview() const { return m_preview; }
     // The page sizes offered for the current target, in offer order.
     const QList<QPageSize> &currentPageSizes() const { return m_target.pageSizes(); }
 
-    void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_runPrintDialog = std::move(dialog); }
+    // What the dialog sends out and how it asks and reports (see
+    // JLPrintOutput); tests replace the prompts.
+    JLPrintOutput &output() { return m_output; }
+    void setPlatformPrintDialog(PlatformPrintDialog dialog) { m_output.setPlatformPrintDialog(std::move(dialog)); }
     // Asks for the name of the PDF file to write.
-    void setFileChooser(JLPrompts::FileChooser chooser) { m_chooseFile = std::move(chooser); }
+    void setFileChooser(JLPrompts::FileChooser chooser) { m_output.setFileChooser(std::move(chooser)); }
     // Shows an error to the user.
-    void setErrorReporter(JLPrompts::Reporter reporter) { m_reportError = std::move(reporter); }
+    void setErrorReporter(JLPrompts::Reporter reporter) { m_output.setErrorReporter(std::move(reporter)); }
     void setCalibrationRunner(CalibrationRunner runner) { m_runCalibration = std::move(runner); }
     // The correction every page for the chosen target gets: the printer's
     // stored one, none for the PDF target.
@@ -177,20 +177,12 @@ private:
     void resetCalibration();
 
     // --- output ---
-    // One composition of the chosen pages (both 0: all) on the real output;
-    // false after reporting failure and why.
-    // Takes a job's result: its last row, or its reason reported after failure.
-    bool reportJob(const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure);
-    bool writePdf(const QString &fileName, int pageFrom, int pageTo);
     void releasePrintResources();
     void reportError(const QString &text);
 
     JLApplicationContext *m_context;
     QPointer<JLJackloomProject> m_project;
     JLPrintSettings m_settings;
-    // The row the options hand back: set by the mode, then by every
-    // composition.
-    int m_row = -1;
     // The boxes the user set by hand, with the state last given.
     QList<QPair<JLPrintSettings::Option, bool>> m_setByHand;
 
@@ -200,11 +192,10 @@ private:
 
     // calibration.ini in the user's configuration folder.
     JLCalibrationStore m_calibrationStore;
-    QString m_jobName;
     JLPrintCorrection m_correction;
+    // Holds the row the options hand back: set by the mode, then by every
+    // composition.
+    JLPrintOutput m_output;
 
-    PlatformPrintDialog m_runPrintDialog;
     CalibrationRunner m_runCalibration;
-    JLPrompts::FileChooser m_chooseFile;
-    JLPrompts::Reporter m_reportError;
 };

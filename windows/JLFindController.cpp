@@ -113,9 +113,9 @@ void JLFindController::showCount()
     else if (none)
         m_count->setText(tr("No match"));
     else if (m_current < 0)
-        m_count->setText(total == 1 ? tr("1 match") : tr("%1 matches").arg(total));
+        m_count->setText(tr("%Ln match(es)", nullptr, total));
     else
-        m_count->setText(tr("%1 of %2").arg(m_current + 1).arg(total));
+        m_count->setText(tr("%L1 of %L2").arg(m_current + 1).arg(total));
     // The style sheet mutes the count while nothing is found.
     m_count->setProperty("found", !none);
     m_count->style()->unpolish(m_count);

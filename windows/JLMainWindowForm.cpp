@@ -324,6 +324,13 @@ void JLMainWindowForm::setupMenuBar(QDialog *window, const QString &programTitle
     actionFitAll = view->addAction(tr("Fit A&ll"));
 
     QMenu *help = menuBar->addMenu(tr("&Help"));
+    actionCheckForUpdates = help->addAction(tr("Check for &Updates..."));
+    actionCheckForUpdates->setObjectName(QStringLiteral("actionCheckForUpdates"));
+    actionCheckUpdatesAtStart = help->addAction(tr("Check for updates at start-up"));
+    actionCheckUpdatesAtStart->setObjectName(QStringLiteral("actionCheckUpdatesAtStart"));
+    actionCheckUpdatesAtStart->setCheckable(true);
+    actionCheckUpdatesAtStart->setChecked(true);
+    help->addSeparator();
     actionAbout = help->addAction(QIcon(QStringLiteral(":/icons/toolbar/about")), tr("&About %1...").arg(programTitle));
     actionAbout->setShortcut(QKeySequence::HelpContents);
 }

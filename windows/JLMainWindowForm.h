@@ -79,6 +79,9 @@ public:
     QAction *actionActualSize = nullptr;
     QAction *actionFitWidth = nullptr;
     QAction *actionFitAll = nullptr;
+    QAction *actionCheckForUpdates = nullptr;
+    // Checkable: whether the window asks for a newer version when it starts.
+    QAction *actionCheckUpdatesAtStart = nullptr;
     QAction *actionAbout = nullptr;
 
 private:

@@ -39,6 +39,34 @@ bool JLUpdateReaction::startDetached(const QString &program, const QString &work
     return QProcess::startDetached(program, QStringList(), workingDirectory);
 }
 
+bool JLUpdateReaction::handleRequested(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
+                                       const JLJackloomServer::JackloomCurrentVersion &currentVersion,
+                                       const QString &message, const QString &problem) const
+{
+    if (isUpdateAvailable)
+        return handle(window, context, isUpdateAvailable, currentVersion, message);
+    const QString title = text(QT_TRANSLATE_NOOP("DialogProjectPreview", "Check for Updates"));
+    QString report;
+    if (!message.isEmpty()) {
+        report = message;
+    } else if (currentVersion.latestVersion.isNull()) {
+        // An answer that names no version says nothing either way; at
+        // start-up it passes silently, asked for by hand it is a failure.
+        report = text(QT_TRANSLATE_NOOP("DialogProjectPreview",
+                                        "The server's answer names no version, so whether a newer one exists is not "
+                                        "known."));
+    } else {
+        report = text(QT_TRANSLATE_NOOP("DialogProjectPreview",
+                                        "You are using the newest version.\nThis is version %1; the newest "
+                                        "offered is %2."))
+                     .arg(context->programVersion().toString(), currentVersion.latestVersion.toString());
+    }
+    if (!problem.isEmpty())
+        report += QLatin1Char('\n') + problem;
+    reportInformation(window, title, report);
+    return false;
+}
+
 bool JLUpdateReaction::handle(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
                               const JLJackloomServer::JackloomCurrentVersion &currentVersion,
                               const QString &message) const

@@ -31,6 +31,15 @@ struct JLUpdateReaction
     bool handle(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
                 const JLJackloomServer::JackloomCurrentVersion &currentVersion, const QString &message) const;
 
+    // The answer to a check the user asked for (Help > Check for Updates),
+    // which always says how it ended: up to date, the newer version offered
+    // (the question of handle()), or why no answer came, with problem, the
+    // reason in more words, on a line of its own. Returns what handle()
+    // returns.
+    bool handleRequested(QWidget *window, const JLApplicationContext *context, bool isUpdateAvailable,
+                         const JLJackloomServer::JackloomCurrentVersion &currentVersion, const QString &message,
+                         const QString &problem) const;
+
     // Starts program detached, without arguments, in workingDirectory.
     static bool startDetached(const QString &program, const QString &workingDirectory);
 };

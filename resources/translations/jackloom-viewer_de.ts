@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -78,7 +78,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -214,18 +214,18 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+306"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="+71"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="+99"/>
         <location line="+13"/>
         <location line="+10"/>
         <source>Error</source>
@@ -237,7 +237,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+141"/>
+        <source>Could not check for updates.</source>
+        <translation>Suche nach Updates nicht möglich.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured.</source>
+        <translation>Es ist kein Update-Server eingerichtet.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>Save to Image...</source>
         <translation>Als Bild speichern …</translation>
     </message>
@@ -473,6 +483,16 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Check for &amp;Updates...</source>
+        <translation>Nach &amp;Updates suchen...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for updates at start-up</source>
+        <translation>Beim Start nach Updates suchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;About %1...</source>
         <translation>&amp;Über %1 …</translation>
     </message>
@@ -508,12 +528,26 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Zellen des Tabellenblatts konnten nicht verbunden werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="-45"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
+        <location line="+29"/>
         <source>Check for Updates</source>
         <translation>Nach Updates suchen</translation>
     </message>
     <message>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-22"/>
+        <source>The server&apos;s answer names no version, so whether a newer one exists is not known.</source>
+        <translation>Die Antwort des Servers nennt keine Version; ob es eine neuere gibt, ist nicht bekannt.</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>You are using the newest version.
+This is version %1; the newest offered is %2.</source>
+        <translation>Sie verwenden die neueste Version.
+Dies ist Version %1; die neueste angebotene ist %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Jackloom Update</source>
         <translation>Jackloom-Update</translation>
     </message>
@@ -538,7 +572,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>
@@ -553,7 +587,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Blatt %1: Die verbundene Zelle in Zeile %2, Spalte %3 überschneidet eine frühere und bleibt unverbunden.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-44"/>
         <source>Open &amp;Recent</source>
         <translation>&amp;Zuletzt geöffnet</translation>
     </message>
@@ -640,17 +674,17 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+732"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>Save to PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
@@ -660,12 +694,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
         <source>Could not write %1:</source>
         <translation>%1 konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1246,20 +1280,18 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <source>No match</source>
         <translation>Kein Treffer</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 of %2</source>
-        <translation>%1 von %2</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln Treffer</numerusform>
+            <numerusform>%Ln Treffer</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>1 match</source>
-        <translation>1 Treffer</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 Treffer</translation>
+        <location line="+2"/>
+        <source>%L1 of %L2</source>
+        <translation>%L1 von %L2</translation>
     </message>
 </context>
 <context>
@@ -1319,14 +1351,32 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLJackloomUpdatesWorker</name>
     <message>
-        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+73"/>
+        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+81"/>
         <source>Could not check for updates. No Internet connection detected. Error %1</source>
         <translation>Suche nach Updates nicht möglich. Keine Internetverbindung gefunden. Fehler %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Could not retrieve latest version information from the server.</source>
         <translation>Die Angaben zur neuesten Version konnten nicht vom Server geholt werden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server&apos;s answer is larger than %1 bytes.</source>
+        <translation>Die Antwort des Servers ist größer als %1 Bytes.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunde geantwortet.</numerusform>
+            <numerusform>Der Server hat nicht innerhalb von %n Sekunden geantwortet.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (HTTP status %2)</source>
+        <translation>%1 (HTTP-Status %2)</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1438,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+86"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1474,7 +1524,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>zwischen %1 % und %2 %</translation>
     </message>
@@ -1808,23 +1858,20 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLViewerSettings</name>
     <message>
-        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
-        <location line="+12"/>
+        <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>%1 is not a regular file.</source>
-        <translation>%1 ist keine gewöhnliche Datei.</translation>
+        <translation type="vanished">%1 ist keine gewöhnliche Datei.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
-        <translation>%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
+        <translation type="vanished">%1 ist größer als %2 Byte und wird nicht gelesen.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
         <translation>Es gibt keinen Konfigurationsordner für die Einstellungen des Programms.</translation>
     </message>

@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -78,7 +78,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -214,18 +214,18 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+306"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="+71"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="+99"/>
         <location line="+13"/>
         <location line="+10"/>
         <source>Error</source>
@@ -237,7 +237,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+141"/>
+        <source>Could not check for updates.</source>
+        <translation>No se pudo buscar actualizaciones.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured.</source>
+        <translation>No hay ningún servidor de actualizaciones configurado.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>Save to Image...</source>
         <translation>Guardar como imagen...</translation>
     </message>
@@ -473,6 +483,16 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Check for &amp;Updates...</source>
+        <translation>Buscar &amp;actualizaciones...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for updates at start-up</source>
+        <translation>Buscar actualizaciones al iniciar</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;About %1...</source>
         <translation>&amp;Acerca de %1...</translation>
     </message>
@@ -508,12 +528,26 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudieron combinar las celdas de la hoja de cálculo.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="-45"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
+        <location line="+29"/>
         <source>Check for Updates</source>
         <translation>Buscar actualizaciones</translation>
     </message>
     <message>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-22"/>
+        <source>The server&apos;s answer names no version, so whether a newer one exists is not known.</source>
+        <translation>La respuesta del servidor no indica ninguna versión, así que no se sabe si hay una más reciente.</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>You are using the newest version.
+This is version %1; the newest offered is %2.</source>
+        <translation>Está usando la versión más reciente.
+Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Jackloom Update</source>
         <translation>Actualización de Jackloom</translation>
     </message>
@@ -538,7 +572,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>
@@ -553,7 +587,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Hoja %1: la celda combinada de la fila %2, columna %3 se solapa con una anterior; se deja sin combinar.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-44"/>
         <source>Open &amp;Recent</source>
         <translation>Abrir &amp;reciente</translation>
     </message>
@@ -640,17 +674,17 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+732"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>Save to PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
@@ -660,12 +694,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
         <source>Could not write %1:</source>
         <translation>No se pudo escribir %1:</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1246,20 +1280,18 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <source>No match</source>
         <translation>Sin coincidencias</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 of %2</source>
-        <translation>%1 de %2</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln coincidencia</numerusform>
+            <numerusform>%Ln coincidencias</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>1 match</source>
-        <translation>1 coincidencia</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 coincidencias</translation>
+        <location line="+2"/>
+        <source>%L1 of %L2</source>
+        <translation>%L1 de %L2</translation>
     </message>
 </context>
 <context>
@@ -1319,14 +1351,32 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLJackloomUpdatesWorker</name>
     <message>
-        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+73"/>
+        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+81"/>
         <source>Could not check for updates. No Internet connection detected. Error %1</source>
         <translation>No se pudo buscar actualizaciones. No se ha detectado conexión a Internet. Error %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Could not retrieve latest version information from the server.</source>
         <translation>No se pudo obtener del servidor la información de la última versión.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server&apos;s answer is larger than %1 bytes.</source>
+        <translation>La respuesta del servidor supera los %1 bytes.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>El servidor no respondió en %n segundo.</numerusform>
+            <numerusform>El servidor no respondió en %n segundos.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (HTTP status %2)</source>
+        <translation>%1 (estado HTTP %2)</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1438,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+86"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
     </message>
@@ -1474,7 +1524,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>entre el %1 % y el %2 %</translation>
     </message>
@@ -1808,23 +1858,20 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLViewerSettings</name>
     <message>
-        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
-        <location line="+12"/>
+        <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>%1 is not a regular file.</source>
-        <translation>%1 no es un archivo normal.</translation>
+        <translation type="vanished">%1 no es un archivo normal.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
-        <translation>%1 ocupa más de %2 bytes; no se lee.</translation>
+        <translation type="vanished">%1 ocupa más de %2 bytes; no se lee.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
         <translation>No hay carpeta de configuración donde guardar los ajustes del programa.</translation>
     </message>

@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+69"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -78,7 +78,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+48"/>
         <location line="+31"/>
         <location line="+8"/>
         <location line="+8"/>
@@ -214,18 +214,18 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+90"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+294"/>
+        <location line="+306"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="+71"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="+99"/>
         <location line="+13"/>
         <location line="+10"/>
         <source>Error</source>
@@ -237,7 +237,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+223"/>
+        <location line="+141"/>
+        <source>Could not check for updates.</source>
+        <translation>Impossible de rechercher des mises à jour.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No update server is configured.</source>
+        <translation>Aucun serveur de mises à jour n&apos;est configuré.</translation>
+    </message>
+    <message>
+        <location line="+111"/>
         <source>Save to Image...</source>
         <translation>Enregistrer en image…</translation>
     </message>
@@ -473,6 +483,16 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Check for &amp;Updates...</source>
+        <translation>Rechercher des &amp;mises à jour...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Check for updates at start-up</source>
+        <translation>Rechercher des mises à jour au démarrage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>&amp;About %1...</source>
         <translation>À &amp;propos de %1…</translation>
     </message>
@@ -508,12 +528,26 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible de fusionner les cellules de la feuille de calcul.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLUpdateReaction.cpp" line="-45"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
+        <location line="+29"/>
         <source>Check for Updates</source>
         <translation>Rechercher des mises à jour</translation>
     </message>
     <message>
+        <location filename="../../windows/JLUpdateReaction.cpp" line="-22"/>
+        <source>The server&apos;s answer names no version, so whether a newer one exists is not known.</source>
+        <translation>La réponse du serveur n&apos;indique aucune version ; on ne sait donc pas s&apos;il en existe une plus récente.</translation>
+    </message>
+    <message>
         <location line="+4"/>
+        <source>You are using the newest version.
+This is version %1; the newest offered is %2.</source>
+        <translation>Vous utilisez la version la plus récente.
+Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Jackloom Update</source>
         <translation>Mise à jour de Jackloom</translation>
     </message>
@@ -538,7 +572,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-268"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
@@ -553,7 +587,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Feuille %1 : la cellule fusionnée ligne %2, colonne %3 chevauche une précédente ; elle n&apos;est pas fusionnée.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLMainWindowForm.cpp" line="-37"/>
+        <location filename="../../windows/JLMainWindowForm.cpp" line="-44"/>
         <source>Open &amp;Recent</source>
         <translation>Ouvrir un fichier &amp;récent</translation>
     </message>
@@ -640,17 +674,17 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPrint.cpp" line="+732"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+40"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+5"/>
         <source>Save to PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
@@ -660,12 +694,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+14"/>
         <source>Could not write %1:</source>
         <translation>Impossible d&apos;écrire %1 :</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+18"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -1246,20 +1280,18 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <source>No match</source>
         <translation>Aucun résultat</translation>
     </message>
-    <message>
-        <location line="+4"/>
-        <source>%1 of %2</source>
-        <translation>%1 sur %2</translation>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln résultat</numerusform>
+            <numerusform>%Ln résultats</numerusform>
+        </translation>
     </message>
     <message>
-        <location line="-2"/>
-        <source>1 match</source>
-        <translation>1 résultat</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>%1 matches</source>
-        <translation>%1 résultats</translation>
+        <location line="+2"/>
+        <source>%L1 of %L2</source>
+        <translation>%L1 sur %L2</translation>
     </message>
 </context>
 <context>
@@ -1319,14 +1351,32 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLJackloomUpdatesWorker</name>
     <message>
-        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+73"/>
+        <location filename="../../update/JLJackloomUpdatesWorker.cpp" line="+81"/>
         <source>Could not check for updates. No Internet connection detected. Error %1</source>
         <translation>Impossible de rechercher des mises à jour. Aucune connexion Internet détectée. Erreur %1</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>Could not retrieve latest version information from the server.</source>
         <translation>Impossible d&apos;obtenir du serveur les informations sur la dernière version.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The server&apos;s answer is larger than %1 bytes.</source>
+        <translation>La réponse du serveur dépasse %1 octets.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+31"/>
+        <source>The server did not answer within %n second(s).</source>
+        <translation>
+            <numerusform>Le serveur n&apos;a pas répondu en %n seconde.</numerusform>
+            <numerusform>Le serveur n&apos;a pas répondu en %n secondes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 (HTTP status %2)</source>
+        <translation>%1 (statut HTTP %2)</translation>
     </message>
 </context>
 <context>
@@ -1388,7 +1438,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+86"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1474,7 +1524,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPrintCorrection</name>
     <message>
-        <location filename="../../print/JLPrintCorrection.cpp" line="+40"/>
+        <location filename="../../print/JLPrintCorrection.cpp" line="+43"/>
         <source>between %1 % and %2 %</source>
         <translation>entre %1 % et %2 %</translation>
     </message>
@@ -1808,23 +1858,20 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLViewerSettings</name>
     <message>
-        <location filename="../../base/JLViewerSettings.cpp" line="+39"/>
-        <location line="+12"/>
+        <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
         <source>%1 cannot be read: %2</source>
         <translation>Impossible de lire %1 : %2</translation>
     </message>
     <message>
-        <location line="-6"/>
         <source>%1 is not a regular file.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire.</translation>
+        <translation type="vanished">%1 n&apos;est pas un fichier ordinaire.</translation>
     </message>
     <message>
-        <location line="+12"/>
         <source>%1 is larger than %2 bytes; it is not read.</source>
-        <translation>%1 dépasse %2 octets ; il n&apos;est pas lu.</translation>
+        <translation type="vanished">%1 dépasse %2 octets ; il n&apos;est pas lu.</translation>
     </message>
     <message>
-        <location line="+130"/>
+        <location line="+40"/>
         <source>There is no configuration folder to keep the viewer&apos;s settings in.</source>
         <translation>Il n&apos;y a pas de dossier de configuration où garder les réglages du programme.</translation>
     </message>
