@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
@@ -37,9 +38,11 @@ bool fail(QString *error, const QString &text)
     return false;
 }
 
+// In the locale of the window that shows or prints it (the command line's
+// default has a point and no thousands separator).
 QString mm(double value)
 {
-    return QString::number(value, 'f', value == std::round(value) ? 0 : 1);
+    return QLocale().toString(value, 'f', value == std::round(value) ? 0 : 1);
 }
 
 // A painter in millimetres from the paper's corner.

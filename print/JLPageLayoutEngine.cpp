@@ -7,6 +7,8 @@
 #include "JLPatchbayProperties.h"
 #include "JLPrintSettings.h"
 #include "JLPrinterHeads.h"
+#include "JLProgress.h"
+#include "JLSceneRender.h"
 #include "JLUnits.h"
 
 #include <QCoreApplication>
@@ -391,9 +393,25 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
 }
 
 bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error,
-                               const QTransform &correction)
+                               const QTransform &correction, JLProgress *progress)
 {
     m_pagesPainted = 0;
+    const bool overviewPage = m_plan.request().overview;
+    const bool everyPage = pageFrom == 0 && pageTo == 0;
+    if (progress) {
+        // The steps are known before the first page: the drawings each
+        // chosen page shows.
+        for (const JLPagePlan::Page &page : m_plan.pages()) {
+            if (!overviewPage && !everyPage && (page.number < pageFrom || page.number > pageTo))
+                continue;
+            if (page.slices.isEmpty()) {
+                progress->addSteps(JLSceneRender::itemCount(m_scene, page.source));
+            } else {
+                for (const JLPagePlan::Slice &slice : page.slices)
+                    progress->addSteps(JLSceneRender::itemCount(m_scene, slice.source));
+            }
+        }
+    }
     QPainter painter;
     if (!painter.begin(&device))
         return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not start printing on the device."));
@@ -441,17 +459,30 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         if (page.clipToPageArea)
             painter.setClipRect(m_plan.request().pageArea);
         painter.setTransform(page.transform, true);
+        bool goOn = true;
         if (page.slices.isEmpty()) {
-            m_scene.render(&painter, page.target, page.source, Qt::KeepAspectRatio);
+            goOn = JLSceneRender::render(painter, m_scene, page.target, page.source, progress);
         } else {
             // Each part of a drawing the page shows lands where it lies in
             // the page's source; whatever else that source holds (the end
             // of a narrower patchbay shown on the tile before) stays blank.
             const QPointF shift = page.target.topLeft() - page.source.topLeft();
-            for (const JLPagePlan::Slice &slice : page.slices)
-                m_scene.render(&painter, slice.source.translated(shift), slice.source, Qt::KeepAspectRatio);
+            for (const JLPagePlan::Slice &slice : page.slices) {
+                goOn = JLSceneRender::render(painter, m_scene, slice.source.translated(shift), slice.source, progress);
+                if (!goOn)
+                    break;
+            }
         }
         painter.restore();
+        if (!goOn) {
+            // A printer's job is thrown away rather than sent half made.
+            if (auto *printer = dynamic_cast<QPrinter *>(&device))
+                printer->abort();
+            painter.end();
+            if (error)
+                error->clear();
+            return false;
+        }
         shade();
     }
     if (!painter.end())

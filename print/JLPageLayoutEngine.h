@@ -13,6 +13,7 @@
 #include <QTransform>
 
 class JLApplicationContext;
+class JLProgress;
 class JLGraphicsItemPatchbay;
 class JLJackloomProject;
 class JLPrintSettings;
@@ -120,8 +121,11 @@ public:
     // (JLPrintCorrection::deviceTransform), moves every page as a whole,
     // clip and all. False with a message when the device cannot be painted
     // on or refuses a new page.
+    // With a progress, every drawing painted on a page is a step; a job the
+    // progress stops ends at once (a printer's job is aborted, so nothing
+    // reaches the printer) and returns false with no message.
     bool paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error = nullptr,
-               const QTransform &correction = QTransform());
+               const QTransform &correction = QTransform(), JLProgress *progress = nullptr);
 
     // A preview shows what the printer will not print: the paper outside
     // its printable area is shaded over every page, the strips' parts

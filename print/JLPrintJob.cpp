@@ -4,6 +4,7 @@
 #include "JLOutputFile.h"
 #include "JLPageLayoutEngine.h"
 #include "JLPrintSettings.h"
+#include "JLProgress.h"
 #include "JLUnits.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,7 @@ int JLPrintJob::pageCount() const
     return m_engine->plan().pageCount();
 }
 
-JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, int pageTo)
+JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, int pageTo, JLProgress *progress)
 {
     m_error.clear();
     JLPageLayoutEngine::prepareDevice(device, m_settings);
@@ -78,13 +79,13 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         pageTo = pageTo > 0 ? std::min(pageTo, plan.pageCount()) : plan.pageCount();
     }
     m_engine->setShadeUnprintable(m_preview);
-    if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device)))
-        return Outcome::Failed;
+    if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device), progress))
+        return progress && progress->stopped() ? Outcome::Cancelled : Outcome::Failed;
     return Outcome::Done;
 }
 
 JLPrintJob::Outcome JLPrintJob::writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout,
-                                         int pageFrom, int pageTo)
+                                         int pageFrom, int pageTo, JLProgress *progress)
 {
     m_error.clear();
     JLOutputFile file(path);
@@ -104,7 +105,7 @@ JLPrintJob::Outcome JLPrintJob::writePdf(const QString &path, const QString &tit
     } else {
         JLPageLayoutEngine::setUpPage(writer, m_settings);
     }
-    const Outcome outcome = print(writer, pageFrom, pageTo);
+    const Outcome outcome = print(writer, pageFrom, pageTo, progress);
     if (outcome != Outcome::Done) {
         file.cancel();
         return outcome;

@@ -9,6 +9,7 @@
 class JLApplicationContext;
 class JLJackloomProject;
 class JLPageLayoutEngine;
+class JLProgress;
 class JLPrintSettings;
 class QPageLayout;
 class QPagedPaintDevice;
@@ -37,6 +38,9 @@ public:
         Failed,
         // The page range starts past the layout's last page.
         RangeOutside,
+        // The progress stopped the job: a printer's job was aborted, a
+        // file's output abandoned, an older file kept as it was.
+        Cancelled,
     };
 
     JLPrintJob(const JLApplicationContext *context, const JLJackloomProject &project, const JLPrintSettings &settings);
@@ -57,14 +61,15 @@ public:
     // RangeOutside; one that runs past it ends at the last page; one that
     // ends before it starts means every page, as does any range for the
     // overview, which is one page.
-    Outcome print(QPagedPaintDevice &device, int pageFrom, int pageTo);
+    // Every drawing painted is a step of progress, when given.
+    Outcome print(QPagedPaintDevice &device, int pageFrom, int pageTo, JLProgress *progress = nullptr);
 
     // The job as the PDF file path, titled title: on pageLayout (the
     // dialog's printer's), or with none on the settings' paper with a PDF's
     // own margins, none. Written beside path and renamed over it only when
     // complete, so a failed job keeps an older file whole.
-    Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom,
-                     int pageTo);
+    Outcome writePdf(const QString &path, const QString &title, const QPageLayout *pageLayout, int pageFrom, int pageTo,
+                     JLProgress *progress = nullptr);
 
     // A printer's correction for every page of the job, on a printer and
     // its preview or in a PDF file alike; none by default. The caller

@@ -287,6 +287,8 @@ int JLCommandLineJobs::printStatus(const JLPrintJob &job, int outcome, const JLP
                        .arg(settings.pageTo()));
         return JLCommandLine::BadUsage;
     case JLPrintJob::Outcome::Refused: printError(job.errorString()); return JLCommandLine::Failure;
+    // The command line gives its jobs no progress to stop them.
+    case JLPrintJob::Outcome::Cancelled:
     case JLPrintJob::Outcome::Failed: break;
     }
     printError(failure);

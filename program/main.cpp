@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QStringList>
 
+#include <clocale>
 #include <cstdio>
 #include <vector>
 
@@ -33,6 +34,16 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &me
 {
     if (type == QtCriticalMsg || type == QtFatalMsg)
         std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+// Qt's application object hands the desktop's locale to the C library.
+// The workbook library writes its numbers (font sizes, page margins) with
+// printf, so on a German desktop a workbook would say "6,5" where its format
+// demands 6.5, and spreadsheet programs repair or refuse it. Files keep the
+// point; the window's own numbers follow QLocale, which this does not touch.
+void keepFileNumbersFixed()
+{
+    std::setlocale(LC_NUMERIC, "C");
 }
 
 void printText(FILE *stream, const QString &text)
@@ -78,6 +89,7 @@ int runWindow(int originalArgc, char **originalArgv, JLApplicationContext *conte
     qputenv("QT_QPA_PLATFORM", "windows:darkmode=0");
 #endif
     Application application(argc, argv, context);
+    keepFileNumbersFixed();
     JLLanguage::install(&application, language);
     // The window remembers the user's choices in the viewer's own file.
     context->setViewerSettingsPath(JLViewerSettings::defaultPath());
@@ -125,5 +137,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    keepFileNumbersFixed();
     return commandLine.runHeadless(*context);
 }

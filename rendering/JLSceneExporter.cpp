@@ -2,6 +2,8 @@
 
 #include "JLGifWriter.h"
 #include "JLOutputFile.h"
+#include "JLProgress.h"
+#include "JLSceneRender.h"
 #include "JLSvgWriter.h"
 
 #include <QCoreApplication>
@@ -50,7 +52,7 @@ QByteArray JLSceneExporter::imageFormat(const QString &path)
 }
 
 bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch,
-                                  double devicePixelRatio, QString *error)
+                                  double devicePixelRatio, QString *error, JLProgress *progress)
 {
     const QByteArray format = imageFormat(path);
     if (format.isEmpty())
@@ -88,9 +90,14 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     image.setDotsPerMeterX(dotsPerMeter(dotsPerInch));
     image.setDotsPerMeterY(dotsPerMeter(dotsPerInch));
     image.fill(Qt::white);
+    // Encoding the image is one more step after the items.
+    JLProgress::addSteps(progress, JLSceneRender::itemCount(scene, scene.sceneRect()) + 1);
     QPainter painter(&image);
-    scene.render(&painter, QRectF(image.rect()), scene.sceneRect(), Qt::KeepAspectRatio);
+    const bool painted = JLSceneRender::render(painter, scene, QRectF(image.rect()), scene.sceneRect(), progress);
     painter.end();
+    // Stopped: nothing was opened yet, so nothing is left behind.
+    if (!painted)
+        return fail(error, QString());
     // The file records the resolution of its pixels, the ratio's finer grid,
     // so other programs still print it at the drawing's true size.
     image.setDotsPerMeterX(dotsPerMeter(dotsPerInch * devicePixelRatio));
@@ -115,13 +122,18 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
                         tr("Could not save the image to %1: %2")
                             .arg(path, out.errorString().isEmpty() ? writer.errorString() : out.errorString()));
     }
+    // The last chance to stop: the file is not in place before the commit.
+    if (!JLProgress::advance(progress)) {
+        out.cancel();
+        return fail(error, QString());
+    }
     if (!out.commit(&reason))
         return fail(error, tr("Could not save the image to %1: %2").arg(path, reason));
     return true;
 }
 
 bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
-                                QString *error)
+                                QString *error, JLProgress *progress)
 {
     JLOutputFile out(path);
     QString reason;
@@ -143,8 +155,17 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
         QPainter painter;
         if (!painter.begin(&writer))
             return fail(error, tr("Could not export to PDF %1: the PDF could not be started.").arg(path));
-        scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, Qt::KeepAspectRatio);
-        if (!painter.end())
+        // Item by item, each once: the file holds every text once, and a
+        // stop takes effect after the item being drawn.
+        JLProgress::addSteps(progress, JLSceneRender::itemCount(scene, sceneRect));
+        const bool painted =
+            JLSceneRender::render(painter, scene, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, progress);
+        const bool ended = painter.end();
+        if (!painted) {
+            out.cancel();
+            return fail(error, QString());
+        }
+        if (!ended)
             return fail(error, tr("Could not export to PDF %1: %2").arg(path, out.errorString()));
     }
     if (!out.commit(&reason))
@@ -153,7 +174,7 @@ bool JLSceneExporter::exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, 
 }
 
 bool JLSceneExporter::exportSvg(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
-                                QString *error)
+                                QString *error, JLProgress *progress)
 {
     JLOutputFile out(path);
     QString reason;
@@ -163,8 +184,10 @@ bool JLSceneExporter::exportSvg(QGraphicsScene &scene, const QRectF &sceneRect, 
     const QString title = out.writesToStandardOutput() ? QString() : QFileInfo(path).completeBaseName();
     // A drawing that is refused says why; a failed write is the commit's to
     // report.
-    if (!JLSvgWriter::write(scene, sceneRect, dotsPerInch, title, &out, &reason))
+    if (!JLSvgWriter::write(scene, sceneRect, dotsPerInch, title, &out, &reason, progress)) {
+        out.cancel();
         return fail(error, reason);
+    }
     if (!out.commit(&reason))
         return fail(error, tr("Could not export to SVG %1: %2").arg(path, reason));
     return true;

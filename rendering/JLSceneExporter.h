@@ -5,12 +5,17 @@
 #include <QRectF>
 #include <QString>
 
+class JLProgress;
 class QGraphicsScene;
 
 // Writes what a scene of patchbay drawings shows to an image, a one-page
 // PDF or an SVG drawing, at the resolution the items were built for, so the
 // drawing keeps its true size. Shared by the main window's exports and the command line. Both
 // report failure: a file that was not written is never passed off as done.
+//
+// Each takes an optional progress (JLProgress): the drawing is painted item
+// by item, one step each, and an export the progress stops returns false
+// with no reason, its output abandoned (an older file stays as it was).
 class JLSceneExporter
 {
     Q_DECLARE_TR_FUNCTIONS(JLSceneExporter)
@@ -33,7 +38,7 @@ public:
     // resolution (dots per inch times the ratio), so other programs print it
     // at true size.
     static bool exportImage(QGraphicsScene &scene, const QString &path, double dotsPerInch, double devicePixelRatio,
-                            QString *error);
+                            QString *error, JLProgress *progress = nullptr);
 
     // Renders the rectangle onto one PDF page of the drawing's true size in
     // millimetres (the rectangle in pixels of dotsPerInch, rounded up to
@@ -41,11 +46,11 @@ public:
     // Both write through JLOutputFile: a failure leaves an existing file
     // whole.
     static bool exportPdf(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
-                          QString *error);
+                          QString *error, JLProgress *progress = nullptr);
 
     // Draws the rectangle as an SVG drawing (JLSvgWriter) whose width and
     // height are its true size in millimetres; one scene pixel is one user
     // unit. Written through JLOutputFile like the others.
     static bool exportSvg(QGraphicsScene &scene, const QRectF &sceneRect, const QString &path, double dotsPerInch,
-                          QString *error);
+                          QString *error, JLProgress *progress = nullptr);
 };

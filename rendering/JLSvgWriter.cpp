@@ -1,5 +1,14 @@
 #include "JLSvgWriter.h"
 
+#include "JLCellDetails.h"
+#include "JLCellGrid.h"
+#include "JLGraphicsItemPatchbay.h"
+#include "JLGridCell.h"
+#include "JLOutputLimits.h"
+#include "JLPatchbay.h"
+#include "JLPatchbayProperties.h"
+#include "JLProgress.h"
+#include "JLSceneRender.h"
 #include "JLUnits.h"
 
 #include <QCoreApplication>
@@ -252,19 +261,88 @@ QString JLSvgWriter::fontFamilyList(const QString &family)
     return list;
 }
 
-qint64 JLSvgWriter::estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch)
+qint64 JLSvgWriter::estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch,
+                                        JLProgress *progress, qint64 stopAbove)
 {
     // The same size and resolution as the generator's in write().
     const QSize size(int(std::ceil(sceneRect.width())), int(std::ceil(sceneRect.height())));
     SizeEstimate estimate(size, qRound(dotsPerInch));
+    // Each item counted is a step of the caller's progress; past the bound
+    // the rest need not be counted.
+    JLProgress counting([&](qint64, qint64) {
+        if (stopAbove >= 0 && estimate.characters() > stopAbove)
+            return false;
+        return JLProgress::advance(progress);
+    });
     QPainter painter(&estimate);
-    scene.render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, Qt::KeepAspectRatio);
+    JLSceneRender::render(painter, scene, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect, &counting);
     painter.end();
     return estimate.characters();
 }
 
+qint64 JLSvgWriter::charactersKnownBeforeDrawing(QGraphicsScene &scene, const QRectF &sceneRect)
+{
+    // What every drawn text costs at least: the state written before it and
+    // its element, then its characters.
+    const auto textCharacters = [](const JLGridCell *cell) -> qint64 {
+        if (!cell || !cell->visible)
+            return 0;
+        if (cell->bodyType == QLatin1String("ImageCell")) {
+            // The generator writes the picture as decoded, not at the size
+            // its file declares; one that was not decoded is not drawn.
+            const QSize picture = cell->body.value<QImage>().size();
+            return picture.isEmpty()
+                ? 0
+                : kElementCharacters + qint64(picture.width()) * picture.height() * 4 * kPictureByteCharacters;
+        }
+        const qsizetype length =
+            std::min(cell->body.toString().size(), qsizetype(JLOutputLimits::kMaxDrawnCellCharacters));
+        return length > 0 ? kStateCharacters + kElementCharacters + length * kTextCharacterCharacters : 0;
+    };
+    const auto gridCharacters = [&](const JLCellGrid *grid, int fromRow, int toRow) -> qint64 {
+        qint64 characters = 0;
+        if (!grid)
+            return 0;
+        for (auto row = grid->cells.lower_bound(fromRow); row != grid->cells.end() && row->first < toRow; ++row) {
+            for (const auto &[column, cell] : row->second)
+                characters += textCharacters(cell.get());
+        }
+        return characters;
+    };
+
+    qint64 characters = 0;
+    const QList<QGraphicsItem *> items = scene.items(sceneRect, Qt::IntersectsItemBoundingRect);
+    for (const QGraphicsItem *sceneItem : items) {
+        const auto *item = dynamic_cast<const JLGraphicsItemPatchbay *>(sceneItem);
+        if (!item || !item->isVisible() || !item->patchbay() || !item->patchbay()->properties())
+            continue;
+        const JLPatchbayProperties &p = *item->patchbay()->properties();
+        const JLDrawOptions &options = item->options();
+        // The label grid has a line more than the strip's text lines a row:
+        // the normalling line after each. One strip, or all of them.
+        const int gridRowsPerStrip = p.rowSplitInto + 1;
+        const int firstRow = options.row >= 0 ? options.row * gridRowsPerStrip : 0;
+        const int endRow = options.row >= 0 ? firstRow + gridRowsPerStrip : std::numeric_limits<int>::max();
+        characters += gridCharacters(p.labelGrid.get(), firstRow, endRow);
+        characters += gridCharacters(p.leftNotes.get(), firstRow, endRow);
+        characters += gridCharacters(p.rightNotes.get(), firstRow, endRow);
+        if (options.showNotes) {
+            characters += gridCharacters(p.topNotes.get(), 0, std::numeric_limits<int>::max());
+            characters += gridCharacters(p.bottomNotes.get(), 0, std::numeric_limits<int>::max());
+        }
+        if (options.showSockets) {
+            const qint64 sockets =
+                std::count_if(p.cellDetails.cbegin(), p.cellDetails.cend(),
+                              [](const JLCellDetails &c) { return c.kind == JLCellDetails::Socket; });
+            const qint64 rows = options.row >= 0 ? 1 : std::max(0, p.rowsCount);
+            characters += sockets * rows * kElementCharacters;
+        }
+    }
+    return characters;
+}
+
 bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch, const QString &title,
-                        QIODevice *device, QString *error)
+                        QIODevice *device, QString *error, JLProgress *progress)
 {
     const double width = sceneRect.width();
     const double height = sceneRect.height();
@@ -280,15 +358,29 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
     const int resolution = qRound(dotsPerInch);
     const QRectF target(QPointF(0, 0), sceneRect.size());
 
-    // The generator keeps the document in memory until it is done: what it
-    // would hold is counted first, by drawing the scene once without it.
-    const qint64 estimate = estimatedCharacters(scene, sceneRect, dotsPerInch);
-    if (estimate > kMaxEstimatedCharacters)
+    // The generator keeps the document in memory until it is done. What the
+    // project says the drawing will hold at least is known at once: a
+    // drawing beyond the bound by that count is refused before anything is
+    // drawn. Otherwise what it would hold is counted by drawing the scene
+    // once without keeping anything, item by item, stopping as soon as the
+    // count passes the bound.
+    const auto refuse = [error](qint64 estimate) {
         return fail(error,
                     tr("The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG "
                        "export may have. Choose fewer patchbays.")
                         .arg(estimate / 1'000'000)
                         .arg(kMaxEstimatedCharacters / 1'000'000));
+    };
+    const qint64 known = charactersKnownBeforeDrawing(scene, sceneRect);
+    if (known > kMaxEstimatedCharacters)
+        return refuse(known);
+    const qint64 items = JLSceneRender::itemCount(scene, sceneRect);
+    JLProgress::addSteps(progress, 2 * items);
+    const qint64 estimate = estimatedCharacters(scene, sceneRect, dotsPerInch, progress, kMaxEstimatedCharacters);
+    if (progress && progress->stopped())
+        return fail(error, QString());
+    if (estimate > kMaxEstimatedCharacters)
+        return refuse(estimate);
 
     // The root says how large the drawing is; its user units are the
     // scene's pixels (the view box), so 1 mm of the file is 1 mm on paper.
@@ -315,8 +407,10 @@ bool JLSvgWriter::write(QGraphicsScene &scene, const QRectF &sceneRect, double d
         QPainter painter;
         if (!painter.begin(&generator))
             return fail(error, tr("The SVG drawing could not be started."));
-        scene.render(&painter, target, sceneRect, Qt::KeepAspectRatio);
+        const bool painted = JLSceneRender::render(painter, scene, target, sceneRect, progress);
         painter.end();
+        if (!painted)
+            return fail(error, QString());
     }
     if (!rewriter.finish())
         return fail(error, tr("The SVG drawing could not be written: the generator's output was not as expected."));

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QString>
 
+class JLProgress;
 class QGraphicsScene;
 class QIODevice;
 
@@ -31,13 +32,25 @@ public:
     // Draws sceneRect of the scene, whose items were built for dotsPerInch,
     // and writes it to device, which is open for writing. title names the
     // drawing in the document. Returns false with a reason when the drawing
-    // is empty or too large; write errors are the device's to report.
+    // is empty or too large; write errors are the device's to report. Two
+    // steps of progress an item (counting, then drawing); false with no
+    // reason when the progress stopped it.
     static bool write(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch, const QString &title,
-                      QIODevice *device, QString *error);
+                      QIODevice *device, QString *error, JLProgress *progress = nullptr);
 
     // The characters write() expects the document of sceneRect to have at
-    // most, counted by drawing the scene without keeping anything.
-    static qint64 estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch);
+    // most, counted by drawing the scene without keeping anything. Counting
+    // stops, short, once it passes stopAbove (when given) or the progress
+    // stops it.
+    static qint64 estimatedCharacters(QGraphicsScene &scene, const QRectF &sceneRect, double dotsPerInch,
+                                      JLProgress *progress = nullptr, qint64 stopAbove = -1);
+
+    // The characters the document of sceneRect will have at least for what
+    // its patchbays hold: every text cell drawn (a state and an element,
+    // and its characters up to the drawn length), every picture and every
+    // socket, read from the project without drawing anything. A drawing
+    // whose count is beyond the bound is refused at once, however large.
+    static qint64 charactersKnownBeforeDrawing(QGraphicsScene &scene, const QRectF &sceneRect);
 
     // The value of a font-family attribute for family: the family itself,
     // then the installed family that draws it where that is another one

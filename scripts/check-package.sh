@@ -67,6 +67,11 @@ desktop-file-validate /usr/share/applications/jackloom-viewer.desktop || fail "d
 [ -f /usr/share/icons/hicolor/scalable/mimetypes/application-x-jackloom-project.svg ] || fail "no MIME type icon"
 [ -f /usr/share/icons/hicolor/scalable/apps/jackloom-viewer.svg ] || fail "no program icon"
 appstreamcli validate --no-net /usr/share/metainfo/example.jackloom.Viewer.metainfo.xml || fail "appstreamcli validate"
+# The screenshots are web addresses (AppStream takes nothing else), checked
+# without the network: each names a picture of packaging/screenshots/, the
+# folder that is published, and that picture is a PNG of the stated size.
+python3 "$root/packaging/check-screenshots.py" /usr/share/metainfo/example.jackloom.Viewer.metainfo.xml \
+    "$root/packaging/screenshots" || fail "the metainfo's screenshots"
 
 echo "--- manual page and bash completion"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l /usr/share/man/man1/jackloom-viewer.1.gz 2>&1 >/dev/null)

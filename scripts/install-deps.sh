@@ -21,13 +21,15 @@ packages=(
 # Testing and packaging: a display server with a window manager (and tools
 # to look at its screen), readers of what the program writes, a print server
 # of the tests' own, the code's layout check and the tools that build and
-# check the Debian package.
+# check the Debian package, and the locale sources a test makes a German
+# desktop from.
 test_packages=(
     xvfb xauth openbox imagemagick x11-utils poppler-utils python3 python3-openpyxl python3-pil
     openssl libxml2-utils librsvg2-bin
     cups cups-client printer-driver-cups-pdf printer-driver-ptouch printer-driver-dymo
     clang-format
     dpkg-dev file lintian appstream desktop-file-utils bash-completion man-db
+    locales
 )
 
 everything=1

@@ -3,9 +3,11 @@
 // socket-type lookups.
 
 #include "JLTestSupport.h"
+#include "JLUserFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -23,6 +25,8 @@ private slots:
     void keyAndEndpointsComeFromConfiguration();
     void unusableKeyIsReportedWithoutTheKey_data();
     void unusableKeyIsReportedWithoutTheKey();
+    void userFolders_data();
+    void userFolders();
 
 private:
     QTemporaryDir m_dir;
@@ -135,6 +139,66 @@ void TestAppContext::unusableKeyIsReportedWithoutTheKey()
     QVERIFY(!context.projectKeyProblem().isEmpty());
     if (!keyText.isEmpty())
         QVERIFY(!context.projectKeyProblem().contains(keyText));
+}
+
+// Documents and Downloads are made when missing, with a temporary home; what
+// stands in their place, or a home that is gone, is left alone.
+void TestAppContext::userFolders_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("before"); // "folder", "nothing", "file", "no home"
+    QTest::addColumn<QString>("error"); // empty when the folder is there after
+
+    for (const auto &[type, name] : {std::pair {QStandardPaths::DocumentsLocation, "Documents"},
+                                     std::pair {QStandardPaths::DownloadLocation, "Downloads"}}) {
+        QTest::addRow("%s there", name) << int(type) << name << "folder"
+                                        << "";
+        QTest::addRow("%s missing: made", name) << int(type) << name << "nothing"
+                                                << "";
+        QTest::addRow("%s: a file in its place", name) << int(type) << name << "file"
+                                                       << "@ is not a folder.";
+        QTest::addRow("%s: home gone", name) << int(type) << name << "no home"
+                                             << "The folder # does not exist.";
+    }
+}
+
+void TestAppContext::userFolders()
+{
+    QFETCH(int, type);
+    QFETCH(QString, name);
+    QFETCH(QString, before);
+    QFETCH(QString, error);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString home = dir.filePath(QStringLiteral("home"));
+    const QString folder = home + QLatin1Char('/') + name;
+    if (before != QLatin1String("no home"))
+        QVERIFY(QDir().mkpath(home));
+    if (before == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(folder));
+    if (before == QLatin1String("file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", QFile::encodeName(home));
+    QString problem;
+    const QString made = JLUserFolders::ensure(QStandardPaths::StandardLocation(type), &problem);
+    qputenv("HOME", oldHome);
+
+    if (error.isEmpty()) {
+        QCOMPARE(made, folder);
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(problem, QString());
+        return;
+    }
+    QCOMPARE(made, QString());
+    QCOMPARE(problem, QString(error).replace(QLatin1Char('@'), folder).replace(QLatin1Char('#'), home));
+    // Nothing made up: no home, and a file stays a file.
+    QCOMPARE(QFileInfo::exists(home), before != QLatin1String("no home"));
+    QCOMPARE(QFileInfo(folder).isFile(), before == QLatin1String("file"));
 }
 
 QTEST_MAIN(TestAppContext)

@@ -17,6 +17,7 @@
 #include "JLFindController.h"
 #include "JLJackloomProject.h"
 #include "JLMessageBox.h"
+#include "JLWorkProgress.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -25,10 +26,12 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 #include <sys/resource.h>
 
@@ -155,6 +158,36 @@ private:
         return shown;
     }
 
+    // Empty when what the screen shows of window is what the widget draws,
+    // but for a blinking text cursor; otherwise what differs, with both
+    // pictures saved under name in the temporary folder.
+    static QString screenDifference(QWidget *window, const QString &name)
+    {
+        const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
+        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage screenShot = QGuiApplication::primaryScreen()
+                                      ->grabWindow(0, inside.x(), inside.y(), inside.width(), inside.height())
+                                      .toImage()
+                                      .convertToFormat(QImage::Format_RGB32);
+        if (screenShot.size() != drawn.size())
+            return QStringLiteral("the screen shows %1, the widget draws %2")
+                .arg(rectText(QRect(QPoint(), screenShot.size())), rectText(QRect(QPoint(), drawn.size())));
+        qint64 differing = 0;
+        for (int y = 0; y < drawn.height(); ++y) {
+            const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
+            const auto *b = reinterpret_cast<const QRgb *>(screenShot.constScanLine(y));
+            for (int x = 0; x < drawn.width(); ++x)
+                differing += closeTo(a[x], b[x]) ? 0 : 1;
+        }
+        const double share = double(differing) / double(qMax<qint64>(1, qint64(drawn.width()) * drawn.height()));
+        if (share <= kMaxDifferingShare)
+            return QString();
+        const QString prefix = QDir::temp().filePath(QStringLiteral("tst_desktop-%1").arg(name));
+        drawn.save(prefix + QStringLiteral("-widget.png"));
+        screenShot.save(prefix + QStringLiteral("-screen.png"));
+        return QStringLiteral("%1 of %2 pixels differ").arg(differing).arg(drawn.width() * drawn.height());
+    }
+
 private slots:
     void initTestCase()
     {
@@ -276,31 +309,8 @@ private slots:
         }
 
         // What the screen shows of the window is what the widget draws.
-        const QRect inside(window->mapToGlobal(QPoint(0, 0)), window->size());
-        const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage screenShot = QGuiApplication::primaryScreen()
-                                      ->grabWindow(0, inside.x(), inside.y(), inside.width(), inside.height())
-                                      .toImage()
-                                      .convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(screenShot.size(), drawn.size());
-        qint64 differing = 0;
-        for (int y = 0; y < drawn.height(); ++y) {
-            const auto *a = reinterpret_cast<const QRgb *>(drawn.constScanLine(y));
-            const auto *b = reinterpret_cast<const QRgb *>(screenShot.constScanLine(y));
-            for (int x = 0; x < drawn.width(); ++x)
-                differing += closeTo(a[x], b[x]) ? 0 : 1;
-        }
-        const double share = double(differing) / double(qMax<qint64>(1, qint64(drawn.width()) * drawn.height()));
-        if (share > kMaxDifferingShare) {
-            const QString prefix = QDir::temp().filePath(QStringLiteral("tst_desktop-%1").arg(QTest::currentDataTag()));
-            drawn.save(prefix + QStringLiteral("-widget.png"));
-            screenShot.save(prefix + QStringLiteral("-screen.png"));
-        }
-        QVERIFY2(share <= kMaxDifferingShare,
-                 qPrintable(QStringLiteral("%1 of %2 pixels differ; %3")
-                                .arg(differing)
-                                .arg(drawn.width() * drawn.height())
-                                .arg(where)));
+        const QString difference = screenDifference(window, QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY2(difference.isEmpty(), qPrintable(difference + QStringLiteral("; ") + where));
 
         // Left alone, the program idles.
         const double before = processCpuSeconds();
@@ -308,6 +318,70 @@ private slots:
         const double used = processCpuSeconds() - before;
         qInfo("%s: %.3f s of processor time in %d ms left alone", QTest::currentDataTag(), used, kIdleMs);
         QVERIFY2(used < kIdleCpuSeconds, qPrintable(QStringLiteral("%1 s").arg(used)));
+        window->hide();
+    }
+
+    // An export shows its progress dialog over the main window on a real
+    // desktop: on the screen, its Cancel button whole, painted as the
+    // widget draws it while the job waits; Cancel then ends the job and no
+    // file is left.
+    void progressDialogDuringExport()
+    {
+        Shown shown = mainWindow(false);
+        auto *window = static_cast<DialogProjectPreview *>(shown.window.get());
+        QTemporaryDir out;
+        QVERIFY(out.isValid());
+        const QString path = out.filePath(QStringLiteral("drawing.pdf"));
+        window->setFileChooser(
+            [&](QWidget *, const QString &, const QString &, const QString &, bool) { return path; });
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        leaveAlone(kSettleMs);
+
+        // The dialog shows at the first step; the job waits in its report
+        // while the dialog is looked at, then is cancelled.
+        JLWorkProgress::setTiming(0, 0);
+        QString failure = QStringLiteral("no progress dialog was shown");
+        bool looked = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (looked)
+                return;
+            for (QWidget *top : QApplication::topLevelWidgets()) {
+                auto *dialog = qobject_cast<QProgressDialog *>(top);
+                if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("workProgress"))
+                    continue;
+                looked = true;
+                watch.stop();
+                if (!QTest::qWaitForWindowExposed(dialog)) {
+                    failure = QStringLiteral("the progress dialog was never exposed");
+                    return;
+                }
+                leaveAlone(kSettleMs);
+                const QRect available = dialog->screen()->availableGeometry();
+                auto *cancel = dialog->findChild<QPushButton *>();
+                const QRect button = cancel ? QRect(cancel->mapToGlobal(QPoint(0, 0)), cancel->size()) : QRect();
+                if (!available.contains(dialog->frameGeometry()))
+                    failure = QStringLiteral("dialog %1 off the screen").arg(rectText(dialog->frameGeometry()));
+                else if (!cancel || !cancel->isVisible() || !available.contains(button))
+                    failure = QStringLiteral("no Cancel button on the screen");
+                else if (!dialog->isModal() || !QApplication::overrideCursor())
+                    failure = QStringLiteral("the dialog is not modal or the cursor not busy");
+                else
+                    failure = screenDifference(dialog, QStringLiteral("progress"));
+                if (qEnvironmentVariableIsSet("JL_KEEP_SCREENSHOTS"))
+                    QGuiApplication::primaryScreen()->grabWindow(0).save(
+                        QDir::temp().filePath(QStringLiteral("tst_desktop-progress-whole.png")));
+                if (cancel)
+                    QTest::mouseClick(cancel, Qt::LeftButton);
+            }
+        });
+        watch.start(0);
+        window->findChild<QToolButton *>(QStringLiteral("toolButtonExportPDF"))->click();
+        JLWorkProgress::setTiming(JLWorkProgress::kDefaultDialogDelayMs, JLWorkProgress::kEventIntervalMs);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QApplication::overrideCursor());
         window->hide();
     }
 };

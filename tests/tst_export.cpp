@@ -492,6 +492,11 @@ private slots:
         options.showSockets = pictures;
         JLSceneComposer::compose(&scene, m_context.get(), *m_project, m_project->patchbays(), options, 300.0);
         const qint64 estimate = JLSvgWriter::estimatedCharacters(scene, scene.sceneRect(), 300.0);
+        // What is known before drawing never exceeds the count made by
+        // drawing: the early refusal refuses nothing the count would take.
+        const qint64 known = JLSvgWriter::charactersKnownBeforeDrawing(scene, scene.sceneRect());
+        QVERIFY2(known > 0 && known <= estimate,
+                 qPrintable(QStringLiteral("known %1, estimated %2").arg(known).arg(estimate)));
         QBuffer document;
         QVERIFY(document.open(QIODevice::WriteOnly));
         QVERIFY2(JLSvgWriter::write(scene, scene.sceneRect(), 300.0, QStringLiteral("estimate"), &document, &error),

@@ -7,10 +7,12 @@
 #include "JLRenderTestSupport.h"
 
 #include "JLGraphicsItemPatchbay.h"
+#include "JLLargeProjectGenerator.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -686,6 +688,79 @@ private slots:
         QVERIFY2(result.status == 2, qPrintable(QStringLiteral("status %1: %2").arg(result.status).arg(result.errors)));
         QVERIFY(result.errors.contains(QStringLiteral("jackloom-viewer: ")));
         QVERIFY(!QFile::exists(path));
+    }
+
+    // A drawing far beyond the SVG export's bound is refused from what the
+    // project holds, before anything is drawn: counting it by drawing every
+    // one of its long labels would take many times the processor time the
+    // run is given here. The older file stays as it was.
+    void svgRefusedBeforeDrawing()
+    {
+        // 24 patchbays of 245 label cells of 4 000 characters: some 24
+        // million drawn characters, well past the bound once written.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString project = JLTest::writeProjectFile(dir, QStringLiteral("Long labels.jlx"),
+                                                         JLLargeProjectGenerator::generate(24, false, 4000));
+        QVERIFY(!project.isEmpty());
+        const QString path = dir.filePath(QStringLiteral("drawing.svg"));
+        const QByteArray old("<svg>older drawing</svg>");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+        }
+        const JLTest::ProgramRun run =
+            JLTest::runLimitedProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                      {QStringLiteral("--export-svg"), path, project}, 4, 1024LL * 1024 * 1024);
+        QVERIFY2(run.exitCode > 0, run.err.constData());
+        QVERIFY2(run.err.contains("The SVG drawing would hold up to "), run.err.constData());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+
+    // On a German desktop the workbook keeps the point in the numbers its
+    // format fixes (page margins, font sizes): "0.7", never "0,7". The
+    // German locale is made for the test with localedef, so the machine
+    // needs none installed.
+    void workbookNumbersOnGermanDesktop()
+    {
+        const QString localedef = QStandardPaths::findExecutable(QStringLiteral("localedef"));
+        if (localedef.isEmpty() || !QFileInfo::exists(QStringLiteral("/usr/share/i18n/locales/de_DE")))
+            QSKIP("localedef and the de_DE locale source (package locales) make the German desktop");
+        const QString locales = m_dir.filePath(QStringLiteral("locales"));
+        QVERIFY(QDir().mkpath(locales));
+        QProcess make;
+        make.start(localedef,
+                   {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"), QStringLiteral("UTF-8"),
+                    locales + QStringLiteral("/de_DE.UTF-8")});
+        QVERIFY(make.waitForFinished(120000));
+        QVERIFY2(QFileInfo::exists(locales + QStringLiteral("/de_DE.UTF-8/LC_NUMERIC")), make.readAllStandardError());
+
+        QProcessEnvironment german = JLTest::programEnvironment();
+        german.insert(QStringLiteral("LOCPATH"), locales);
+        german.insert(QStringLiteral("LC_ALL"), QStringLiteral("de_DE.UTF-8"));
+        german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
+        const QString path = out(QStringLiteral("german.xlsx"));
+        const JLTest::ProgramRun run = JLTest::runProgram(QStringLiteral(JL_VIEWER_EXECUTABLE),
+                                                          {QStringLiteral("--export-xlsx"), path, m_project}, german);
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+
+        // Every XML part of the workbook, as its own zip reader sees it.
+        QProcess python;
+        python.start(QStringLiteral("python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile\n"
+                                     "z = zipfile.ZipFile(sys.argv[1])\n"
+                                     "print(''.join(z.read(n).decode() for n in z.namelist() if n.endswith('.xml')))"),
+                      path});
+        QVERIFY(python.waitForFinished(60000));
+        QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+        const QString xml = QString::fromUtf8(python.readAllStandardOutput());
+        QVERIFY2(xml.contains(QStringLiteral("left=\"0.7\"")), qPrintable(xml.left(400)));
+        const QRegularExpressionMatch comma = QRegularExpression(QStringLiteral("=\"-?\\d+,\\d+\"")).match(xml);
+        QVERIFY2(!comma.hasMatch(), qPrintable(comma.captured()));
     }
 };
 

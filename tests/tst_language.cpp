@@ -15,13 +15,16 @@
 #include "DialogProjectPreview.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLCalibrationPage.h"
 #include "JLCalibrationStore.h"
 #include "JLDrawOptions.h"
 #include "JLJackloomProject.h"
 #include "JLLanguage.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintCorrection.h"
+#include "JLWorkProgress.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -33,6 +36,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -237,6 +241,19 @@ private:
         return dialog;
     }
 
+    // The progress dialog of a long export, shown over the window at the
+    // job's first step.
+    std::unique_ptr<JLWorkProgress> startWork(QWidget *window)
+    {
+        JLWorkProgress::setTiming(0, 0);
+        auto work = std::make_unique<JLWorkProgress>(
+            window, QCoreApplication::translate("DialogProjectPreview", "Exporting the workbook…"));
+        work->progress()->addSteps(2);
+        work->progress()->advance();
+        JLWorkProgress::setTiming(JLWorkProgress::kDefaultDialogDelayMs, JLWorkProgress::kEventIntervalMs);
+        return work;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -310,6 +327,53 @@ private slots:
         QFETCH(QString, code);
         QFETCH(bool, valid);
         QCOMPARE(JLLanguage::isLanguageCode(code), valid);
+    }
+
+    // Which locale the window's numbers are written in.
+    void displayLocale_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("sevenAndAHalf");
+        QTest::newRow("Austrian desktop keeps its own") << "de"
+                                                        << ""
+                                                        << "de_AT"
+                                                        << "de_AT"
+                                                        << "7,5";
+        QTest::newRow("--lang with a region") << "de"
+                                              << "de_CH"
+                                              << "de_DE"
+                                              << "de_CH"
+                                              << "7.5";
+        QTest::newRow("--lang without one") << "fr"
+                                            << "fr"
+                                            << "de_CH"
+                                            << "fr_FR"
+                                            << "7,5";
+        QTest::newRow("French from LANGUAGE, English numbers") << "fr"
+                                                               << ""
+                                                               << "en_US"
+                                                               << "fr_FR"
+                                                               << "7,5";
+        QTest::newRow("C desktop") << "en"
+                                   << ""
+                                   << "C"
+                                   << "en_US"
+                                   << "7.5";
+    }
+
+    void displayLocale()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, code);
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QFETCH(QString, sevenAndAHalf);
+        const QLocale locale = JLLanguage::displayLocale(language, code, QLocale(system));
+        QCOMPARE(locale.name(), chosen);
+        QCOMPARE(locale.toString(7.5), sevenAndAHalf);
     }
 
     // The window, the print dialog and a message in each language, with
@@ -422,21 +486,25 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("size");
         QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("paper");
         QTest::newRow("en") << "en"
                             << "7.50 mm"
                             << "12.25"
                             << "1.50 KB"
-                            << "X 100.5 %";
+                            << "X 100.5 %"
+                            << "100.5 x 120 mm";
         QTest::newRow("de") << "de"
                             << "7,50 mm"
                             << "12,25"
                             << "1,50 KB"
-                            << "X 100,5 %";
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
         QTest::newRow("fr") << "fr"
                             << "7,50 mm"
                             << "12,25"
-                            << "1,50 KB"
-                            << "X 100,5 %";
+                            << "1,50 Ko"
+                            << "X 100,5 %"
+                            << "100,5 x 120 mm";
     }
 
     void numbersInLocale()
@@ -446,6 +514,7 @@ private slots:
         QFETCH(QString, typed);
         QFETCH(QString, size);
         QFETCH(QString, scale);
+        QFETCH(QString, paper);
         JLLanguage::install(qApp, language);
 
         auto dialog = openPrintDialog();
@@ -467,12 +536,23 @@ private slots:
         auto download = openDownloadDialog();
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         const QString arrived = download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text();
-        QVERIFY2(arrived.endsWith(QStringLiteral("KB / 256") + QLocale().decimalPoint() + QStringLiteral("00 KB")),
+        const QString kilobytes = size.section(u' ', 1);
+        QVERIFY2(arrived.endsWith(QStringLiteral(" %1 / 256").arg(kilobytes) + QLocale().decimalPoint()
+                                  + QStringLiteral("00 ") + kilobytes),
                  qPrintable(arrived));
         download.reset();
         const std::optional<JLPrintCorrection> correction = JLPrintCorrection::make(1.005, 1.0, 0.5, 0.0, nullptr);
         QVERIFY(correction);
         QVERIFY2(correction->summary().contains(scale), qPrintable(correction->summary()));
+        const QString small = JLCalibrationPage::paperProblem(
+            QPageSize(QSizeF(100.5, 120), QPageSize::Millimeter, QStringLiteral("Small")), QPageLayout::Portrait);
+        QVERIFY2(small.contains(paper), qPrintable(small));
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(10.5, 20));
+        const QString point = QLocale().decimalPoint();
+        QVERIFY2(
+            area.contains(QStringLiteral("10") + point + QStringLiteral("5 x 20") + point + QStringLiteral("0 mm")),
+            qPrintable(area));
 
         QString error;
         const auto project = JLTest::projectFromXml(
@@ -483,6 +563,19 @@ private slots:
             &error);
         QVERIFY2(error.isNull(), qPrintable(error));
         QCOMPARE(project->patchbays().first()->properties()->labelFontSize, 7.5f);
+    }
+
+    // Without a window language, as on the command line, numbers keep their
+    // one form: a point and no thousands separator.
+    void commandLineNumbersUnchanged()
+    {
+        QCOMPARE(QLocale(), m_defaultLocale);
+        const QString area = JLPageLayoutEngine::pageAreaProblem(
+            m_context.get(), *m_project, JLPrintSettings(JLDrawOptions::mainWindowDefaults(), 1), QSizeF(1189.5, 20));
+        QVERIFY2(area.contains(QStringLiteral("1189.5 x 20.0 mm")), qPrintable(area));
+        QCOMPARE(DialogJackloomDownload::formatSize(1023), QStringLiteral("1023.00 bytes"));
+        // The context's own locale, which reads files, is unchanged.
+        QCOMPARE(m_context->locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
     }
 
     // At the smallest screen the program is made for, every label and
@@ -509,6 +602,17 @@ private slots:
         QVERIFY(dialog->width() <= 1024 && dialog->height() <= 700);
         const QList<Cut> dialogCuts = cutTexts(*dialog);
         QVERIFY2(dialogCuts.isEmpty(), qPrintable(describe(dialogCuts)));
+        // Each mode and orientation shows texts of its own (hints, warnings).
+        for (const char *choice :
+             {"radioButtonModeSinglePatchbay", "radioButtonModeSingleRow", "radioButtonModeOverview",
+              "radioButtonOrientationPortrait", "radioButtonModeAllPatchbays", "radioButtonOrientationLandscape"}) {
+            auto *button = dialog->findChild<QRadioButton *>(QLatin1String(choice));
+            QVERIFY2(button, choice);
+            button->click();
+            QTest::qWait(20);
+            const QList<Cut> choiceCuts = cutTexts(*dialog);
+            QVERIFY2(choiceCuts.isEmpty(), qPrintable(QLatin1String(choice) + u' ' + describe(choiceCuts)));
+        }
         // For looking at: JL_SCREENSHOT_DIR=folder keeps a picture of each.
         const QString pictures = qEnvironmentVariable("JL_SCREENSHOT_DIR");
         if (!pictures.isEmpty()) {
@@ -536,6 +640,15 @@ private slots:
         QVERIFY2(downloadCuts.isEmpty(), qPrintable(describe(downloadCuts)));
         if (!pictures.isEmpty())
             download->grab().save(QStringLiteral("%1/download-%2.png").arg(pictures, language));
+        download.reset();
+
+        const auto work = startWork(window.get());
+        auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+        QVERIFY(progress && progress->isVisible());
+        const QList<Cut> progressCuts = cutTexts(*progress);
+        QVERIFY2(progressCuts.isEmpty(), qPrintable(describe(progressCuts)));
+        if (!pictures.isEmpty())
+            progress->grab().save(QStringLiteral("%1/progress-%2.png").arg(pictures, language));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
     }
 
@@ -550,8 +663,7 @@ private slots:
 
         // What is the project's or the system's, not the program's.
         const QRegularExpression data(QStringLiteral("^(|[-0-9.,:%x× ]+( ?mm| ?in| ?pt| ?%)?|Desk|Desk - "
-                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*|"
-                                                     "[0-9.,]+ (bytes|KB) / [0-9.,]+ (bytes|KB))$"));
+                                                     ".*|Office|Desk\\.jlx|\\d+ Desk|\\[.*|.*\\]|.*\\[.*\\].*)$"));
         auto unmarked = [&data](const QStringList &texts) {
             QStringList found;
             for (const QString &text : texts) {
@@ -567,6 +679,12 @@ private slots:
         QStringList missing = unmarked(visibleTexts(*window));
         auto dialog = openPrintDialog();
         missing += unmarked(visibleTexts(*dialog));
+        for (const char *choice : {"radioButtonModeSinglePatchbay", "radioButtonModeSingleRow",
+                                   "radioButtonModeOverview", "radioButtonOrientationPortrait"}) {
+            dialog->findChild<QRadioButton *>(QLatin1String(choice))->click();
+            QTest::qWait(20);
+            missing += unmarked(visibleTexts(*dialog));
+        }
         DialogAbout about(m_context.get());
         about.show();
         missing += unmarked(visibleTexts(about));
@@ -579,6 +697,19 @@ private slots:
         QVERIFY(download->findChild<QLabel *>(QStringLiteral("labelStatusDownloadProgress"))->text().contains(u'/'));
         missing += unmarked(visibleTexts(*download));
         QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(u'\n')));
+        {
+            const auto work = startWork(window.get());
+            const auto *progress = window->findChild<QProgressDialog *>(QStringLiteral("workProgress"));
+            QVERIFY(progress && progress->isVisible());
+            // Its title is the program's name, the same in every language.
+            QStringList texts = visibleTexts(*progress);
+            QCOMPARE(texts.takeFirst(), QApplication::applicationDisplayName());
+            missing += unmarked(texts);
+        }
+        // A message box's title and every line of its text.
+        window->openProjectFile(m_files.path());
+        QCOMPARE(m_errors.size(), 1);
+        missing += unmarked(m_errors.first().split(u'\n'));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String(" | "))));
     }
 };

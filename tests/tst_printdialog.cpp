@@ -19,6 +19,8 @@
 #include "JLComboBoxDelegate.h"
 #include "JLComboBoxSizing.h"
 #include "JLPaperSizes.h"
+#include "JLPrintMemory.h"
+#include "JLViewerSettings.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -893,7 +895,9 @@ private slots:
             });
         child<QPushButton>(*dialog, "pushButtonPrintToPDF")->click();
         QCOMPARE(askedCaption, QStringLiteral("Save to PDF"));
-        QCOMPARE(askedFolder, m_context->documentsFolder());
+        // Documents, made when the home lacks it.
+        QCOMPARE(askedFolder, QDir::home().filePath(QStringLiteral("Documents")));
+        QVERIFY(QFileInfo(askedFolder).isDir());
         QCOMPARE(askedFilter, QStringLiteral("PDF File (*.pdf)"));
         QVERIFY(m_errors.isEmpty());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
@@ -1657,6 +1661,210 @@ private slots:
         QTemporaryDir folder;
         const QRectF printed = pdfInkMm(output, folder.path());
         QVERIFY2(qAbs(printed.width() - 40) <= 0.3, qPrintable(describeMm(printed)));
+    }
+
+    // --- remembered per printer ---
+
+    static QString describeChoices(const JLPrintMemory::PrinterChoices &c)
+    {
+        const auto orDash = [](bool present, const QString &text) { return present ? text : QStringLiteral("-"); };
+        return QStringLiteral("paper=%1;orientation=%2;override=%3;margins=%4;overlap=%5;units=%6")
+            .arg(orDash(bool(c.paper), c.paper.value_or(QString())),
+                 orDash(bool(c.orientation),
+                        c.orientation == QPageLayout::Portrait ? QStringLiteral("portrait")
+                                                               : QStringLiteral("landscape")),
+                 orDash(bool(c.overrideMargins),
+                        c.overrideMargins.value_or(false) ? QStringLiteral("true") : QStringLiteral("false")),
+                 orDash(bool(c.margins),
+                        c.margins ? QStringLiteral("%1,%2,%3,%4")
+                                        .arg(c.margins->left())
+                                        .arg(c.margins->top())
+                                        .arg(c.margins->right())
+                                        .arg(c.margins->bottom())
+                                  : QString()),
+                 orDash(bool(c.overlapPercent), QString::number(c.overlapPercent.value_or(0))),
+                 orDash(bool(c.units), QString::number(c.units.value_or(0))));
+    }
+
+    // Each value kept for a printer is checked when read; one that does not
+    // pass is absent, and the dialog keeps its default for it.
+    void printerMemoryValues_data()
+    {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("expected");
+        const QByteArray valid = "print/printer/Office/paper=A4\n"
+                                 "print/printer/Office/orientation=portrait\n"
+                                 "print/printer/Office/overrideMargins=true\n"
+                                 "print/printer/Office/marginLeft=1.5\n"
+                                 "print/printer/Office/marginTop=2\n"
+                                 "print/printer/Office/marginRight=3\n"
+                                 "print/printer/Office/marginBottom=4\n"
+                                 "print/printer/Office/overlap=30\n"
+                                 "print/printer/Office/units=1\n";
+        const QString all = "paper=A4;orientation=portrait;override=true;margins=1.5,2,3,4;overlap=30;units=1";
+        QTest::newRow("all readable") << valid << all;
+        QTest::newRow("nothing kept") << QByteArray() << "paper=-;orientation=-;override=-;margins=-;overlap=-;units=-";
+        const struct
+        {
+            const char *name;
+            const char *line;
+            const char *value;
+            const char *absent;
+        } broken[] = {
+            {"orientation sideways", "orientation=sideways", "orientation=portrait", "orientation=-"},
+            {"override a word", "overrideMargins=yes", "override=true", "override=-"},
+            {"margin not a number", "marginTop=nan", "margins=1.5,2,3,4", "margins=-"},
+            {"margin negative", "marginLeft=-1", "margins=1.5,2,3,4", "margins=-"},
+            {"margin huge", "marginRight=1e300", "margins=1.5,2,3,4", "margins=-"},
+            {"overlap between steps", "overlap=35", "overlap=30", "overlap=-"},
+            {"overlap past its bound", "overlap=990", "overlap=30", "overlap=-"},
+            {"units past the list", "units=7", "units=1", "units=-"},
+            {"units a fraction", "units=1.5", "units=1", "units=-"},
+        };
+        for (const auto &b : broken) {
+            // The broken line comes last, and the last line of a key counts.
+            QTest::newRow(b.name) << valid + "print/printer/Office/" + b.line + "\n"
+                                  << QString(all).replace(QLatin1String(b.value), QLatin1String(b.absent));
+        }
+    }
+
+    void printerMemoryValues()
+    {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, expected);
+        JLViewerSettings settings;
+        settings.parse(lines);
+        QCOMPARE(describeChoices(JLPrintMemory::read(settings, QStringLiteral("Office"))), expected);
+    }
+
+    // Written, saved, read back by the next run: the values, the printer
+    // chosen last, any printer name, and the bound on printers kept.
+    void printerMemoryRoundTrip()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("viewer.ini"));
+        const QString odd = QStringLiteral("Büro ~ Etiketten/2 = neu");
+        JLPrintMemory::PrinterChoices choices;
+        choices.paper = QStringLiteral("Letter");
+        choices.orientation = QPageLayout::Landscape;
+        choices.overrideMargins = false;
+        choices.margins = QMarginsF(0.1, 6.35, 12.7, 0);
+        choices.overlapPercent = 70;
+        choices.units = 2;
+        {
+            JLViewerSettings settings(path);
+            for (int i = 0; i < JLPrintMemory::kMaxPrinters; ++i)
+                JLPrintMemory::write(&settings, QStringLiteral("Queue %1").arg(i), choices);
+            JLPrintMemory::write(&settings, odd, choices);
+            QString error;
+            QVERIFY2(settings.save(&error), qPrintable(error));
+        }
+        JLViewerSettings settings(path);
+        QString problem;
+        settings.load(&problem);
+        QCOMPARE(problem, QString());
+        QCOMPARE(JLPrintMemory::lastTarget(settings), odd);
+        QCOMPARE(describeChoices(JLPrintMemory::read(settings, odd)), describeChoices(choices));
+        QCOMPARE(describeChoices(JLPrintMemory::read(settings, QStringLiteral("Queue 1"))), describeChoices(choices));
+        // The printer used longest ago is forgotten.
+        QCOMPARE(describeChoices(JLPrintMemory::read(settings, QStringLiteral("Queue 0"))),
+                 describeChoices(JLPrintMemory::PrinterChoices()));
+        QVERIFY(settings.keys(QStringLiteral("print/printer/Queue%200/")).isEmpty());
+        // A name too long for a key is not kept, and nothing else is lost.
+        JLPrintMemory::write(&settings, QString(300, QLatin1Char('x')), choices);
+        QCOMPARE(JLPrintMemory::lastTarget(settings), odd);
+    }
+
+    // The dialog restores each printer's choices when it is chosen, and the
+    // printer chosen last when it opens again.
+    void printerChoicesRemembered()
+    {
+        const QString missing = testPrinterMissing();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("viewer.ini"));
+        const QString a3 = QPageSize(QPageSize::A3).name();
+        QString printerPaper;
+        QMarginsF printerMargins;
+        {
+            JLViewerSettings memory(path);
+            auto dialog = openDialog();
+            dialog->setMemory(&memory);
+            auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+            auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+            targets->setCurrentIndex(targets->findText(kTestPrinter));
+            QVERIFY(papers->count() > 1);
+            papers->setCurrentIndex(papers->count() - 1);
+            printerPaper = papers->currentText();
+            child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->click();
+            child<QComboBox>(*dialog, "comboBoxPageInfoUnits")->setCurrentIndex(JLPaperSizes::Millimeters);
+            child<QSlider>(*dialog, "horizontalSliderPageOverlap")->setValue(4);
+            child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->click();
+            enterMargin(*dialog, "doubleSpinBoxPageMarginLeft", QStringLiteral("12"));
+            enterMargin(*dialog, "doubleSpinBoxPageMarginTop", QStringLiteral("7"));
+            printerMargins = marginBoxes(*dialog, &QDoubleSpinBox::value);
+            QCOMPARE(printerMargins.left(), 12.0);
+
+            // The PDF target keeps choices of its own.
+            targets->setCurrentIndex(0);
+            papers->setCurrentIndex(papers->findText(a3));
+            child<QRadioButton>(*dialog, "radioButtonOrientationLandscape")->click();
+            dialog->rememberChoices();
+            QString error;
+            QVERIFY2(memory.save(&error), qPrintable(error));
+        }
+        JLViewerSettings memory(path);
+        memory.load();
+        auto dialog = openDialog(false);
+        dialog->setMemory(&memory);
+        auto *targets = child<QComboBox>(*dialog, "comboBoxPrinters");
+        auto *papers = child<QComboBox>(*dialog, "comboBoxPageSize");
+        QCOMPARE(targets->currentIndex(), 0);
+        QCOMPARE(papers->currentText(), a3);
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonOrientationLandscape")->isChecked());
+
+        targets->setCurrentIndex(targets->findText(kTestPrinter));
+        QCOMPARE(papers->currentText(), printerPaper);
+        QVERIFY(child<QRadioButton>(*dialog, "radioButtonOrientationPortrait")->isChecked());
+        QCOMPARE(dialog->currentPrinter()->pageLayout().orientation(), QPageLayout::Portrait);
+        QCOMPARE(dialog->currentPrinter()->pageLayout().pageSize().name(), printerPaper);
+        QCOMPARE(child<QComboBox>(*dialog, "comboBoxPageInfoUnits")->currentIndex(), int(JLPaperSizes::Millimeters));
+        QCOMPARE(child<QSlider>(*dialog, "horizontalSliderPageOverlap")->value(), 4);
+        QCOMPARE(dialog->settings().overlapPercent(), 40);
+        QVERIFY(child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->isChecked());
+        QCOMPARE(marginBoxes(*dialog, &QDoubleSpinBox::value), printerMargins);
+        QVERIFY(m_errors.isEmpty());
+    }
+
+    // Choices that cannot be read leave the dialog as it opens without any.
+    void unreadablePrinterChoicesGiveDefaults()
+    {
+        auto plain = openDialog();
+        JLViewerSettings memory;
+        memory.parse("print/printers=pdf\n"
+                     "print/printer/pdf/paper=No such paper\n"
+                     "print/printer/pdf/orientation=sideways\n"
+                     "print/printer/pdf/overrideMargins=perhaps\n"
+                     "print/printer/pdf/marginLeft=inf\n"
+                     "print/printer/pdf/marginTop=1\n"
+                     "print/printer/pdf/marginRight=1\n"
+                     "print/printer/pdf/marginBottom=1\n"
+                     "print/printer/pdf/overlap=-10\n"
+                     "print/printer/pdf/units=99\n");
+        auto dialog = openDialog();
+        dialog->setMemory(&memory);
+        for (const char *combo : {"comboBoxPrinters", "comboBoxPageSize", "comboBoxPageInfoUnits"})
+            QCOMPARE(child<QComboBox>(*dialog, combo)->currentText(), child<QComboBox>(*plain, combo)->currentText());
+        QCOMPARE(dialog->settings().orientation(), plain->settings().orientation());
+        QCOMPARE(dialog->settings().overlapPercent(), plain->settings().overlapPercent());
+        QCOMPARE(child<QCheckBox>(*dialog, "checkBoxOverridePageMargins")->isChecked(),
+                 child<QCheckBox>(*plain, "checkBoxOverridePageMargins")->isChecked());
+        QCOMPARE(marginBoxes(*dialog, &QDoubleSpinBox::value), marginBoxes(*plain, &QDoubleSpinBox::value));
+        QCOMPARE(pageCount(*dialog), pageCount(*plain));
+        QVERIFY(m_errors.isEmpty());
     }
 };
 

@@ -146,6 +146,7 @@ private slots:
     void pathsInFileNamesAreDropped_data();
     void pathsInFileNamesAreDropped();
     void untrustedAddress();
+    void noDownloadsFolder_data();
     void noDownloadsFolder();
     void neverRedirectedFromHttpsToHttp();
 };
@@ -660,21 +661,56 @@ void TestUpdateDownload::untrustedAddress()
     QVERIFY(QDir(downloadsFolder()).isEmpty());
 }
 
+// A missing downloads folder is made and the installer saved in it; only a
+// folder that cannot be made (a file in its place, which stays the user's)
+// stops the download before anything is asked of the server.
+void TestUpdateDownload::noDownloadsFolder_data()
+{
+    QTest::addColumn<QString>("inItsPlace"); // "nothing" or "a file"
+    QTest::addColumn<QString>("message"); // empty when the download succeeds
+
+    QTest::newRow("missing: made") << "nothing"
+                                   << "";
+    QTest::newRow("a file in its place") << "a file"
+                                         << "Error|Could not create local file.\nThere is no downloads folder.\n"
+            + QDir::toNativeSeparators(m_home.filePath(QStringLiteral("home/Downloads"))) + " is not a folder.";
+}
+
 void TestUpdateDownload::noDownloadsFolder()
 {
+    QFETCH(QString, inItsPlace);
+    QFETCH(QString, message);
     const QString folder = downloadsFolder();
     QVERIFY(QDir(folder).removeRecursively());
+    if (inItsPlace == QLatin1String("a file")) {
+        QFile file(folder);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write("the user's"), 10);
+    }
     auto context = UpdateTest::makeContext(m_server->url(QStringLiteral("/")),
                                            m_server->url(QStringLiteral("/versionViewer.xml")));
-    QVERIFY(QDir().mkpath(folder));
     QVERIFY(context->downloadsFolder().isEmpty());
     m_server->route("/files/" + kInstaller.toUtf8(), Reply::ok("installer"));
 
     auto run = start(versionAt(m_server->url(QStringLiteral("/files/")), kInstaller), context.get());
     QVERIFY(run->waitUntilFinished());
+    if (message.isEmpty()) {
+        QCOMPARE(run->messages, QStringList());
+        QCOMPARE(run->result(), int(QDialog::Accepted));
+        QVERIFY(QFileInfo(folder).isDir());
+        QFile installer(folder + QLatin1Char('/') + kInstaller);
+        QVERIFY(installer.open(QIODevice::ReadOnly));
+        QCOMPARE(installer.readAll(), QByteArray("installer"));
+        return;
+    }
     QCOMPARE(run->result(), int(QDialog::Rejected));
-    QCOMPARE(run->messages,
-             QStringList {QStringLiteral("Error|Could not create local file.\nThere is no downloads folder.")});
+    QCOMPARE(run->messages, QStringList {message});
+    QFile file(folder);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("the user's"));
+    file.close();
+    QVERIFY(file.remove());
+    QVERIFY(QDir().mkpath(folder));
     QVERIFY(!QFileInfo::exists(QStringLiteral("/") + kInstaller));
     QVERIFY(!m_server->wasRequested("/files/" + kInstaller.toUtf8()));
 }

@@ -7,6 +7,7 @@
 #include "JLTestSupport.h"
 
 #include "DialogProjectPreview.h"
+#include "DialogProjectPrint.h"
 #include "JLFileChoice.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGraphicsView.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QListWidget>
@@ -359,6 +361,79 @@ private slots:
         child<QToolButton>(*next, button.toLatin1().constData())->click();
         QCOMPARE(m_requests.size(), 2);
         QCOMPARE(QFileInfo(m_requests.last().folder).absolutePath(), QFileInfo(target).absolutePath());
+    }
+
+    // The print dialog opened from the window comes back, in the next run,
+    // on the target chosen last with the paper and orientation set for it.
+    void printChoicesKeptBetweenRuns()
+    {
+        const QString a3 = QPageSize(QPageSize::A3).name();
+        {
+            auto window = newWindow();
+            window->openProjectFile(m_desk);
+            window->setPrintDialogRunner([&](DialogProjectPrint &dialog) {
+                child<QComboBox>(dialog, "comboBoxPrinters")->setCurrentIndex(0);
+                auto *papers = child<QComboBox>(dialog, "comboBoxPageSize");
+                papers->setCurrentIndex(papers->findText(a3));
+                child<QRadioButton>(dialog, "radioButtonOrientationPortrait")->click();
+                return int(QDialog::Rejected);
+            });
+            window->actionPrint_clicked();
+        }
+        auto next = newWindow();
+        next->openProjectFile(m_desk);
+        QString paper;
+        bool portrait = false;
+        next->setPrintDialogRunner([&](DialogProjectPrint &dialog) {
+            paper = child<QComboBox>(dialog, "comboBoxPageSize")->currentText();
+            portrait = child<QRadioButton>(dialog, "radioButtonOrientationPortrait")->isChecked();
+            return int(QDialog::Rejected);
+        });
+        next->actionPrint_clicked();
+        QCOMPARE(paper, a3);
+        QVERIFY(portrait);
+    }
+
+    void exportsMakeDocuments_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("image") << "toolButtonExportImage"
+                               << "png";
+        QTest::newRow("PDF") << "toolButtonExportPDF"
+                             << "pdf";
+        QTest::newRow("SVG") << "toolButtonExportSVG"
+                             << "svg";
+        QTest::newRow("Excel") << "toolButtonExportExcel"
+                               << "xlsx";
+    }
+
+    // With no folder of its own left (the project's folder removed since it
+    // was opened) an export starts in Documents, made when the home lacks it,
+    // and the file is saved there.
+    void exportsMakeDocuments()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, suffix);
+        const QString documents = QDir::home().filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir(documents).removeRecursively());
+        auto window = newWindow();
+        {
+            QTemporaryDir removed;
+            QVERIFY(removed.isValid());
+            const QString path =
+                JLTest::writeProjectFile(removed, QStringLiteral("Rack.jlx"),
+                                         JLTest::projectXml(QString(), patchbay(QStringLiteral("Inputs"))).toUtf8());
+            window->openProjectFile(path);
+            QVERIFY(window->project());
+        }
+        const QString written = documents + QStringLiteral("/out.") + suffix;
+        m_answer = written;
+        child<QToolButton>(*window, button.toLatin1().constData())->click();
+        QCOMPARE(m_requests.size(), 1);
+        QCOMPARE(m_requests.first().folder, documents + QStringLiteral("/Rack.") + suffix);
+        QVERIFY(QFileInfo(documents).isDir());
+        QVERIFY2(QFileInfo(written).isFile(), qPrintable(written));
     }
 
     void fileChoiceRules_data()

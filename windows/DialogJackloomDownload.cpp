@@ -4,6 +4,7 @@
 #include "JLStyleSheet.h"
 #include "JLUpdateAuthenticity.h"
 #include "JLUpdateNetwork.h"
+#include "JLUserFolders.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -157,7 +158,10 @@ QString DialogJackloomDownload::numberedFileName(const QString &name, int number
 
 QString DialogJackloomDownload::formatSize(qint64 size)
 {
-    static const char *const units[] = {"bytes", "KB", "MB", "GB", "TB"};
+    // The units are the language's own (French counts in octets: "Ko").
+    static const char *const units[] = {
+        QT_TR_NOOP("bytes"), QT_TR_NOOP("KB"), QT_TR_NOOP("MB"), QT_TR_NOOP("GB"), QT_TR_NOOP("TB"),
+    };
     constexpr int lastUnit = int(sizeof(units) / sizeof(units[0])) - 1;
     // Single precision on purpose: the text shows two decimals at most.
     float value = float(size);
@@ -170,7 +174,7 @@ QString DialogJackloomDownload::formatSize(qint64 size)
     // a figure reads 1023.00 bytes, as the next unit's 1.00 KB does.
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + QLatin1String(units[unit]);
+    return locale.toString(double(value), 'f', 2) + QLatin1Char(' ') + tr(units[unit]);
 }
 
 void DialogJackloomDownload::resultCheckForInternet(QNetworkReply *reply)
@@ -218,10 +222,15 @@ void DialogJackloomDownload::startDownload()
         reject();
         return;
     }
-    const QString folder = m_context->downloadsFolder();
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+    // A missing downloads folder is made, as a browser makes it; only one
+    // that cannot be made stops the download.
+    QString folderError;
+    const QString folder = JLUserFolders::ensure(QStandardPaths::DownloadLocation, &folderError);
+    if (folder.isEmpty()) {
         m_cancelled = true;
-        m_reportError(this, tr("Error"), createError + QLatin1Char('\n') + tr("There is no downloads folder."));
+        m_reportError(this, tr("Error"),
+                      createError + QLatin1Char('\n') + tr("There is no downloads folder.") + QLatin1Char('\n')
+                          + folderError);
         reject();
         return;
     }

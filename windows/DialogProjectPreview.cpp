@@ -3,6 +3,7 @@
 #include "DialogAbout.h"
 #include "DialogProjectPrint.h"
 #include "JLApplicationContext.h"
+#include "JLBusyCursor.h"
 #include "JLExcelExporter.h"
 #include "JLFileChoice.h"
 #include "JLFindController.h"
@@ -18,8 +19,10 @@
 #include "JLProjectLoader.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLUserFolders.h"
 #include "JLViewerMemory.h"
 #include "JLViewerSettings.h"
+#include "JLWorkProgress.h"
 
 #include <QAction>
 #include <QApplication>
@@ -340,6 +343,8 @@ void DialogProjectPreview::clearScene()
 
 void DialogProjectPreview::rebuildScene()
 {
+    // Hundreds of patchbays take a moment to lay out.
+    const JLBusyCursor busy;
     clearScene();
     m_find->setSource(m_context, m_project, m_options);
     if (!m_project)
@@ -409,9 +414,16 @@ QString DialogProjectPreview::chooseFile(JLFileChoice::Purpose purpose, const QS
 {
     const QString key = JLFileChoice::folderKey(purpose);
     const QString projectPath = m_project ? m_follower->path() : QString();
-    const QString folder = JLFileChoice::startFolder(m_memory ? m_memory->text(key) : QString(), projectPath,
-                                                     m_context->documentsFolder(), QDir::homePath());
+    const QString lastUsed = m_memory ? m_memory->text(key) : QString();
     const bool forSaving = purpose != JLFileChoice::Purpose::Open;
+    // Documents is made when a file is to be saved there and it is missing;
+    // not for opening (an empty new folder holds nothing to open), nor when
+    // the dialog starts elsewhere.
+    const bool ownFolder = (!lastUsed.isEmpty() && QFileInfo(lastUsed).isDir())
+        || (!projectPath.isEmpty() && QFileInfo(QFileInfo(projectPath).absolutePath()).isDir());
+    const QString documents = forSaving && !ownFolder ? JLUserFolders::ensure(QStandardPaths::DocumentsLocation)
+                                                      : JLUserFolders::existing(QStandardPaths::DocumentsLocation);
+    const QString folder = JLFileChoice::startFolder(lastUsed, projectPath, documents, QDir::homePath());
     const QString suffix = JLFileChoice::defaultSuffix(purpose);
     const QString start = forSaving ? JLFileChoice::proposedPath(folder, projectPath, suffix) : folder;
     QString path = m_chooseFile(this, caption, start, filter, forSaving);
@@ -440,7 +452,11 @@ void DialogProjectPreview::openProjectFile(const QString &path)
     m_loader->cancel();
     QString error;
     bool unreadable = false;
-    std::unique_ptr<JLJackloomProject> project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    std::unique_ptr<JLJackloomProject> project;
+    {
+        const JLBusyCursor busy;
+        project = JLJackloomProject::load(m_context, path, &error, &unreadable);
+    }
     showOpened(path, std::move(project), error, unreadable);
 }
 
@@ -530,12 +546,15 @@ void DialogProjectPreview::applyReloadedProject()
     }
     // A dialog of this window works on the project shown; the new one waits
     // until it is closed. The window itself is modal to the application.
+    // So does an export or print job under way: it draws the scene a reload
+    // would replace.
     const QWidget *modal = QApplication::activeModalWidget();
-    if (modal && modal != this) {
+    if ((modal && modal != this) || JLWorkProgress::isRunning()) {
         m_modalWait.start();
         return;
     }
     m_modalWait.stop();
+    const JLBusyCursor busy;
     QSet<const JLPatchbay *> uncheckedBefore;
     QList<JLPatchbay *> before;
     if (m_project) {
@@ -600,7 +619,14 @@ void DialogProjectPreview::actionPrint_clicked()
         return;
     DialogProjectPrint dialog(m_context, m_project, m_options, m_printChoices, this);
     dialog.setJobName(JLPrintJob::jobName(m_follower->path()));
+    // Each printer's paper, orientation, margins, overlap and units, kept in
+    // the viewer's settings; the printer chosen last is chosen again.
+    dialog.setMemory(m_memory.get());
     m_runPrintDialog(dialog);
+    if (m_memory) {
+        dialog.rememberChoices();
+        saveMemory();
+    }
     // The print choices last until the program ends, however the dialog
     // was left. Of the drawing options the window takes back only the boxes
     // it has that the user changed there by hand; the window's boxes then
@@ -757,7 +783,10 @@ void DialogProjectPreview::on_toolButtonExportImage_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error))
+    if (!runWithProgress(tr("Exporting the image…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportImage(*m_scene, path, m_sceneDotsPerInch, qApp->devicePixelRatio(), &error,
+                                                progress);
+        }))
         reportError(error);
 }
 
@@ -769,7 +798,10 @@ void DialogProjectPreview::on_toolButtonExportPDF_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
+    if (!runWithProgress(tr("Exporting the PDF file…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportPdf(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
+        }))
         reportError(error);
 }
 
@@ -781,7 +813,10 @@ void DialogProjectPreview::on_toolButtonExportSVG_clicked()
     if (path.isEmpty())
         return;
     QString error;
-    if (!JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error))
+    if (!runWithProgress(tr("Exporting the SVG drawing…"), [&](JLProgress *progress) {
+            return JLSceneExporter::exportSvg(*m_scene, m_view->sceneRect(), path, m_sceneDotsPerInch, &error,
+                                              progress);
+        }))
         reportError(error);
 }
 
@@ -795,13 +830,27 @@ void DialogProjectPreview::on_toolButtonExportExcel_clicked()
     QList<const JLPatchbay *> patchbays;
     for (JLPatchbay *patchbay : checkedPatchbays())
         patchbays.append(patchbay);
-    const JLExcelExportResult result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path);
+    JLExcelExportResult result;
+    const bool ended = runWithProgress(tr("Exporting the workbook…"), [&](JLProgress *progress) {
+        result = JLExcelExporter::exportPatchbays(patchbays, m_options.showNotes, path, false, progress);
+        return result.written;
+    });
     // A grid that could not be written is reported and skipped; an export
-    // that wrote no file says so.
+    // that wrote no file says so. A cancelled one wrote nothing and says
+    // nothing more.
+    if (!result.written && ended)
+        return;
     for (const QString &warning : result.warnings + result.notes)
         reportError(warning);
     if (!result.written)
         reportError(result.error);
+}
+
+bool DialogProjectPreview::runWithProgress(const QString &label, const std::function<bool(JLProgress *)> &job)
+{
+    // Reports wait until the busy cursor and the progress dialog are gone.
+    JLWorkProgress work(this, label);
+    return job(work.progress()) || work.cancelled();
 }
 
 bool DialogProjectPreview::event(QEvent *event)

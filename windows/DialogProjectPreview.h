@@ -19,6 +19,7 @@
 class DialogProjectPrint;
 class JLApplicationContext;
 class JLFindController;
+class JLProgress;
 class JLProjectFollower;
 class JLProjectLoader;
 class JLGraphicsItemPatchbay;
@@ -138,6 +139,10 @@ protected:
 private:
     // Tells the user when a project is open but no patchbay is checked.
     bool hasSomethingToExport();
+    // Runs an export with a busy cursor and, once it takes a while, a
+    // progress dialog with Cancel (JLWorkProgress). False only when the
+    // job failed; a cancelled job is no failure to report.
+    bool runWithProgress(const QString &label, const std::function<bool(JLProgress *)> &job);
     void connectMenuBar();
     void syncCheckBoxes();
     static bool sameDisplay(const JLDrawOptions &a, const JLDrawOptions &b);

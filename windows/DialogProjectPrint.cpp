@@ -12,6 +12,7 @@
 #include "JLPrintDuplexWidget.h"
 #include "JLPrintJob.h"
 #include "JLPrintMarginsWidget.h"
+#include "JLPrintMemory.h"
 #include "JLPrintTarget.h"
 
 #include <QAbstractSpinBox>
@@ -421,13 +422,114 @@ void DialogProjectPrint::populatePageSizes(const QString &printerName)
 
 void DialogProjectPrint::on_comboBoxPrinters_currentTextChanged(const QString &text)
 {
+    // What was set for the printer left behind is kept for its next turn.
+    rememberChoices();
     m_ui.pushButtonPrint->setEnabled(!isPdfTarget());
     populatePageSizes(text);
+    restorePaper();
     m_target.applyColorDefault(m_settings);
     showSettings();
     updateDuplexModes();
     updateCalibration();
     rebuildPrinter();
+    restorePanel();
+}
+
+// --- remembered per printer ---
+
+void DialogProjectPrint::setMemory(JLViewerSettings *memory)
+{
+    m_memory = memory;
+    if (!m_memory)
+        return;
+    const QString last = JLPrintMemory::lastTarget(*m_memory);
+    QComboBox *targets = m_ui.comboBoxPrinters;
+    const int index = last == JLPrintMemory::kPdfTarget ? 0 : (last.isEmpty() ? -1 : targets->findText(last));
+    // A printer removed since keeps the default target.
+    if (index >= 0 && index != targets->currentIndex()) {
+        targets->setCurrentIndex(index);
+        return;
+    }
+    // The default target is the one chosen last: its choices, on its printer.
+    m_shownTarget.clear();
+    restorePaper();
+    showSettings();
+    updateCalibration();
+    rebuildPrinter();
+    restorePanel();
+}
+
+QString DialogProjectPrint::targetKey() const
+{
+    return isPdfTarget() ? JLPrintMemory::kPdfTarget : m_ui.comboBoxPrinters->currentText();
+}
+
+void DialogProjectPrint::rememberChoices()
+{
+    if (!m_memory || m_shownTarget.isEmpty())
+        return;
+    JLPrintMemory::PrinterChoices choices;
+    if (!m_ui.comboBoxPageSize->currentText().isEmpty())
+        choices.paper = m_ui.comboBoxPageSize->currentText();
+    choices.orientation = m_settings.orientation();
+    choices.overrideMargins = overridingMargins();
+    choices.margins = boxMargins();
+    choices.overlapPercent = m_settings.overlapPercent();
+    choices.units = m_ui.comboBoxPageInfoUnits->currentIndex();
+    JLPrintMemory::write(m_memory, m_shownTarget, choices);
+}
+
+void DialogProjectPrint::restorePaper()
+{
+    if (!m_memory)
+        return;
+    const JLPrintMemory::PrinterChoices choices = JLPrintMemory::read(*m_memory, targetKey());
+    // A paper the printer no longer lists keeps its default one.
+    const int paper = choices.paper ? m_ui.comboBoxPageSize->findText(*choices.paper) : -1;
+    if (paper >= 0) {
+        const QSignalBlocker blocker(m_ui.comboBoxPageSize);
+        m_ui.comboBoxPageSize->setCurrentIndex(paper);
+    }
+    if (choices.orientation)
+        m_settings.setOrientation(*choices.orientation);
+}
+
+void DialogProjectPrint::restorePanel()
+{
+    if (!m_memory)
+        return;
+    m_shownTarget = targetKey();
+    const JLPrintMemory::PrinterChoices choices = JLPrintMemory::read(*m_memory, m_shownTarget);
+    if (choices.units)
+        m_ui.comboBoxPageInfoUnits->setCurrentIndex(*choices.units);
+    if (choices.overlapPercent && *choices.overlapPercent != m_settings.overlapPercent()) {
+        const QSignalBlocker blocker(m_ui.horizontalSliderPageOverlap);
+        m_ui.horizontalSliderPageOverlap->setValue(*choices.overlapPercent / kPercentPerOverlapStep);
+        m_settings.setOverlapPercent(*choices.overlapPercent);
+        m_ui.labelPageOverlap->setText(locale().toString(*choices.overlapPercent) + locale().percent());
+    }
+    if (!m_target.printer()) {
+        refreshPreview();
+        return;
+    }
+    if (choices.overrideMargins && *choices.overrideMargins != overridingMargins()) {
+        const QSignalBlocker blocker(m_ui.widgetMargins->overrideBox());
+        m_ui.widgetMargins->overrideBox()->setChecked(*choices.overrideMargins);
+        m_target.setOverriding(*choices.overrideMargins);
+        resetMarginLimits();
+        readMargins();
+    }
+    if (choices.margins) {
+        const QMarginsF before = boxMargins();
+        // The boxes keep each side within the printer's limits.
+        m_ui.widgetMargins->showMargins(*choices.margins);
+        // Margins that leave no room for this project's pages are not used.
+        if (m_project
+            && !m_target.marginsProblem(m_context, *m_project, m_settings, overridingMargins(), boxMargins()).isNull())
+            m_ui.widgetMargins->showMargins(before);
+    }
+    applyMargins(false);
+    refreshPreview();
 }
 
 void DialogProjectPrint::on_comboBoxPageSize_currentTextChanged(const QString &)

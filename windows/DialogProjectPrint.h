@@ -23,6 +23,7 @@
 class DialogPrinterCalibration;
 class JLApplicationContext;
 class JLJackloomProject;
+class JLViewerSettings;
 class QCheckBox;
 class QListWidgetItem;
 class QPagedPaintDevice;
@@ -90,6 +91,14 @@ public:
     // Shows an error to the user.
     void setErrorReporter(JLPrompts::Reporter reporter) { m_output.setErrorReporter(std::move(reporter)); }
     void setCalibrationRunner(CalibrationRunner runner) { m_runCalibration = std::move(runner); }
+    // Remembers the choices of each printer in the viewer's settings (not
+    // owned; the caller writes the file): chooses the printer chosen last,
+    // with what was set for it, and each printer chosen later comes with
+    // its own. Without it the dialog remembers nothing.
+    void setMemory(JLViewerSettings *memory);
+    // Keeps the shown printer's choices in the memory; the dialog does it
+    // itself when another printer is chosen, the owner when the dialog ends.
+    void rememberChoices();
     // The correction every page for the chosen target gets: the printer's
     // stored one, none for the PDF target.
     const JLPrintCorrection &correction() const { return m_correction; }
@@ -169,6 +178,13 @@ private:
     void overrideToggled(bool checked);
     void resetMargins();
 
+    // --- remembered per printer ---
+    QString targetKey() const;
+    // Before the printer is made: the paper and orientation remembered.
+    void restorePaper();
+    // Once it is made: margins, overlap and units remembered.
+    void restorePanel();
+
     // --- calibration ---
     // The chosen printer's stored correction, read afresh, and what the
     // panel shows of it. A PDF target is never corrected.
@@ -198,4 +214,7 @@ private:
     JLPrintOutput m_output;
 
     CalibrationRunner m_runCalibration;
+    JLViewerSettings *m_memory = nullptr;
+    // The target whose choices the widgets show, by its key in the memory.
+    QString m_shownTarget;
 };

@@ -6,7 +6,10 @@
 #include "JLPageLayoutEngine.h"
 #include "JLPrintSettings.h"
 #include "JLStyleSheet.h"
+#include "JLUserFolders.h"
+#include "JLWorkProgress.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPrintDialog>
@@ -32,8 +35,8 @@ QGroupBox { color: @label; }
 
 } // namespace
 
-JLPrintOutput::JLPrintOutput(JLApplicationContext *context, JLJackloomProject *project,
-                             const JLPrintSettings &settings, const JLCalibrationStore &calibrationStore)
+JLPrintOutput::JLPrintOutput(JLApplicationContext *context, JLJackloomProject *project, const JLPrintSettings &settings,
+                             const JLCalibrationStore &calibrationStore)
     : m_context(context)
     , m_project(project)
     , m_settings(settings)
@@ -103,13 +106,22 @@ bool JLPrintOutput::print(QWidget *parent, QPrinter &printer, int pageCount, int
         printer.setDocName(m_jobName);
     JLPrintJob job(m_context, *m_project, m_settings);
     job.setCorrection(correction);
-    return takeJob(parent, job, job.print(printer, pageFrom, pageTo), tr("Could not print."));
+    JLPrintJob::Outcome outcome;
+    {
+        JLWorkProgress work(parent, tr("Printing…"));
+        outcome = job.print(printer, pageFrom, pageTo, work.progress());
+    }
+    return takeJob(parent, job, outcome, tr("Could not print."));
 }
 
 bool JLPrintOutput::savePdf(QWidget *parent, const QPageLayout &layout, int pageFrom, int pageTo)
 {
-    QString fileName = m_chooseFile(parent, tr("Save to PDF"), m_context ? m_context->documentsFolder() : QString(),
-                                    tr("PDF File (*.pdf)"), true);
+    // Documents, made when missing; a dialog told of no folder would start
+    // in whatever folder the program was started from.
+    QString documents = JLUserFolders::ensure(QStandardPaths::DocumentsLocation);
+    if (documents.isEmpty())
+        documents = QDir::homePath();
+    QString fileName = m_chooseFile(parent, tr("Save to PDF"), documents, tr("PDF File (*.pdf)"), true);
     if (fileName.isEmpty() || !m_project)
         return false;
     // Only PDF files are offered, so a name typed without the extension
@@ -121,16 +133,21 @@ bool JLPrintOutput::savePdf(QWidget *parent, const QPageLayout &layout, int page
     // a PDF file instead of the printer. A file is never corrected for a
     // printer: it may be printed anywhere.
     JLPrintJob job(m_context, *m_project, m_settings);
-    const JLPrintJob::Outcome outcome =
-        job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo);
+    JLPrintJob::Outcome outcome;
+    {
+        JLWorkProgress work(parent, tr("Saving the PDF file…"));
+        outcome =
+            job.writePdf(fileName, QFileInfo(fileName).completeBaseName(), &layout, pageFrom, pageTo, work.progress());
+    }
     return takeJob(parent, job, outcome, tr("Could not write %1:").arg(fileName));
 }
 
-bool JLPrintOutput::takeJob(QWidget *parent, const JLPrintJob &job, JLPrintJob::Outcome outcome,
-                            const QString &failure)
+bool JLPrintOutput::takeJob(QWidget *parent, const JLPrintJob &job, JLPrintJob::Outcome outcome, const QString &failure)
 {
     switch (outcome) {
     case JLPrintJob::Outcome::Done: m_row = job.engine().lastItemOptions().row; return true;
+    // The user stopped it: nothing went out, and there is nothing to say.
+    case JLPrintJob::Outcome::Cancelled: return false;
     case JLPrintJob::Outcome::RangeOutside:
     case JLPrintJob::Outcome::Refused:
     case JLPrintJob::Outcome::Failed: break;

@@ -61,8 +61,7 @@ public:
     // Composes every page on the preview's printer, corrected as the
     // printer will print them; the diagonal warnings of the layout go to
     // warnings. False after reporting failure to parent.
-    bool composePreview(QWidget *parent, QPrinter &printer, const JLPrintCorrection &correction,
-                        QStringList *warnings);
+    bool composePreview(QWidget *parent, QPrinter &printer, const JLPrintCorrection &correction, QStringList *warnings);
     // Asks the platform's print dialog, then prints pages pageFrom..pageTo
     // (or those chosen there) on printer, on the paper, orientation and
     // margins it had before the dialog. True when the job went out; false

@@ -3,6 +3,7 @@
 #include "JLCellGrid.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
+#include "JLProgress.h"
 #include "JLXlsxWriter.h"
 
 #include <QCoreApplication>
@@ -151,7 +152,8 @@ JLXlsxFormat JLExcelExporter::cellFormat(const JLCellGrid &grid, const JLGridCel
 }
 
 JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
-                                                     const QString &path, bool incompleteIsFailure)
+                                                     const QString &path, bool incompleteIsFailure,
+                                                     JLProgress *progress)
 {
     JLExcelExportResult result;
     JLXlsxWriter writer(path);
@@ -168,6 +170,7 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
         fullNames.append(sheetName(patchbay->orderNumber(), patchbay->name()));
     }
     const QStringList names = sheetNames(fullNames);
+    JLProgress::addSteps(progress, exported.size() + 1);
     for (int i = 0; i < exported.size(); ++i) {
         // Without its sheet a patchbay would be missing from the workbook;
         // the export stops rather than write an incomplete file.
@@ -180,6 +183,9 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
             return result;
         }
         exportPatchbay(writer, *exported.at(i), showNotes, names.at(i), result);
+        // Nothing has reached the file yet: stopping leaves no trace.
+        if (!JLProgress::advance(progress))
+            return result;
     }
     if (incompleteIsFailure && !result.warnings.isEmpty()) {
         result.error = tr("The workbook would be incomplete; %1 was left as it was.").arg(path);
@@ -189,6 +195,7 @@ JLExcelExportResult JLExcelExporter::exportPatchbays(const QList<const JLPatchba
         result.error = writer.errorString();
         return result;
     }
+    JLProgress::advance(progress);
     result.written = true;
     return result;
 }

@@ -7,6 +7,7 @@
 
 class JLCellGrid;
 class JLPatchbay;
+class JLProgress;
 class JLXlsxWriter;
 struct JLGridCell;
 struct JLXlsxFormat;
@@ -39,8 +40,11 @@ public:
     // bottom notes and moves the labels down to make room for them. A grid
     // that cannot be written is a warning and skipped; with
     // incompleteIsFailure nothing is written then, and an older file stays.
+    // Each patchbay is a step of progress, and saving the file one more; an
+    // export the progress stops writes nothing and has no error.
     static JLExcelExportResult exportPatchbays(const QList<const JLPatchbay *> &patchbays, bool showNotes,
-                                               const QString &path, bool incompleteIsFailure = false);
+                                               const QString &path, bool incompleteIsFailure = false,
+                                               JLProgress *progress = nullptr);
 
     // "<orderNumber> - <name>" with every run of characters that sheet names
     // cannot hold (and commas), and apostrophes at either end, replaced by

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -52,7 +52,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Internetverbindung wird geprüft …</translation>
     </message>
@@ -78,15 +78,40 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Jackloom – Vorlagen werden heruntergeladen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>Keine Internetverbindung gefunden.</translation>
     </message>
@@ -97,7 +122,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +134,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler beim Herunterladen</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>Der Update-Server hat eine ungültige Download-Adresse genannt.</translation>
     </message>
@@ -124,12 +149,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Der Update-Server hat einen ungültigen Dateinamen für das Installationsprogramm genannt.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>Es gibt keinen Download-Ordner.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Jeder Name für das Installationsprogramm ist im Download-Ordner schon vergeben.</translation>
     </message>
@@ -214,12 +239,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -232,12 +257,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>Suche nach Updates nicht möglich.</translation>
     </message>
@@ -257,7 +282,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Bilddatei (*.png *.jpg *.gif *.bmp)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the image…</source>
+        <translation>Bild wird exportiert …</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to PDF...</source>
         <translation>Als PDF speichern …</translation>
     </message>
@@ -267,7 +297,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the PDF file…</source>
+        <translation>PDF-Datei wird exportiert …</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to SVG...</source>
         <translation>Als SVG speichern …</translation>
     </message>
@@ -277,7 +312,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>SVG-Zeichnung (*.svg)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the SVG drawing…</source>
+        <translation>SVG-Zeichnung wird exportiert …</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to Excel...</source>
         <translation>Als Excel speichern …</translation>
     </message>
@@ -285,6 +325,11 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <location line="+0"/>
         <source>Excel File (*.xlsx)</source>
         <translation>Excel-Datei (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exporting the workbook…</source>
+        <translation>Arbeitsmappe wird exportiert …</translation>
     </message>
     <message>
         <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
@@ -497,7 +542,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
         <source>Could not create Worksheet.</source>
         <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
@@ -507,12 +552,12 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Das Tabellenblatt konnte nicht ausgewählt werden.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workbook would be incomplete; %1 was left as it was.</source>
         <translation>Die Arbeitsmappe wäre unvollständig; %1 bleibt unverändert.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>Die Daten konnten nicht in das Tabellenblatt geschrieben werden.</translation>
@@ -528,7 +573,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Zellen des Tabellenblatts konnten nicht verbunden werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-165"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +617,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Das heruntergeladene Update konnte nicht gestartet werden.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Die Datei ist kein Projekt dieses Programms oder wurde mit einem anderen Schlüssel geschrieben.</translation>
     </message>
@@ -674,32 +719,42 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
+        <source>Printing…</source>
+        <translation>Wird gedruckt …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not print.</source>
         <translation>Drucken nicht möglich.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Als PDF speichern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>PDF-Datei (*.pdf)</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Saving the PDF file…</source>
+        <translation>PDF-Datei wird gespeichert …</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not write %1:</source>
         <translation>%1 konnte nicht geschrieben werden:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -1079,7 +1134,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1438,7 +1493,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1463,7 +1518,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Der Druckauftrag bräuchte mehr als %1 Seiten; drucken Sie weniger Steckfelder, auf breiteren Seiten oder mit weniger Überlappung.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
     </message>
@@ -1473,7 +1528,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Gerät hat eine neue Seite abgelehnt.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
     </message>
@@ -1604,7 +1659,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+74"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>Das Layout hat %n Seite.</numerusform>
@@ -1708,7 +1763,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>„%1“ nennt kein Bildformat; verwenden Sie .png, .jpg, .gif oder .bmp.</translation>
     </message>
@@ -1733,27 +1788,27 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Bild mit %1 × %2 Pixeln ist zu groß.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+13"/>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Could not save the image to %1: %2</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+28"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Export in das PDF %1 nicht möglich: %2</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-15"/>
         <source>Could not export to PDF %1: the PDF could not be started.</source>
         <translation>Export in das PDF %1 nicht möglich: Das PDF konnte nicht begonnen werden.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+8"/>
+        <location line="+25"/>
+        <location line="+10"/>
         <source>Could not export to SVG %1: %2</source>
         <translation>Export in die SVG-Datei %1 nicht möglich: %2</translation>
     </message>
@@ -1761,7 +1816,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+350"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -1771,17 +1826,17 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Die Zeichnung ist zu groß zum Exportieren.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Die SVG-Zeichnung hätte bis zu %1 Millionen Zeichen, mehr als die %2 Millionen, die ein SVG-Export haben darf. Wählen Sie weniger Steckfelder.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Die SVG-Zeichnung konnte nicht begonnen werden.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The SVG drawing could not be written: the generator&apos;s output was not as expected.</source>
         <translation>Die SVG-Zeichnung konnte nicht geschrieben werden: Die Ausgabe des Generators war nicht wie erwartet.</translation>
     </message>
@@ -1856,6 +1911,29 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
     </message>
 </context>
 <context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>Das System nennt keinen solchen Ordner.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Der Ordner %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden.</translation>
+    </message>
+</context>
+<context>
     <name>JLViewerSettings</name>
     <message>
         <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
@@ -1884,6 +1962,14 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <location line="+9"/>
         <source>%1 cannot be written.</source>
         <translation>%1 kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
+    <name>JLWorkProgress</name>
+    <message>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

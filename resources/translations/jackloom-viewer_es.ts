@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -52,7 +52,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Comprobando la conexión a Internet...</translation>
     </message>
@@ -78,15 +78,40 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Jackloom - Descargando plantillas</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>TB</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>No se ha detectado conexión a Internet.</translation>
     </message>
@@ -97,7 +122,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +134,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error de descarga</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>El servidor de actualizaciones indicó una dirección de descarga no válida.</translation>
     </message>
@@ -124,12 +149,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>El servidor de actualizaciones indicó un nombre de archivo de instalador no válido.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>No hay carpeta de descargas.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Todos los nombres para el instalador ya están ocupados en la carpeta de descargas.</translation>
     </message>
@@ -214,12 +239,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -232,12 +257,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>No se pudo buscar actualizaciones.</translation>
     </message>
@@ -257,7 +282,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Archivo de imagen (*.png *.jpg *.gif *.bmp)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the image…</source>
+        <translation>Exportando la imagen…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to PDF...</source>
         <translation>Guardar como PDF...</translation>
     </message>
@@ -267,7 +297,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the PDF file…</source>
+        <translation>Exportando el archivo PDF…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to SVG...</source>
         <translation>Guardar como SVG...</translation>
     </message>
@@ -277,7 +312,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Dibujo SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the SVG drawing…</source>
+        <translation>Exportando el dibujo SVG…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to Excel...</source>
         <translation>Guardar como Excel...</translation>
     </message>
@@ -285,6 +325,11 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <location line="+0"/>
         <source>Excel File (*.xlsx)</source>
         <translation>Archivo de Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exporting the workbook…</source>
+        <translation>Exportando el libro…</translation>
     </message>
     <message>
         <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
@@ -497,7 +542,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Acerca de %1...</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
         <source>Could not create Worksheet.</source>
         <translation>No se pudo crear la hoja de cálculo.</translation>
     </message>
@@ -507,12 +552,12 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudo seleccionar la hoja de cálculo.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workbook would be incomplete; %1 was left as it was.</source>
         <translation>El libro quedaría incompleto; %1 se ha dejado como estaba.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>No se pudieron escribir los datos en la hoja de cálculo.</translation>
@@ -528,7 +573,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudieron combinar las celdas de la hoja de cálculo.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-165"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +617,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>No se pudo iniciar la actualización descargada.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>El archivo no es un proyecto de este programa o se escribió con otra clave.</translation>
     </message>
@@ -674,32 +719,42 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
+        <source>Printing…</source>
+        <translation>Imprimiendo…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not print.</source>
         <translation>No se pudo imprimir.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Guardar como PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>Archivo PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Saving the PDF file…</source>
+        <translation>Guardando el archivo PDF…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not write %1:</source>
         <translation>No se pudo escribir %1:</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -1079,7 +1134,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1438,7 +1493,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
     </message>
@@ -1463,7 +1518,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El trabajo de impresión necesitaría más de %1 páginas; imprima menos patchbays, en páginas más anchas o con menos solapamiento.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>No se pudo empezar a imprimir en el dispositivo.</translation>
     </message>
@@ -1473,7 +1528,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dispositivo rechazó una página nueva.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>No se pudo terminar el trabajo de impresión.</translation>
     </message>
@@ -1604,7 +1659,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+74"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>El diseño tiene %n página.</numerusform>
@@ -1708,7 +1763,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>«%1» no indica un formato de imagen; use .png, .jpg, .gif o .bmp.</translation>
     </message>
@@ -1733,27 +1788,27 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>La imagen de %1 × %2 píxeles es demasiado grande.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+13"/>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Could not save the image to %1: %2</source>
         <translation>No se pudo guardar la imagen en %1: %2</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+28"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>No se pudo exportar al PDF %1: %2</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-15"/>
         <source>Could not export to PDF %1: the PDF could not be started.</source>
         <translation>No se pudo exportar al PDF %1: no se pudo empezar el PDF.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+8"/>
+        <location line="+25"/>
+        <location line="+10"/>
         <source>Could not export to SVG %1: %2</source>
         <translation>No se pudo exportar al SVG %1: %2</translation>
     </message>
@@ -1761,7 +1816,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+350"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -1771,17 +1826,17 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El dibujo es demasiado grande para exportarlo.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>El dibujo SVG tendría hasta %1 millones de caracteres, más que los %2 millones que admite una exportación SVG. Elija menos patchbays.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>The SVG drawing could not be started.</source>
         <translation>No se pudo empezar el dibujo SVG.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The SVG drawing could not be written: the generator&apos;s output was not as expected.</source>
         <translation>No se pudo escribir el dibujo SVG: la salida del generador no era la esperada.</translation>
     </message>
@@ -1856,6 +1911,29 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
     </message>
 </context>
 <context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>El sistema no indica ninguna carpeta de ese tipo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 no es una carpeta.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>La carpeta %1 no existe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+</context>
+<context>
     <name>JLViewerSettings</name>
     <message>
         <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
@@ -1884,6 +1962,14 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <location line="+9"/>
         <source>%1 cannot be written.</source>
         <translation>No se puede escribir %1.</translation>
+    </message>
+</context>
+<context>
+    <name>JLWorkProgress</name>
+    <message>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -52,7 +52,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogJackloomDownload</name>
     <message>
-        <location filename="../../windows/DialogJackloomDownload.cpp" line="+70"/>
+        <location filename="../../windows/DialogJackloomDownload.cpp" line="+71"/>
         <source>Checking internet connection...</source>
         <translation>Vérification de la connexion Internet…</translation>
     </message>
@@ -78,15 +78,40 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Jackloom - Téléchargement des modèles</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+25"/>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>TB</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <location line="+26"/>
         <location line="+31"/>
-        <location line="+8"/>
-        <location line="+8"/>
+        <location line="+11"/>
+        <location line="+10"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-52"/>
         <source>No Internet connection detected.</source>
         <translation>Aucune connexion Internet détectée.</translation>
     </message>
@@ -97,7 +122,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <location line="+11"/>
         <location line="+8"/>
         <location line="+4"/>
@@ -109,7 +134,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur de téléchargement</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-192"/>
         <source>The update server named an invalid download address.</source>
         <translation>Le serveur de mises à jour a indiqué une adresse de téléchargement non valide.</translation>
     </message>
@@ -124,12 +149,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Le serveur de mises à jour a indiqué un nom de fichier d&apos;installation non valide.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+11"/>
         <source>There is no downloads folder.</source>
         <translation>Il n&apos;y a pas de dossier de téléchargements.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>Every name for the installer in the downloads folder is already taken.</source>
         <translation>Tous les noms possibles pour le programme d&apos;installation sont déjà pris dans le dossier de téléchargements.</translation>
     </message>
@@ -214,12 +239,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
 <context>
     <name>DialogProjectPreview</name>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="+91"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="+94"/>
         <source>The project file could not be read again; the drawing shows it as it was last read. %1</source>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+306"/>
+        <location line="+308"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -232,12 +257,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+109"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
     <message>
-        <location line="+141"/>
+        <location line="+151"/>
         <source>Could not check for updates.</source>
         <translation>Impossible de rechercher des mises à jour.</translation>
     </message>
@@ -257,7 +282,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Fichier image (*.png *.jpg *.gif *.bmp)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the image…</source>
+        <translation>Exportation de l’image…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to PDF...</source>
         <translation>Enregistrer en PDF…</translation>
     </message>
@@ -267,7 +297,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the PDF file…</source>
+        <translation>Exportation du fichier PDF…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to SVG...</source>
         <translation>Enregistrer en SVG…</translation>
     </message>
@@ -277,7 +312,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Dessin SVG (*.svg)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+4"/>
+        <source>Exporting the SVG drawing…</source>
+        <translation>Exportation du dessin SVG…</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Save to Excel...</source>
         <translation>Enregistrer en Excel…</translation>
     </message>
@@ -285,6 +325,11 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <location line="+0"/>
         <source>Excel File (*.xlsx)</source>
         <translation>Fichier Excel (*.xlsx)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Exporting the workbook…</source>
+        <translation>Exportation du classeur…</translation>
     </message>
     <message>
         <location filename="../../windows/JLMainWindowForm.cpp" line="+105"/>
@@ -497,7 +542,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>À &amp;propos de %1…</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+175"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
         <source>Could not create Worksheet.</source>
         <translation>Impossible de créer la feuille de calcul.</translation>
     </message>
@@ -507,12 +552,12 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible de sélectionner la feuille de calcul.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+9"/>
         <source>The workbook would be incomplete; %1 was left as it was.</source>
         <translation>Le classeur serait incomplet ; %1 n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+60"/>
         <location line="+7"/>
         <source>Could not write data into Worksheet.</source>
         <translation>Impossible d&apos;écrire les données dans la feuille de calcul.</translation>
@@ -528,7 +573,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Impossible de fusionner les cellules de la feuille de calcul.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-165"/>
         <location filename="../../windows/JLUpdateReaction.cpp" line="-74"/>
         <location line="+29"/>
         <source>Check for Updates</source>
@@ -572,7 +617,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>La mise à jour téléchargée n&apos;a pas pu être lancée.</translation>
     </message>
     <message>
-        <location filename="../../windows/DialogProjectPreview.cpp" line="-149"/>
+        <location filename="../../windows/DialogProjectPreview.cpp" line="-159"/>
         <source>The file is not a project of this program, or it was written with another key.</source>
         <translation>Le fichier n&apos;est pas un projet de ce programme, ou il a été écrit avec une autre clé.</translation>
     </message>
@@ -674,32 +719,42 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+66"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+42"/>
+        <source>Printing…</source>
+        <translation>Impression…</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Could not print.</source>
         <translation>Impossible d&apos;imprimer.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+10"/>
         <source>Save to PDF</source>
         <translation>Enregistrer en PDF</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+0"/>
         <source>PDF File (*.pdf)</source>
         <translation>Fichier PDF (*.pdf)</translation>
     </message>
     <message>
         <location line="+14"/>
+        <source>Saving the PDF file…</source>
+        <translation>Enregistrement du fichier PDF…</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Could not write %1:</source>
         <translation>Impossible d&apos;écrire %1 :</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -1079,7 +1134,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
 <context>
     <name>JLCalibrationPage</name>
     <message>
-        <location filename="../../print/JLCalibrationPage.cpp" line="+118"/>
+        <location filename="../../print/JLCalibrationPage.cpp" line="+121"/>
         <source>mm</source>
         <translation>mm</translation>
     </message>
@@ -1438,7 +1493,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+87"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1463,7 +1518,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>La tâche d&apos;impression demanderait plus de %1 pages ; imprimez moins de baies, sur des pages plus larges ou avec moins de chevauchement.</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>Impossible de commencer l&apos;impression sur le périphérique.</translation>
     </message>
@@ -1473,7 +1528,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le périphérique a refusé une nouvelle page.</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>Impossible de terminer la tâche d&apos;impression.</translation>
     </message>
@@ -1604,7 +1659,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+74"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>La mise en page a %n page.</numerusform>
@@ -1708,7 +1763,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+57"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>« %1 » ne désigne aucun format d&apos;image ; utilisez .png, .jpg, .gif ou .bmp.</translation>
     </message>
@@ -1733,27 +1788,27 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>L&apos;image de %1 × %2 pixels est trop grande.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+25"/>
         <location line="+13"/>
-        <location line="+4"/>
+        <location line="+9"/>
         <source>Could not save the image to %1: %2</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans %1 : %2</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+19"/>
+        <location line="+28"/>
         <location line="+3"/>
         <source>Could not export to PDF %1: %2</source>
         <translation>Impossible d&apos;exporter vers le PDF %1 : %2</translation>
     </message>
     <message>
-        <location line="-6"/>
+        <location line="-15"/>
         <source>Could not export to PDF %1: the PDF could not be started.</source>
         <translation>Impossible d&apos;exporter vers le PDF %1 : le PDF n&apos;a pas pu être commencé.</translation>
     </message>
     <message>
-        <location line="+16"/>
-        <location line="+8"/>
+        <location line="+25"/>
+        <location line="+10"/>
         <source>Could not export to SVG %1: %2</source>
         <translation>Impossible d&apos;exporter vers le SVG %1 : %2</translation>
     </message>
@@ -1761,7 +1816,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSvgWriter</name>
     <message>
-        <location filename="../../rendering/JLSvgWriter.cpp" line="+272"/>
+        <location filename="../../rendering/JLSvgWriter.cpp" line="+350"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -1771,17 +1826,17 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le dessin est trop grand pour être exporté.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+15"/>
         <source>The SVG drawing would hold up to %1 million characters, more than the %2 million an SVG export may have. Choose fewer patchbays.</source>
         <translation>Le dessin SVG contiendrait jusqu&apos;à %1 millions de caractères, plus que les %2 millions permis pour un export SVG. Choisissez moins de baies.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+40"/>
         <source>The SVG drawing could not be started.</source>
         <translation>Le dessin SVG n&apos;a pas pu être commencé.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The SVG drawing could not be written: the generator&apos;s output was not as expected.</source>
         <translation>Le dessin SVG n&apos;a pas pu être écrit : la sortie du générateur n&apos;était pas celle attendue.</translation>
     </message>
@@ -1856,6 +1911,29 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
     </message>
 </context>
 <context>
+    <name>JLUserFolders</name>
+    <message>
+        <location filename="../../base/JLUserFolders.cpp" line="+41"/>
+        <source>The system names no such folder.</source>
+        <translation>Le système n&apos;indique aucun dossier de ce type.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a folder.</source>
+        <translation>%1 n&apos;est pas un dossier.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The folder %1 does not exist.</source>
+        <translation>Le dossier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The folder %1 cannot be made.</source>
+        <translation>Impossible de créer le dossier %1.</translation>
+    </message>
+</context>
+<context>
     <name>JLViewerSettings</name>
     <message>
         <location filename="../../base/JLViewerSettings.cpp" line="+113"/>
@@ -1884,6 +1962,14 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <location line="+9"/>
         <source>%1 cannot be written.</source>
         <translation>Impossible d&apos;écrire %1.</translation>
+    </message>
+</context>
+<context>
+    <name>JLWorkProgress</name>
+    <message>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
