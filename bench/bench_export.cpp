@@ -28,6 +28,7 @@
 #include "JLPatchbayProperties.h"
 #include "JLPlainCellsItem.h"
 #include "JLPrintSettings.h"
+#include "JLProgress.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
 
@@ -300,6 +301,32 @@ private:
                      return Measurement {watch.stop(), fileSize(path), 1};
                  }),
             true);
+        // The exporter paints item by item so that a progress can follow it
+        // and stop it: the same page painted by the scene in one call, and
+        // the exporter with a listener that never stops it, show what that
+        // costs.
+        add(step, QStringLiteral("scene painted whole"), best(m_runs, [&] {
+                const JLBenchStopwatch watch;
+                QPdfWriter writer(path);
+                writer.setResolution(int(kDotsPerInch));
+                const QSizeF points = m_scene.sceneRect().size() * (72.0 / kDotsPerInch);
+                writer.setPageLayout(QPageLayout(QPageSize(points, QPageSize::Point), QPageLayout::Portrait,
+                                                 QMarginsF(), QPageLayout::Point, QMarginsF()));
+                QPainter painter(&writer);
+                m_scene.render(&painter, QRectF(QPointF(0, 0), m_scene.sceneRect().size()), m_scene.sceneRect(),
+                               Qt::KeepAspectRatio);
+                painter.end();
+                return Measurement {watch.stop(), fileSize(path), 1};
+            }));
+        add(step, QStringLiteral("program, followed by a progress"), best(m_runs, [&] {
+                qint64 reports = 0;
+                JLProgress progress([&](qint64, qint64) { return ++reports > 0; });
+                const JLBenchStopwatch watch;
+                QString error;
+                if (!JLSceneExporter::exportPdf(m_scene, m_scene.sceneRect(), path, kDotsPerInch, &error, &progress))
+                    std::fprintf(stderr, "PDF export failed: %s\n", qPrintable(error));
+                return Measurement {watch.stop(), fileSize(path), 1};
+            }));
     }
 
     // The workbook baseline writes the cells the export writes (label grid

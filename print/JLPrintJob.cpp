@@ -5,12 +5,14 @@
 #include "JLPageLayoutEngine.h"
 #include "JLPrintSettings.h"
 #include "JLProgress.h"
+#include "JLSpooledJobs.h"
 #include "JLUnits.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -79,8 +81,25 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         pageTo = pageTo > 0 ? std::min(pageTo, plan.pageCount()) : plan.pageCount();
     }
     m_engine->setShadeUnprintable(m_preview);
-    if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device), progress))
-        return progress && progress->stopped() ? Outcome::Cancelled : Outcome::Failed;
+    // A job to a print queue that the user may cancel: which of this user's
+    // jobs were already waiting there, so that only this one is taken back.
+    auto *printer = dynamic_cast<QPrinter *>(&device);
+    const bool spooled =
+        progress && printer && printer->outputFormat() == QPrinter::NativeFormat && printer->outputFileName().isEmpty();
+    const QList<int> waitingBefore =
+        spooled ? JLSpooledJobs::pendingJobs(printer->printerName(), printer->docName()) : QList<int>();
+    if (!m_engine->paint(device, pageFrom, pageTo, &m_error, m_correction.deviceTransform(device), progress)) {
+        if (!progress || !progress->stopped())
+            return Outcome::Failed;
+        // The toolkit sent the pages painted so far when the painter ended;
+        // the spooler gives them up before the printer prints them.
+        if (spooled) {
+            QList<int> sent = JLSpooledJobs::pendingJobs(printer->printerName(), printer->docName());
+            sent.removeIf([&](int job) { return waitingBefore.contains(job); });
+            JLSpooledJobs::cancel(printer->printerName(), sent);
+        }
+        return Outcome::Cancelled;
+    }
     return Outcome::Done;
 }
 

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -29,6 +30,36 @@ bool fail(QString *error, const QString &message)
         *error = message;
     return false;
 }
+
+// Passes an image encoder's output on to the file, asking the progress at
+// every write whether to go on: encoding a large image takes about as long
+// as drawing it, and the user may cancel meanwhile. How many bytes the
+// encoder will write is not known, so the writes are no steps; a write
+// after the progress stopped fails, and the encoder gives up.
+class FollowedOutput : public QIODevice
+{
+public:
+    FollowedOutput(QIODevice *target, JLProgress *progress)
+        : m_target(target)
+        , m_progress(progress)
+    {
+        QIODevice::open(QIODevice::WriteOnly);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (!JLProgress::goOn(m_progress))
+            return -1;
+        return m_target->write(data, size);
+    }
+
+private:
+    QIODevice *m_target;
+    JLProgress *m_progress;
+};
 
 int dotsPerMeter(double dotsPerInch)
 {
@@ -90,8 +121,11 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     image.setDotsPerMeterX(dotsPerMeter(dotsPerInch));
     image.setDotsPerMeterY(dotsPerMeter(dotsPerInch));
     image.fill(Qt::white);
-    // Encoding the image is one more step after the items.
-    JLProgress::addSteps(progress, JLSceneRender::itemCount(scene, scene.sceneRect()) + 1);
+    // Encoding the image takes about as long as drawing it: as many steps
+    // again, counted when it is done.
+    const qint64 items = JLSceneRender::itemCount(scene, scene.sceneRect());
+    const qint64 encodingSteps = std::max<qint64>(1, items);
+    JLProgress::addSteps(progress, items + encodingSteps);
     QPainter painter(&image);
     const bool painted = JLSceneRender::render(painter, scene, QRectF(image.rect()), scene.sceneRect(), progress);
     painter.end();
@@ -107,23 +141,31 @@ bool JLSceneExporter::exportImage(QGraphicsScene &scene, const QString &path, do
     QString reason;
     if (!out.open(&reason))
         return fail(error, tr("Could not save the image to %1: %2").arg(path, reason));
+    FollowedOutput followed(&out, progress);
+    const auto stopped = [&] { return progress && progress->stopped(); };
     if (format == "gif") {
-        if (!JLGifWriter::write(image, &out, error))
+        if (!JLGifWriter::write(image, &followed, error)) {
+            if (stopped() && error)
+                error->clear();
             return false;
+        }
     } else {
-        QImageWriter writer(&out, format);
+        QImageWriter writer(&followed, format);
         // Best quality for lossy formats. For PNG the writer reads "quality"
         // as the inverse of compression, and 100 would store the pixels
         // uncompressed: lossless formats keep the writer's own setting.
         if (format == "jpg" || format == "jpeg")
             writer.setQuality(100);
-        if (!writer.write(image))
+        if (!writer.write(image)) {
+            if (stopped())
+                return fail(error, QString());
             return fail(error,
                         tr("Could not save the image to %1: %2")
                             .arg(path, out.errorString().isEmpty() ? writer.errorString() : out.errorString()));
+        }
     }
     // The last chance to stop: the file is not in place before the commit.
-    if (!JLProgress::advance(progress)) {
+    if (!JLProgress::advance(progress, encodingSteps)) {
         out.cancel();
         return fail(error, QString());
     }

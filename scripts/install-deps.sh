@@ -12,7 +12,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
-    libssl-dev libxlsxwriter-dev libgif-dev libpugixml-dev
+    libssl-dev libxlsxwriter-dev libgif-dev libpugixml-dev libcups2-dev
     fonts-crosextra-carlito fonts-liberation2 fonts-dseg
     fonts-dotgothic16 fonts-misaki fonts-inter
     qt6-l10n-tools qt6-translations-l10n

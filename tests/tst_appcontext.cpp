@@ -55,7 +55,11 @@ void TestAppContext::fixedFacts()
     // Decimals in settings and project files use a point whatever the
     // user's own locale is.
     QCOMPARE(c.locale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
-    QCOMPARE(QLocale(), QLocale(QLocale::English, QLocale::UnitedKingdom));
+    // The default locale, used by the command line's and the jobs' messages,
+    // is the same but writes no group separators: 1189.5, never 1,189.5.
+    QCOMPARE(QLocale().language(), QLocale::English);
+    QCOMPARE(QLocale().territory(), QLocale::UnitedKingdom);
+    QCOMPARE(QLocale().toString(1189.5, 'f', 1), QStringLiteral("1189.5"));
 
     const QFont label = c.defaultLabelFont();
     QCOMPARE(label.family(), QStringLiteral("Arial"));

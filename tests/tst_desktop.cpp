@@ -16,6 +16,7 @@
 #include "JLCalibrationStore.h"
 #include "JLFindController.h"
 #include "JLJackloomProject.h"
+#include "JLJackloomUpdatesController.h"
 #include "JLMessageBox.h"
 #include "JLWorkProgress.h"
 
@@ -26,6 +27,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
@@ -383,6 +385,76 @@ private slots:
         QVERIFY(!QFile::exists(path));
         QVERIFY(!QApplication::overrideCursor());
         window->hide();
+    }
+
+    // Help > Check for Updates on a real desktop, chosen from the menu with
+    // the keyboard: the answer comes in a box on the screen, painted as the
+    // widget draws it, that says the program is up to date; OK closes it.
+    void updateCheckFromTheHelpMenu()
+    {
+        UpdateTest::HttpServer server;
+        QVERIFY(server.listen());
+        server.route("/", UpdateTest::Reply::ok("up"));
+        server.route("/versionViewer.xml",
+                     UpdateTest::Reply::ok(UpdateTest::versionDocument(QStringLiteral("1.2.0"),
+                                                                       server.url(QStringLiteral("/files/")).toString(),
+                                                                       QStringLiteral("JackloomSetup.exe"))));
+        auto context =
+            UpdateTest::makeContext(server.url(QStringLiteral("/")), server.url(QStringLiteral("/versionViewer.xml")));
+        DialogProjectPreview window(context.get(), nullptr, 1, m_argv);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The start-up check answers first, and says nothing: up to date.
+        QVERIFY(window.updatesController());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.updatesController()->isChecking(), 30000);
+        leaveAlone(kSettleMs);
+
+        QString failure = QStringLiteral("no box was shown");
+        QString shown;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            watch.stop();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            if (!QTest::qWaitForWindowExposed(box)) {
+                failure = QStringLiteral("the box was never exposed");
+            } else {
+                leaveAlone(kSettleMs);
+                shown = box->windowTitle() + QLatin1Char('|') + box->text();
+                const QRect available = box->screen()->availableGeometry();
+                if (!available.contains(box->frameGeometry()))
+                    failure = QStringLiteral("box %1 off the screen").arg(rectText(box->frameGeometry()));
+                else if (!ok || !available.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())))
+                    failure = QStringLiteral("no OK button on the screen");
+                else
+                    failure = screenDifference(box, QStringLiteral("update-check"));
+            }
+            if (ok)
+                QTest::mouseClick(ok, Qt::LeftButton);
+            else
+                box->reject();
+        });
+        watch.start(0);
+
+        // Alt+H opens the Help menu; Return on its entry runs the check.
+        QTest::keyClick(&window, Qt::Key_H, Qt::AltModifier);
+        QTRY_VERIFY(qobject_cast<QMenu *>(QApplication::activePopupWidget()));
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        auto *check = window.findChild<QAction *>(QStringLiteral("actionCheckForUpdates"));
+        QVERIFY(check && menu->actions().contains(check));
+        menu->setActiveAction(check);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty() || !watch.isActive(), 30000);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+        QCOMPARE(shown,
+                 QStringLiteral("Check for Updates|You are using the newest version.\nThis is version 1.2.0; "
+                                "the newest offered is 1.2.0."));
+        // OK closed it.
+        QTRY_VERIFY(!qobject_cast<QMessageBox *>(QApplication::activeModalWidget()));
+        window.hide();
     }
 };
 

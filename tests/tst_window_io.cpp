@@ -242,8 +242,11 @@ private slots:
 
         DialogCloser closer;
         auto window = newWindow(arguments);
+        // While the file is read the window's cursor says so, and only then.
+        QCOMPARE(window->cursor().shape(), window->isOpening() ? Qt::BusyCursor : Qt::ArrowCursor);
         QTRY_VERIFY_WITH_TIMEOUT(!window->isOpening(), 10000);
         QCoreApplication::processEvents();
+        QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
         QVERIFY2(closer.seen.isEmpty(), qPrintable(closer.seen.join(QLatin1Char('\n'))));
         QCOMPARE(window->windowTitle(), title);
         QCOMPARE(window->project() != nullptr, title != QLatin1String("Jackloom Viewer"));

@@ -3,6 +3,7 @@
 // leaves no file where there was none and an older file byte for byte, with
 // nothing half-written beside it and no error reported.
 
+#include "JLCupsTestSupport.h"
 #include "JLProjectTestSupport.h"
 #include "JLTestSupport.h"
 
@@ -13,8 +14,10 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,8 +42,14 @@ class HalfwayCanceller : public QObject
 public:
     bool seenDialog = false;
     int valueAtCancel = -1;
+    // The cursor over the program while the dialog showed.
+    Qt::CursorShape cursor = Qt::ArrowCursor;
 
-    HalfwayCanceller()
+    // passesAfterHalf: how many more times the job lets the event loop run
+    // after the bar shows half before Cancel is pressed, to press it in the
+    // middle of a later stage (an image's encoding).
+    explicit HalfwayCanceller(int passesAfterHalf = 0)
+        : m_passesAfterHalf(passesAfterHalf)
     {
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (valueAtCancel >= 0)
@@ -50,7 +59,9 @@ public:
                 if (!dialog || !dialog->isVisible() || dialog->objectName() != QLatin1String("workProgress"))
                     continue;
                 seenDialog = true;
-                if (dialog->value() < kHalfway)
+                if (QApplication::overrideCursor())
+                    cursor = QApplication::overrideCursor()->shape();
+                if (dialog->value() < kHalfway || m_passes++ < m_passesAfterHalf)
                     continue;
                 auto *cancel = dialog->findChild<QPushButton *>();
                 if (!cancel)
@@ -65,6 +76,8 @@ public:
 
 private:
     QTimer m_timer;
+    int m_passesAfterHalf = 0;
+    int m_passes = 0;
 };
 
 } // namespace
@@ -124,6 +137,7 @@ private slots:
         QTest::addColumn<QString>("job"); // a tool button of the window, or "print dialog"
         QTest::addColumn<QString>("fileName");
         QTest::addColumn<bool>("oldFile");
+        QTest::addColumn<int>("passesAfterHalf");
         const QList<QPair<QString, QString>> jobs {
             {QStringLiteral("toolButtonExportImage"), QStringLiteral("drawing.png")},
             {QStringLiteral("toolButtonExportPDF"), QStringLiteral("drawing.pdf")},
@@ -134,9 +148,15 @@ private slots:
         for (const auto &[job, fileName] : jobs) {
             for (const bool oldFile : {false, true}) {
                 const QString tag = job + (oldFile ? QStringLiteral(", over an older file") : QStringLiteral(", new"));
-                QTest::newRow(qPrintable(tag)) << job << fileName << oldFile;
+                QTest::newRow(qPrintable(tag)) << job << fileName << oldFile << 0;
             }
         }
+        // Half of an image export's steps is its drawing; Cancel pressed a
+        // little later stops the encoding of the image.
+        QTest::newRow("toolButtonExportImage, while encoding, over an older file")
+            << QStringLiteral("toolButtonExportImage") << QStringLiteral("drawing.png") << true << 3;
+        QTest::newRow("toolButtonExportImage, while encoding, new")
+            << QStringLiteral("toolButtonExportImage") << QStringLiteral("drawing.png") << false << 3;
     }
 
     void cancelHalfway()
@@ -144,6 +164,7 @@ private slots:
         QFETCH(QString, job);
         QFETCH(QString, fileName);
         QFETCH(bool, oldFile);
+        QFETCH(int, passesAfterHalf);
 
         QTemporaryDir out;
         QVERIFY(out.isValid());
@@ -160,7 +181,7 @@ private slots:
         auto window = openWindow();
         QVERIFY(window->project());
         QCOMPARE(int(window->items().size()), kPatchbays);
-        HalfwayCanceller canceller;
+        HalfwayCanceller canceller(passesAfterHalf);
         if (job == QLatin1String("print dialog")) {
             DialogProjectPrint dialog(m_context.get(), window->project(), JLDrawOptions::mainWindowDefaults());
             dialog.setErrorReporter(
@@ -180,6 +201,7 @@ private slots:
         }
 
         QVERIFY(canceller.seenDialog);
+        QCOMPARE(canceller.cursor, Qt::BusyCursor);
         QVERIFY2(canceller.valueAtCancel >= kHalfway && canceller.valueAtCancel < 1000,
                  qPrintable(QString::number(canceller.valueAtCancel)));
         QCOMPARE(m_errors, QStringList());
@@ -194,6 +216,48 @@ private slots:
         // The busy cursor and the dialog are gone with the job.
         QVERIFY(!QApplication::overrideCursor());
         QVERIFY(!JLWorkProgress::isRunning());
+    }
+
+    // A print job cancelled halfway is aborted: the spooler never gets it.
+    // A second job sent after it on the same queue comes out, so the first
+    // would have come out before it.
+    void cancelledPrintJobNeverPrints()
+    {
+        const QString unavailable = JLTest::cupsTestUnavailableReason();
+        if (!unavailable.isEmpty())
+            QSKIP(qPrintable(unavailable));
+        auto window = openWindow();
+        const QString prefix = QStringLiteral("progress-%1-").arg(QCoreApplication::applicationPid());
+        const auto printOnce = [&](const QString &document, bool cancel) {
+            DialogProjectPrint dialog(m_context.get(), window->project(), JLDrawOptions::mainWindowDefaults());
+            dialog.setErrorReporter(
+                [this](QWidget *, const QString &title, const QString &text) { m_errors << title + u'|' + text; });
+            dialog.setPlatformPrintDialog([&](QWidget *, QPrinter *printer, int) {
+                printer->setDocName(document);
+                return true;
+            });
+            auto *targets = dialog.findChild<QComboBox *>(QStringLiteral("comboBoxPrinters"));
+            targets->setCurrentIndex(targets->findText(QString::fromLatin1(JLTest::kCupsTestPrinter)));
+            dialog.findChild<QRadioButton *>(QStringLiteral("radioButtonModeAllPatchbays"))->click();
+            dialog.show();
+            std::unique_ptr<HalfwayCanceller> canceller(cancel ? new HalfwayCanceller : nullptr);
+            dialog.findChild<QPushButton *>(QStringLiteral("pushButtonPrint"))->click();
+            if (canceller) {
+                QVERIFY(canceller->valueAtCancel >= kHalfway && canceller->valueAtCancel < 1000);
+                QVERIFY(dialog.isVisible());
+            } else {
+                QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            }
+        };
+        printOnce(prefix + QStringLiteral("cancelled"), true);
+        QVERIFY(!QTest::currentTestFailed());
+        printOnce(prefix + QStringLiteral("printed"), false);
+        QCOMPARE(m_errors, QStringList());
+        QString error;
+        QVERIFY2(!JLTest::waitForCupsOutput(prefix + QStringLiteral("printed"), &error).isEmpty(), qPrintable(error));
+        const QStringList cancelled = QDir(JLTest::cupsTestOutputFolder())
+                                          .entryList({QStringLiteral("*") + prefix + QStringLiteral("cancelled*")});
+        QCOMPARE(cancelled, QStringList());
     }
 
     // Without Cancel the same job runs to its end behind the same dialog

@@ -190,8 +190,12 @@ DialogProjectPreview::DialogProjectPreview(JLApplicationContext *context, JLJack
         ++first;
     // Read on a worker thread: the window is drawn and answers meanwhile,
     // however long a large file takes.
-    if (argc > first && argv && QFileInfo(QString::fromLocal8Bit(argv[first])).isFile())
+    if (argc > first && argv && QFileInfo(QString::fromLocal8Bit(argv[first])).isFile()) {
+        // The window answers meanwhile; its cursor says that a file is
+        // still being read.
+        setCursor(Qt::BusyCursor);
         m_loader->load(QString::fromLocal8Bit(argv[first]));
+    }
 }
 
 DialogProjectPreview::~DialogProjectPreview()
@@ -450,6 +454,7 @@ void DialogProjectPreview::openProjectFile(const QString &path)
 {
     // A file still being read from the command line is not wanted any more.
     m_loader->cancel();
+    unsetCursor();
     QString error;
     bool unreadable = false;
     std::unique_ptr<JLJackloomProject> project;
@@ -468,6 +473,7 @@ bool DialogProjectPreview::isOpening() const
 void DialogProjectPreview::showOpened(const QString &path, std::unique_ptr<JLJackloomProject> project,
                                       const QString &error, bool unreadable)
 {
+    unsetCursor();
     if (!project) {
         // Whatever was open stays open, shown and followed, under its title:
         // a wrong file dropped by mistake costs the user nothing.
