@@ -1,8 +1,7 @@
 #include "JLGridCell.h"
 
 JLGridCell::JLGridCell()
-    : bodyType(QStringLiteral("text"))
-    , font(defaultFont())
+    : font(defaultFont())
 {
 }
 

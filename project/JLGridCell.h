@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JLCellBodyType.h"
+
 #include <QColor>
 #include <QFont>
 #include <QSize>
@@ -34,7 +36,7 @@ struct JLGridCell
     bool visible = true;
     QColor textColor = Qt::black;
     QColor backgroundColor = Qt::white;
-    QString bodyType; // "text", "ImageCell", or whatever else a file says
+    JLCellBodyType bodyType;
     QVariant body; // QString for text cells, QImage for picture cells
     // A picture's own pixel size as its file declares it, whatever size body
     // was decoded to (or when it was not decoded at all); it sizes the

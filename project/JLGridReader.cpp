@@ -197,12 +197,12 @@ void JLGridReader::readCell(JLCellGrid &grid, const JLXmlElement &cellElement)
     cell->bodyType = bodyType;
     cell->pictureSize = QSize();
 
-    if (bodyType == QLatin1String("text")) {
+    if (cell->bodyType.isText()) {
         QString text = cellElement.text();
         if (m_project.isOlderThanGridFormat())
             text = repairDoubleEncodedText(text);
         cell->body = text;
-    } else if (bodyType == QLatin1String("ImageCell")) {
+    } else if (cell->bodyType.isPicture()) {
         // Either a data URL ("data:image/png;base64,...") or bare Base64.
         const QString data = cellElement.text().section(QLatin1Char(','), -1);
         const QSizeF room = m_room.cellSizeMm(col, cell->rowSpan, cell->colSpan);

@@ -1,5 +1,7 @@
 #include "JLPatchbayProperties.h"
 
+#include <QHash>
+
 JLPatchbayProperties::JLPatchbayProperties() = default;
 
 JLPatchbayProperties::~JLPatchbayProperties()
@@ -12,6 +14,23 @@ JLPatchbayProperties::~JLPatchbayProperties()
 qint64 JLPatchbayProperties::labelGridRowCount() const
 {
     return (qint64(rowSplitInto) + 1) * qint64(rowsCount) - 1;
+}
+
+JLPatchbayProperties::Kind JLPatchbayProperties::kindOf(const QString &type)
+{
+    static const QHash<QString, Kind> kinds = {
+        {QStringLiteral("Bantam"), Bantam},
+        {QStringLiteral("Data"), Data},
+        {QStringLiteral("Fiber"), Fiber},
+        {QStringLiteral("GPO / B Gauge"), GpoBGauge},
+        {QStringLiteral("Jack"), Jack},
+        {QStringLiteral("Other"), Other},
+        {QStringLiteral("Termination Panel"), TerminationPanel},
+        {QStringLiteral("Trompeter"), Trompeter},
+        {QStringLiteral("MIDI"), Midi},
+        {QStringLiteral("Video"), Video},
+    };
+    return kinds.value(type, Other);
 }
 
 QList<JLCellGrid *> JLPatchbayProperties::grids() const

@@ -25,6 +25,13 @@ struct JLPatchbayProperties
     // drawn towards each other, or as the file's own layout says.
     enum SocketLayout { MonoSpaced = 0, StereoSpaced = 1, CustomLayout = 2 };
 
+    // The kinds of panel the editor offers. Termination panels draw socket
+    // pictures and labels and data panels square holes; the others draw
+    // round holes. A type the editor does not offer, in any other spelling
+    // or none, is Other; the file's own text stays in `type` for titles and
+    // the dump.
+    enum Kind { Bantam, Data, Fiber, GpoBGauge, Jack, Other, TerminationPanel, Trompeter, Midi, Video };
+
     JLPatchbayProperties();
     ~JLPatchbayProperties();
     JLPatchbayProperties(const JLPatchbayProperties &) = delete;
@@ -36,7 +43,8 @@ struct JLPatchbayProperties
     QString make;
     QString model;
     QString rackName;
-    QString type;
+    QString type; // as the file spells it
+    Kind kind = Other; // what type names, read once with it
     QDateTime lastEdit; // template library of the full edition; never read here
     int rowsCount = 0;
     int holesPerRow = 0;
@@ -77,6 +85,8 @@ struct JLPatchbayProperties
     // Label grid rows: rowSplitInto text lines per socket row and one line
     // between consecutive socket rows. May be negative for an empty panel.
     qint64 labelGridRowCount() const;
+    // The kind a file's type names; the editor's names match exactly.
+    static Kind kindOf(const QString &type);
     // The five grids in the order they are released.
     QList<JLCellGrid *> grids() const;
 };

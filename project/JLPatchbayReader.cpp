@@ -87,9 +87,10 @@ bool JLPatchbayReader::readAttributes(const JLXmlElement &patchbay, JLPatchbayPr
             record.model = value;
         else if (name == QLatin1String("PatchRackName"))
             record.rackName = value;
-        else if (name == QLatin1String("PatchType"))
+        else if (name == QLatin1String("PatchType")) {
             record.type = value;
-        else if (name == QLatin1String("RowsCount"))
+            record.kind = JLPatchbayProperties::kindOf(value);
+        } else if (name == QLatin1String("RowsCount"))
             record.rowsCount = value.toInt();
         else if (name == QLatin1String("HolesPerRow"))
             record.holesPerRow = value.toInt();

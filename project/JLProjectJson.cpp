@@ -65,7 +65,7 @@ void writeCell(JLJsonWriter &json, const JLGridCell *cell)
     json.key(QStringLiteral("backgroundColor"));
     writeColor(json, cell->backgroundColor);
     json.key(QStringLiteral("bodyType"));
-    json.value(cell->bodyType);
+    json.value(cell->bodyType.name());
     json.key(QStringLiteral("body"));
     // A picture is given at its natural size, whatever size it was decoded
     // to; a cell made without one gives its image's size.

@@ -6,6 +6,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLSocketCatalogue.h"
+#include "JLSocketNumbering.h"
 #include "JLSocketPictures.h"
 
 #include <QFontMetrics>
@@ -18,8 +19,6 @@
 
 namespace {
 
-const QString kTerminationPanel = QStringLiteral("Termination Panel");
-const QString kDataPanel = QStringLiteral("Data");
 constexpr double kSocketLabelHeightMm = 7.0;
 constexpr double kTitleGapMm = 5.0;
 constexpr double kNotesGapMm = 5.0;
@@ -58,7 +57,7 @@ JLGraphicsItemPatchbay::JLGraphicsItemPatchbay(const JLApplicationContext *conte
     m_socketLabelFont = calibri(8);
     m_normallingFont = calibri(9);
 
-    const bool terminationPanel = p.type == kTerminationPanel;
+    const bool terminationPanel = p.kind == JLPatchbayProperties::TerminationPanel;
     m_socketLabelHeight = options.showSocketLabels && terminationPanel ? kSocketLabelHeightMm : 0.0;
     m_pairOffset =
         p.layout == JLPatchbayProperties::StereoSpaced ? (p.mmLabelHoleWidth - 2 * p.mmSocketsPairDistance) * 0.5 : 0.0;
@@ -313,14 +312,7 @@ QString JLGraphicsItemPatchbay::titleText() const
 
 QString JLGraphicsItemPatchbay::rowLetters(int k)
 {
-    static const QString alphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZ");
-    QString letters;
-    while (k > 0) {
-        const int c = (k - 1) % 24;
-        letters.prepend(alphabet.at(c));
-        k = (k - c) / 24;
-    }
-    return letters;
+    return JLSocketNumbering::rowLetters(k);
 }
 
 QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total) const
@@ -331,18 +323,7 @@ QString JLGraphicsItemPatchbay::socketNumberText(int row, int socket, int total)
 QString JLGraphicsItemPatchbay::socketNumberText(const JLApplicationContext *context, int rowsBefore, int row,
                                                  int socket, int total)
 {
-    if (!context->numberSocketsByRow())
-        return QString::number(total);
-    const QString padded = QStringLiteral("%1").arg(socket, 2, 10, QLatin1Char('0'));
-    switch (context->socketsNumberingFormat()) {
-    case JLPreferences::OneToX: return QString::number(socket);
-    case JLPreferences::OneToXWithZero: return padded;
-    case JLPreferences::LetterPrefixOneToX: return rowLetters(row + 1) + QString::number(socket);
-    case JLPreferences::LetterPrefixOneToXWithZero: return rowLetters(row + 1) + padded;
-    case JLPreferences::ProjectLetterPrefixOneToX: return rowLetters(rowsBefore + row + 1) + QString::number(socket);
-    case JLPreferences::ProjectLetterPrefixOneToXWithZero: return rowLetters(rowsBefore + row + 1) + padded;
-    default: return QString();
-    }
+    return JLSocketNumbering(*context).text(rowsBefore, row, socket, total);
 }
 
 double JLGraphicsItemPatchbay::socketReachMm(int row, int socket) const
@@ -351,7 +332,7 @@ double JLGraphicsItemPatchbay::socketReachMm(int row, int socket) const
     // A number has at most a dozen characters: row letters and digits.
     static const QString longestNumber(12, QLatin1Char('0'));
     double reach = JLLabelPainter::textReachMm(longestNumber, m_holeNumberFont);
-    if (p.type == kTerminationPanel && m_options.showSocketLabels) {
+    if (p.kind == JLPatchbayProperties::TerminationPanel && m_options.showSocketLabels) {
         JLSocketDetails details;
         if (p.socketDetails)
             details = p.socketDetails->value(row).value(socket - 1);
@@ -523,7 +504,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
         painter->restore();
     };
 
-    if (p.type == kTerminationPanel) {
+    if (p.kind == JLPatchbayProperties::TerminationPanel) {
         JLSocketDetails details;
         if (p.socketDetails)
             details = p.socketDetails->value(row).value(socket - 1);
@@ -555,7 +536,7 @@ void JLGraphicsItemPatchbay::paintSocket(QPainter *painter, int row, double colu
         return;
     }
 
-    if (p.type == kDataPanel) {
+    if (p.kind == JLPatchbayProperties::Data) {
         painter->save();
         painter->setPen(m_holePen);
         painter->setBrush(Qt::NoBrush);
@@ -702,7 +683,7 @@ QRectF JLGraphicsItemPatchbay::matchRect(const JLFindMatch &match) const
             // The hole with the number drawn in it, or with the label box
             // below it.
             const double height = p.mmHoleDiameter
-                + (p.type == kTerminationPanel && m_options.showSocketLabels
+                + (p.kind == JLPatchbayProperties::TerminationPanel && m_options.showSocketLabels
                        ? kSocketLabelOffsetMm + m_socketLabelHeight
                        : 0.0);
             return px(QRectF(left[c] + offset, y, width, height));

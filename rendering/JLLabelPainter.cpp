@@ -101,7 +101,7 @@ double JLLabelPainter::textReachMm(const QString &text, const QFont &font)
 
 double JLLabelPainter::reachMm(const JLGridCell &cell, const QRectF &rectMm)
 {
-    if (cell.bodyType == QLatin1String("ImageCell"))
+    if (cell.bodyType.isPicture())
         return kPenReachMm;
     double reach = textReachMm(cell.body.toString(), cell.font);
     // Fitting grows a text only while it fits, by at most half a size at a
@@ -271,7 +271,7 @@ void JLLabelPainter::paintCell(QPainter *painter, const JLGridCell &cell, int pa
     if (!black && cell.backgroundColor.isValid() && cell.backgroundColor != m_item.context()->colorPreviewBackground())
         painter->fillRect(rect, cell.backgroundColor);
 
-    if (cell.bodyType == QLatin1String("ImageCell")) {
+    if (cell.bodyType.isPicture()) {
         paintPicture(painter, cell, rect);
         painter->restore();
         return;

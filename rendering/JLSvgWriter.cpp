@@ -287,7 +287,7 @@ qint64 JLSvgWriter::charactersKnownBeforeDrawing(QGraphicsScene &scene, const QR
     const auto textCharacters = [](const JLGridCell *cell) -> qint64 {
         if (!cell || !cell->visible)
             return 0;
-        if (cell->bodyType == QLatin1String("ImageCell")) {
+        if (cell->bodyType.isPicture()) {
             // The generator writes the picture as decoded, not at the size
             // its file declares; one that was not decoded is not drawn.
             const QSize picture = cell->body.value<QImage>().size();

@@ -6,13 +6,11 @@
 #include "JLLabelPainter.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
+#include "JLSocketNumbering.h"
 
 #include <algorithm>
 
 namespace {
-
-const QString kTerminationPanel = QStringLiteral("Termination Panel");
-const QString kPictureCell = QStringLiteral("ImageCell");
 
 // The block of box-drawing characters: cells holding them draw connector
 // lines between sockets, never letters.
@@ -48,7 +46,7 @@ constexpr qsizetype kMaxNumberDigits = 9;
 // The text a cell draws, or nothing for a picture.
 QString cellText(const JLGridCell *cell)
 {
-    if (!cell || cell->bodyType == kPictureCell)
+    if (!cell || cell->bodyType.isPicture())
         return QString();
     return JLLabelPainter::drawnText(cell->body.toString());
 }
@@ -127,8 +125,7 @@ QString JLTextSearch::numberKey(const QString &text)
 QString JLTextSearch::numberText(const Entry &row, int position) const
 {
     const int r = row.where.row;
-    return JLGraphicsItemPatchbay::socketNumberText(m_context, row.rowsBefore, r, position + 1,
-                                                    r * row.socketsPerRow + position + 1);
+    return JLSocketNumbering(*m_context).text(row.rowsBefore, r, position + 1, r * row.socketsPerRow + position + 1);
 }
 
 QString JLTextSearch::placeName(JLFindMatch::Place place)
@@ -186,7 +183,7 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
         const int socketsPerRow =
             int(std::count_if(p.cellDetails.cbegin(), p.cellDetails.cend(),
                               [](const JLCellDetails &c) { return c.kind == JLCellDetails::Socket; }));
-        const bool terminationPanel = p.type == kTerminationPanel;
+        const bool terminationPanel = p.kind == JLPatchbayProperties::TerminationPanel;
         for (int r = 0; r < p.rowsCount; ++r) {
             for (int i = 0; i < lines; ++i) {
                 const int g = i + (lines + 1) * r;

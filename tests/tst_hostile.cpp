@@ -117,7 +117,7 @@ QList<const JLGridCell *> pictureCells(const JLJackloomProject &project)
         for (const JLCellGrid *grid : bay->properties()->grids()) {
             for (const auto &row : grid->cells) {
                 for (const auto &entry : row.second) {
-                    if (entry.second->bodyType == QLatin1String("ImageCell"))
+                    if (entry.second->bodyType.isPicture())
                         cells.append(entry.second.get());
                 }
             }

@@ -1,6 +1,7 @@
 #include "JLPrintOutput.h"
 
 #include "JLApplicationContext.h"
+#include "JLBusyCursor.h"
 #include "JLCalibrationStore.h"
 #include "JLJackloomProject.h"
 #include "JLPageLayoutEngine.h"
@@ -66,7 +67,13 @@ bool JLPrintOutput::composePreview(QWidget *parent, QPrinter &printer, const JLP
     JLPrintJob job(m_context, *m_project, m_settings);
     job.setCorrection(correction);
     job.setPreview(true);
-    const bool done = takeJob(parent, job, job.print(printer, 0, 0), tr("Error generating preview."));
+    JLPrintJob::Outcome outcome;
+    {
+        // Hundreds of patchbays take a moment to compose.
+        const JLBusyCursor busy;
+        outcome = job.print(printer, 0, 0);
+    }
+    const bool done = takeJob(parent, job, outcome, tr("Error generating preview."));
     if (warnings)
         *warnings = done ? job.engine().warnings() : QStringList();
     return done;

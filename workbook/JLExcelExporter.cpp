@@ -27,8 +27,6 @@ constexpr qint64 kTopNotesStartRow = 1;
 constexpr qint64 kLeftNotesStartColumn = 1;
 constexpr qint64 kLabelStartColumn = 2;
 
-const QString kImageCell = QStringLiteral("ImageCell");
-
 // A picture the file has but the reader did not decode, as opposed to one
 // whose data is no picture at all.
 bool isLeftOutPicture(const JLGridCell &cell)
@@ -246,7 +244,7 @@ void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, q
             const JLXlsxFormat format = cellFormat(*grid, *cell, i, j);
             const int row = sheetIndex(startRow + 1 + i);
             const int column = sheetIndex(startColumn + 1 + j);
-            if (cell->bodyType != kImageCell) {
+            if (!cell->bodyType.isPicture()) {
                 if (!writer.write(row, column, cell->body, format)) {
                     warnings.append(tr("Could not write data into Worksheet."));
                     return;
