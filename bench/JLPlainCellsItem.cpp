@@ -50,7 +50,7 @@ void JLPlainCellsItem::paintCells(QPainter *painter, const JLGraphicsItemPatchba
             const int g = i + (p.rowSplitInto + 1) * r;
             double x = p.mmLabelStripPadLeft;
             for (int c = 0; c < p.cellDetails.size(); ++c) {
-                if (const JLGridCell *cell = p.labelGrid->cellAt(g, c)) {
+                if (const JLGridCell *cell = p.labelGrid->cell(g, c)) {
                     const QRectF rect = model.px(cells.cellRect(x, y, i, c, 1, 1));
                     painter->fillRect(rect, cell->backgroundColor);
                     painter->setFont(cell->font);

@@ -356,7 +356,7 @@ private:
                     for (const auto &[grid, firstColumn] : grids) {
                         for (int r = 0; grid && r < grid->rows; ++r) {
                             for (int c = 0; c < grid->cols; ++c) {
-                                if (const JLGridCell *cell = grid->cellAt(r, c))
+                                if (const JLGridCell *cell = grid->cell(r, c))
                                     worksheet_write_string(sheet, lxw_row_t(r + 2), lxw_col_t(firstColumn + c),
                                                            cell->body.toString().toUtf8().constData(), nullptr);
                             }

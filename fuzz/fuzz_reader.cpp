@@ -54,7 +54,7 @@ void checkGrid(const JLCellGrid *grid)
         return;
     for (int r = 0; r < grid->rows; ++r) {
         for (int c = 0; c < grid->cols; ++c) {
-            if (!grid->cellAt(r, c))
+            if (!grid->cell(r, c))
                 fail("a position inside a grid has no cell");
         }
     }

@@ -3,25 +3,51 @@
 void JLCellGrid::fill()
 {
     cells.clear();
-    if (rows <= 0 || cols <= 0)
-        return;
-    for (int r = 0; r < rows; ++r) {
-        Row &row = cells[r];
-        for (int c = 0; c < cols; ++c)
-            row[c] = std::make_unique<JLGridCell>();
-    }
+    m_filledRows = qMax(rows, 0);
+    m_filledCols = qMax(cols, 0);
+}
+
+void JLCellGrid::clearCells()
+{
+    cells.clear();
+    m_filledRows = 0;
+    m_filledCols = 0;
+}
+
+bool JLCellGrid::holds(int row, int column) const
+{
+    return row >= 0 && column >= 0 && row < m_filledRows && column < m_filledCols;
 }
 
 JLGridCell *JLCellGrid::cellAt(int row, int column) const
 {
-    const auto r = cells.find(row);
-    if (r == cells.end())
+    if (!holds(row, column))
         return nullptr;
-    const auto c = r->second.find(column);
-    return c == r->second.end() ? nullptr : c->second.get();
+    std::unique_ptr<JLGridCell> &stored = cells[row][column];
+    if (!stored)
+        stored = std::make_unique<JLGridCell>(JLGridCell::fresh());
+    return stored.get();
+}
+
+const JLGridCell *JLCellGrid::cell(int row, int column) const
+{
+    if (!holds(row, column))
+        return nullptr;
+    const auto r = cells.find(row);
+    if (r != cells.end()) {
+        const auto c = r->second.find(column);
+        if (c != r->second.end())
+            return c->second.get();
+    }
+    return &JLGridCell::fresh();
 }
 
 qint64 JLCellGrid::cellCount() const
+{
+    return qint64(m_filledRows) * m_filledCols;
+}
+
+qint64 JLCellGrid::storedCellCount() const
 {
     qint64 count = 0;
     for (const auto &row : cells)

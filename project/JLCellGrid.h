@@ -12,6 +12,12 @@
 // patchbay, or one of its four notes areas. Owned by the patchbay's
 // properties record; owns its cells.
 //
+// Once filled, every position inside the grid holds a cell, but only the
+// cells a file wrote to are stored: a position that nothing was written to
+// reads as the one fresh cell and costs nothing, so a large panel with few
+// labels, or a file that claims a large panel, takes memory in proportion
+// to what it says rather than to its size.
+//
 // Horizontal lines are numbered 0 to rows (line r is the top edge of row r),
 // vertical lines 0 to cols (line c is the left edge of column c).
 class JLCellGrid
@@ -26,16 +32,35 @@ public:
 
     int rows = 0;
     int cols = 0;
-    std::map<int, Row> cells;
+    // The cells written to, by row and column. Mutable because a position is
+    // given a cell of its own only when it is first asked for to be changed.
+    mutable std::map<int, Row> cells;
     QMap<int, BorderLine> vBorders; // row → line → segment
     QMap<int, BorderLine> hBorders; // line → column → segment
 
-    // Stores a new default cell at every position inside rows × cols,
-    // replacing what was there. A size of zero or less gives no cells.
+    // Makes every position inside rows × cols hold a fresh cell, replacing
+    // what was there. A size of zero or less gives no cells.
     void fill();
-    // Destroys every cell.
-    void clearCells() { cells.clear(); }
-    // The cell at a position, or null when there is none.
+    // Destroys every cell; no position holds one any more.
+    void clearCells();
+    // The cell at a position, to be changed: a position that holds the
+    // fresh cell is given a copy of its own first. Null where there is none.
+    // The readers build cells through it; drawings and exports read with
+    // cell(), which never stores anything.
     JLGridCell *cellAt(int row, int column) const;
+    // The cell at a position as it reads, stored or fresh; null where there
+    // is none.
+    const JLGridCell *cell(int row, int column) const;
+    // Positions that hold a cell: the whole grid once filled.
     qint64 cellCount() const;
+    // Cells stored apart from the fresh one.
+    qint64 storedCellCount() const;
+
+private:
+    bool holds(int row, int column) const;
+
+    // The size the grid was filled at; later changes to rows and cols do
+    // not add or remove cells, as they never did.
+    int m_filledRows = 0;
+    int m_filledCols = 0;
 };

@@ -5,6 +5,12 @@ JLGridCell::JLGridCell()
 {
 }
 
+const JLGridCell &JLGridCell::fresh()
+{
+    static const JLGridCell cell;
+    return cell;
+}
+
 QFont JLGridCell::defaultFont()
 {
     // Built once and shared: a grid holds thousands of cells, and copies of

@@ -52,4 +52,6 @@ struct JLGridCell
 
     // The label font of a fresh cell: Calibri, 8 points.
     static QFont defaultFont();
+    // The cell every grid position holds until a file writes to it, shared.
+    static const JLGridCell &fresh();
 };

@@ -212,6 +212,7 @@ void JLGridReader::readCell(JLCellGrid &grid, const JLXmlElement &cellElement)
     for (JLXmlElement style = cellElement.firstChildElement(QStringLiteral("style")); !style.isNull();
          style = style.nextSiblingElement(QStringLiteral("style")))
         applyCellStyle(*cell, style);
+    cell->font = m_project.sharedFont(cell->font);
 }
 
 void JLGridReader::applyCellStyle(JLGridCell &cell, const JLXmlElement &style) const

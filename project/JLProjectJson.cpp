@@ -133,7 +133,7 @@ void writeGrid(JLJsonWriter &json, const JLCellGrid *grid)
         for (int r = 0; r < grid->rows; ++r) {
             json.beginArray();
             for (int c = 0; c < grid->cols; ++c)
-                writeCell(json, grid->cellAt(r, c));
+                writeCell(json, grid->cell(r, c));
             json.endArray();
         }
     }

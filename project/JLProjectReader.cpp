@@ -69,6 +69,19 @@ QImage JLProjectReader::decodePicture(const QByteArray &base64, const QSizeF &ro
     return result.image;
 }
 
+QFont JLProjectReader::sharedFont(const QFont &font)
+{
+    // Equal fonts can differ in which properties were set rather than
+    // inherited, which decides what a painter's own font fills in; only a
+    // font that matches in both is shared.
+    for (auto it = m_fonts.constFind(font); it != m_fonts.cend() && it.key() == font; ++it) {
+        if (it->resolveMask() == font.resolveMask())
+            return *it;
+    }
+    m_fonts.insert(font, font);
+    return font;
+}
+
 QSize JLProjectReader::pictureSize(const QByteArray &base64)
 {
     return JLPictureDecoder::naturalSize(base64);

@@ -4,8 +4,10 @@
 #include "JLXmlDocument.h"
 #include "JLXmlParser.h"
 
+#include <QFont>
 #include <QImage>
 #include <QList>
+#include <QMultiHash>
 #include <QString>
 #include <QVersionNumber>
 
@@ -59,6 +61,9 @@ public:
     // that is not decoded gives a null image; naturalSize is the pixel size
     // the picture declares, invalid when it is no picture.
     QImage decodePicture(const QByteArray &base64, const QSizeF &roomMm, QSize *naturalSize);
+    // The project's one copy of a font equal to font: cells share the data
+    // of each distinct font instead of each holding a copy of its own.
+    QFont sharedFont(const QFont &font);
     // The pixel size a Base64 picture declares, for one that nothing draws.
     static QSize pictureSize(const QByteArray &base64);
 
@@ -88,6 +93,7 @@ private:
     int m_refusalLine = 0;
     int m_refusalColumn = 0;
     qint64 m_cells = 0;
+    QMultiHash<QFont, QFont> m_fonts;
     qint64 m_sockets = 0;
     qint64 m_gridSteps = 0;
     JLPictureDecoder m_pictures;

@@ -353,7 +353,7 @@ double JLGraphicsItemPatchbay::rowReachMm(int row) const
         const int g = i + (p.rowSplitInto + 1) * row;
         for (int c = -1; c <= columns; ++c) {
             const JLCellGrid &grid = c == -1 ? *p.leftNotes : c == columns ? *p.rightNotes : *p.labelGrid;
-            const JLGridCell *cell = grid.cellAt(g, c == -1 || c == columns ? 0 : c);
+            const JLGridCell *cell = grid.cell(g, c == -1 || c == columns ? 0 : c);
             if (cell && cell->visible)
                 reach = std::max(
                     reach, JLLabelPainter::reachMm(*cell, labels.cellRect(0, 0, i, c, cell->rowSpan, cell->colSpan)));
@@ -564,7 +564,7 @@ void JLGraphicsItemPatchbay::paintNormalling(QPainter *painter, const QPointF &o
     for (int c = 0; c < p.cellDetails.size(); ++c) {
         const double width = double(p.cellDetails.at(c).widthMm);
         if (p.cellDetails.at(c).kind != JLCellDetails::Gap) {
-            const JLGridCell *cell = p.labelGrid->cellAt(p.rowSplitInto, c);
+            const JLGridCell *cell = p.labelGrid->cell(p.rowSplitInto, c);
             const QString text = cell ? JLLabelPainter::drawnText(cell->body.toString()) : QString();
             const QRectF box(x, y, width, p.mmFromLabelStripToHole + m_normallingGap);
             if (!text.isEmpty() && labels.mayShow(box, JLLabelPainter::textReachMm(text, m_normallingFont)))
@@ -626,7 +626,7 @@ QRectF JLGraphicsItemPatchbay::matchRect(const JLFindMatch &match) const
     const bool allRows = m_options.row == -1;
 
     auto cellOf = [](const JLCellGrid &grid, int row, int column) {
-        const JLGridCell *cell = grid.cellAt(row, column);
+        const JLGridCell *cell = grid.cell(row, column);
         return cell ? QSize(cell->colSpan, cell->rowSpan) : QSize(1, 1);
     };
 

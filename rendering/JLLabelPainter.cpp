@@ -122,7 +122,7 @@ bool JLLabelPainter::mayShow(const QRectF &rectMm, double reachMm) const
 const JLGridCell &JLLabelPainter::cellOf(const JLCellGrid &grid, int row, int column) const
 {
     static const JLGridCell defaultCell;
-    const JLGridCell *cell = grid.cellAt(row, column);
+    const JLGridCell *cell = grid.cell(row, column);
     return cell ? *cell : defaultCell;
 }
 

@@ -170,7 +170,7 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
         auto addNotes = [&](const JLCellGrid &grid, JLFindMatch::Place place) {
             for (int q = 0; q < JLGraphicsItemPatchbay::kNotesRows; ++q) {
                 for (int c = 0; c < columns; ++c) {
-                    const JLGridCell *cell = grid.cellAt(q, c);
+                    const JLGridCell *cell = grid.cell(q, c);
                     if (cell && cell->visible)
                         addText(index, place, q, c, cellText(cell));
                 }
@@ -190,14 +190,14 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
                 // A side cell is drawn whether or not a span covers it, and
                 // only where its pad has room.
                 if (p.mmLabelStripPadLeft > 0)
-                    addText(index, JLFindMatch::LeftNotes, g, 0, cellText(p.leftNotes->cellAt(g, 0)));
+                    addText(index, JLFindMatch::LeftNotes, g, 0, cellText(p.leftNotes->cell(g, 0)));
                 for (int c = 0; c < columns; ++c) {
-                    const JLGridCell *cell = p.labelGrid->cellAt(g, c);
+                    const JLGridCell *cell = p.labelGrid->cell(g, c);
                     if (cell && cell->visible)
                         addText(index, JLFindMatch::Label, g, c, cellText(cell));
                 }
                 if (p.mmLabelStripPadRight > 0)
-                    addText(index, JLFindMatch::RightNotes, g, 0, cellText(p.rightNotes->cellAt(g, 0)));
+                    addText(index, JLFindMatch::RightNotes, g, 0, cellText(p.rightNotes->cell(g, 0)));
             }
             // Numbers are drawn with the sockets; a termination panel shows
             // them, and the user's labels, in its label boxes.
@@ -225,7 +225,7 @@ JLTextSearch::JLTextSearch(const JLApplicationContext *context, const JLJackloom
                 for (int c = 0; c < columns; ++c) {
                     // Only its text is drawn: spans and formats play no part.
                     if (p.cellDetails.at(c).kind != JLCellDetails::Gap)
-                        addText(index, JLFindMatch::Normalling, lines, c, cellText(p.labelGrid->cellAt(lines, c)));
+                        addText(index, JLFindMatch::Normalling, lines, c, cellText(p.labelGrid->cell(lines, c)));
                 }
             }
         }

@@ -8,10 +8,13 @@
 #include "JLCellGrid.h"
 #include "JLGraphicsItemPatchbay.h"
 #include "JLGridCell.h"
+#include "JLLargeProjectGenerator.h"
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
+#include "JLProgress.h"
 #include "JLSceneComposer.h"
 #include "JLSceneExporter.h"
+#include "JLSceneRender.h"
 #include "JLSvgWriter.h"
 
 #include <QBuffer>
@@ -28,6 +31,8 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include <functional>
 
 namespace {
 
@@ -123,6 +128,66 @@ private slots:
         QVERIFY(m_out.isValid());
         JLTest::isolateUserFolders(m_home);
         m_context = JLTest::makeContext();
+    }
+
+    // --- painting item by item ---
+
+    void itemByItemPaintsAsTheScene_data()
+    {
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<bool>("tile"); // a part of the scene, placed off the corner, as a page shows it
+        QTest::newRow("whole at 96 dpi") << 96.0 << false;
+        QTest::newRow("whole at 300 dpi") << 300.0 << false;
+        QTest::newRow("a tile at 96 dpi") << 96.0 << true;
+        QTest::newRow("a tile at 300 dpi") << 300.0 << true;
+    }
+
+    // The exports and print jobs paint item by item, so that a progress can
+    // follow them: the pixels are those the scene paints in one call, and
+    // every item is a step.
+    void itemByItemPaintsAsTheScene()
+    {
+        QFETCH(double, dpi);
+        QFETCH(bool, tile);
+        QString error;
+        const auto project =
+            JLTest::projectFromXml(*m_context, QString::fromUtf8(JLLargeProjectGenerator::generate(3)), &error);
+        QVERIFY2(project && error.isNull(), qPrintable(error));
+        QGraphicsScene scene;
+        JLSceneComposer::compose(&scene, m_context.get(), *project, project->patchbays(),
+                                 JLDrawOptions::mainWindowDefaults(), dpi);
+        const QRectF whole = scene.sceneRect();
+        const QRectF source = tile ? QRectF(whole.left() + whole.width() / 3, whole.top() + whole.height() / 4,
+                                            whole.width() / 2, whole.height() / 2)
+                                   : whole;
+        const QRectF target =
+            tile ? QRectF(QPointF(13.5, 7.25), source.size() * 0.75) : QRectF(QPointF(), source.size());
+        const QSize size(int(target.right()) + 20, int(target.bottom()) + 20);
+        auto paint = [&](const std::function<void(QPainter &)> &draw) {
+            QImage image(size, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            draw(painter);
+            painter.end();
+            return image;
+        };
+        const QImage byScene =
+            paint([&](QPainter &painter) { scene.render(&painter, target, source, Qt::KeepAspectRatio); });
+        qint64 steps = 0;
+        JLProgress progress([&](qint64 done, qint64) {
+            steps = done;
+            return true;
+        });
+        progress.addSteps(JLSceneRender::itemCount(scene, source));
+        const QImage byItem = paint(
+            [&](QPainter &painter) { QVERIFY(JLSceneRender::render(painter, scene, target, source, &progress)); });
+        QCOMPARE(steps, tile ? JLSceneRender::itemCount(scene, source) : qint64(3));
+        QCOMPARE(progress.done(), progress.total());
+        // Something was drawn, and the same.
+        QImage blank(size, QImage::Format_ARGB32);
+        blank.fill(Qt::white);
+        QVERIFY(byScene != blank);
+        QVERIFY(byScene == byItem);
     }
 
     // --- images ---

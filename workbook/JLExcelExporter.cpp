@@ -238,7 +238,7 @@ void JLExcelExporter::exportGrid(JLXlsxWriter &writer, const JLCellGrid *grid, q
     // patchbays still go into the workbook.
     for (int i = 0; i < grid->rows; ++i) {
         for (int j = 0; j < grid->cols; ++j) {
-            const JLGridCell *cell = grid->cellAt(i, j);
+            const JLGridCell *cell = grid->cell(i, j);
             if (!cell)
                 continue;
             const JLXlsxFormat format = cellFormat(*grid, *cell, i, j);
