@@ -125,7 +125,7 @@ QStringList JLPageLayoutEngine::bandWarnings(const QList<JLPagePlan::Piece> &pie
     const double band = request.pageArea.height();
     if (!(k > 0) || !(tallest - band > kPageSizeToleranceMm * k))
         return {};
-    auto mm = [k](double pixels) { return QString::number(pixels / k, 'f', 1); };
+    auto mm = [k](double pixels) { return QLocale().toString(pixels / k, 'f', 1); };
     return {QCoreApplication::translate("JLPageLayoutEngine",
                                         "The strips are up to %1 mm high, but the printer prints only %2 mm across "
                                         "the tape: %3 mm along each of their edges will not print.")
