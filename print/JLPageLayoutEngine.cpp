@@ -6,6 +6,7 @@
 #include "JLPatchbay.h"
 #include "JLPatchbayProperties.h"
 #include "JLPrintSettings.h"
+#include "JLPrinterHeads.h"
 #include "JLProgress.h"
 #include "JLSceneRender.h"
 #include "JLUnits.h"
@@ -14,7 +15,9 @@
 #include <QLocale>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 #include <algorithm>
 
@@ -41,6 +44,7 @@ void JLPageLayoutEngine::clear()
     m_scene.clear();
     m_items.clear();
     m_diagonalWarnings.clear();
+    m_bandWarnings.clear();
 }
 
 QStringList JLPageLayoutEngine::diagonalWarnings(const JLPagePlan &plan, const QList<JLGraphicsItemPatchbay *> &items)
@@ -109,14 +113,38 @@ void JLPageLayoutEngine::setUpPage(QPagedPaintDevice &device, const JLPrintSetti
     prepareDevice(device, settings);
 }
 
+QStringList JLPageLayoutEngine::bandWarnings(const QList<JLPagePlan::Piece> &pieces, const JLPagePlan::Request &request)
+{
+    // Strips are centred across the band the printer prints: a taller one
+    // loses the same on both edges. One line for the tallest, which loses
+    // the most.
+    double tallest = 0;
+    for (const JLPagePlan::Piece &piece : pieces)
+        tallest = std::max(tallest, piece.bounds.height());
+    const double k = request.pixelsPerMm;
+    const double band = request.pageArea.height();
+    if (!(k > 0) || !(tallest - band > kPageSizeToleranceMm * k))
+        return {};
+    auto mm = [k](double pixels) { return QLocale().toString(pixels / k, 'f', 1); };
+    return {QCoreApplication::translate("JLPageLayoutEngine",
+                                        "The strips are up to %1 mm high, but the printer prints only %2 mm across "
+                                        "the tape: %3 mm along each of their edges will not print.")
+                .arg(mm(tallest), mm(band), mm((tallest - band) / 2))};
+}
+
 void JLPageLayoutEngine::prepareDevice(QPagedPaintDevice &device, const JLPrintSettings &settings)
 {
     const QPageLayout current = device.pageLayout();
     if (settings.mode() == JLPrintSettings::LabelPrinter) {
-        // Label printers report margins their tape does not have.
-        QPageLayout layout(current.pageSize(), current.orientation(), QMarginsF(), QPageLayout::Point, QMarginsF());
-        layout.setMode(QPageLayout::FullPageMode);
-        device.setPageLayout(layout);
+        // The engine keeps a label printer's margins itself (pageArea):
+        // those of its driver turned with the page, which the toolkit would
+        // keep on the wrong sides in landscape. The driver's minimum
+        // margins stay in the layout, where printerMarginsMm() reads them.
+        if (current.mode() != QPageLayout::FullPageMode) {
+            QPageLayout layout = current;
+            layout.setMode(QPageLayout::FullPageMode);
+            device.setPageLayout(layout);
+        }
     } else if (settings.overridesMargins() && current.mode() != QPageLayout::FullPageMode) {
         QPageLayout layout = current;
         layout.setMode(QPageLayout::FullPageMode);
@@ -124,8 +152,52 @@ void JLPageLayoutEngine::prepareDevice(QPagedPaintDevice &device, const JLPrintS
     }
 }
 
+QMarginsF JLPageLayoutEngine::printerMarginsMm(const QPagedPaintDevice &device)
+{
+    QPageLayout layout = device.pageLayout();
+    layout.setUnits(QPageLayout::Millimeter);
+    const QMarginsF m = layout.minimumMargins();
+    if (layout.orientation() != QPageLayout::Landscape)
+        return m;
+    return QMarginsF(m.top(), m.right(), m.bottom(), m.left());
+}
+
+QRectF JLPageLayoutEngine::paperRect(const QPagedPaintDevice &device)
+{
+    const QPageLayout layout = device.pageLayout();
+    const double k = JLUnits::pixelsPerMm(device.logicalDpiX());
+    const QRectF full = layout.fullRect(QPageLayout::Millimeter);
+    QRectF paper(0, 0, full.width() * k, full.height() * k);
+    // A painter starts at the printable area's corner outside full-page
+    // mode (see pageArea()).
+    if (layout.mode() != QPageLayout::FullPageMode)
+        paper.translate(-QPointF(layout.paintRectPixels(device.logicalDpiX()).topLeft()));
+    return paper;
+}
+
+QRectF JLPageLayoutEngine::printableRect(const QPagedPaintDevice &device)
+{
+    const double k = JLUnits::pixelsPerMm(device.logicalDpiX());
+    const QMarginsF m = printerMarginsMm(device);
+    QRectF printable =
+        paperRect(device).marginsRemoved(QMarginsF(m.left() * k, m.top() * k, m.right() * k, m.bottom() * k));
+    // A tape printer whose head is narrower than the tape prints a band of
+    // the page its PPD does not declare.
+    if (const auto *printer = dynamic_cast<const QPrinter *>(&device);
+        printer && device.pageLayout().orientation() == QPageLayout::Landscape) {
+        const double band = JLPrinterHeads::printedBandMm(QPrinterInfo(*printer).makeAndModel()) * k;
+        if (band > 0 && band < printable.height())
+            printable.setHeight(band);
+    }
+    return printable;
+}
+
 QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings)
 {
+    // A label printer's tape is used up to where its driver prints, unless
+    // the user distrusts the driver and keeps margins of their own.
+    if (settings.mode() == JLPrintSettings::LabelPrinter && !settings.overridesMargins())
+        return printableRect(device);
     const QPageLayout layout = device.pageLayout();
     const double k = JLUnits::pixelsPerMm(device.logicalDpiX());
     const QRectF printable = layout.paintRect(QPageLayout::Millimeter);
@@ -142,6 +214,15 @@ QRectF JLPageLayoutEngine::pageArea(const QPagedPaintDevice &device, const JLPri
         area.adjust(m.left() * k, m.top() * k, -m.right() * k, -m.bottom() * k);
     }
     return area;
+}
+
+QSizeF JLPageLayoutEngine::checkedAreaMm(const QPagedPaintDevice &device, const JLPrintSettings &settings)
+{
+    const double k = JLUnits::pixelsPerMm(device.logicalDpiX());
+    QSizeF size = pageArea(device, settings).size() / k;
+    if (settings.mode() == JLPrintSettings::LabelPrinter && !settings.overridesMargins())
+        size.setHeight(paperRect(device).height() / k);
+    return size;
 }
 
 double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
@@ -306,6 +387,8 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
         m_lastItemOptions = settings.drawOptions();
     m_scene.setSceneRect(m_plan.sceneRect());
     m_diagonalWarnings = diagonalWarnings(m_plan, m_items);
+    if (labelPrinter)
+        m_bandWarnings = bandWarnings(bounds, request);
     return m_plan;
 }
 
@@ -338,6 +421,24 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
     const bool overview = m_plan.request().overview;
     const bool allPages = pageFrom == 0 && pageTo == 0;
     bool pageStarted = false;
+    // The part of the paper the printer leaves blank, fixed to the paper
+    // whatever correction moves the pages.
+    QPainterPath unprintable;
+    if (m_shadeUnprintable) {
+        unprintable.addRect(paperRect(device));
+        QPainterPath printable;
+        printable.addRect(printableRect(device));
+        unprintable = unprintable.subtracted(printable);
+    }
+    const auto shade = [&]() {
+        if (unprintable.isEmpty())
+            return;
+        painter.save();
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.fillPath(unprintable, QColor(128, 128, 128, 112));
+        painter.restore();
+    };
     for (const JLPagePlan::Page &page : m_plan.pages()) {
         // The overview is one page whatever range was asked for.
         if (!overview && !allPages && (page.number < pageFrom || page.number > pageTo))
@@ -350,8 +451,10 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
         }
         pageStarted = true;
         ++m_pagesPainted;
-        if (page.source.isEmpty())
+        if (page.source.isEmpty()) {
+            shade();
             continue;
+        }
         painter.save();
         if (page.clipToPageArea)
             painter.setClipRect(m_plan.request().pageArea);
@@ -380,6 +483,7 @@ bool JLPageLayoutEngine::paint(QPagedPaintDevice &device, int pageFrom, int page
                 error->clear();
             return false;
         }
+        shade();
     }
     if (!painter.end())
         return fail(error, QT_TRANSLATE_NOOP("JLPageLayoutEngine", "Could not finish the print job."));
@@ -394,8 +498,7 @@ bool JLPageLayoutEngine::compose(QPagedPaintDevice &device, const JLApplicationC
     prepareDevice(device, settings);
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = pageArea(device, settings);
-    const QString problem =
-        pageAreaProblem(context, project, settings, area.size() / JLUnits::pixelsPerMm(dotsPerInch));
+    const QString problem = pageAreaProblem(context, project, settings, checkedAreaMm(device, settings));
     if (!problem.isNull()) {
         if (error)
             *error = problem;

@@ -5,7 +5,9 @@
 
 #include <QGraphicsScene>
 #include <QList>
+#include <QMarginsF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <QTransform>
@@ -42,20 +44,41 @@ public:
 
     // Gives a device the paper, orientation and margins of the settings as
     // the print dialog leaves its built-in PDF target: the printer's minimum
-    // margins (none for PDF), full-page mode with the override, and a
-    // borderless page for a label printer.
+    // margins (none for PDF), full-page mode with the override or for a
+    // label printer, whose margins the engine keeps.
     static void setUpPage(QPagedPaintDevice &device, const JLPrintSettings &settings);
 
     // What compose() does to the device before painting: a label printer
-    // gets zero margins, and overridden margins put the device in full-page
-    // mode, since the engine then keeps the margins itself.
+    // and overridden margins put the device in full-page mode, since the
+    // engine then keeps the margins itself (a label printer's page layout
+    // has none).
     static void prepareDevice(QPagedPaintDevice &device, const JLPrintSettings &settings);
+
+    // The driver's margins, in millimetres, on the sides of the page as the
+    // painter sees it. The toolkit keeps a driver's minimum margins as they
+    // are on a portrait page whatever the orientation, while the spooler
+    // feeds a landscape page turned a quarter clockwise: its left edge
+    // comes out first (the portrait page's top) and its top edge lies on
+    // the portrait page's right. None for a PDF file.
+    static QMarginsF printerMarginsMm(const QPagedPaintDevice &device);
 
     // The page area R in the coordinates of a painter on the device, in
     // device pixels: the printable area, less the overridden margins. (A
     // painter's origin is the page's corner in full-page mode and the corner
-    // of the printable area otherwise.)
+    // of the printable area otherwise.) A label printer's page area is its
+    // paper less the driver's margins (printerMarginsMm), or less the
+    // overridden ones: the part of the tape the printer really prints.
     static QRectF pageArea(const QPagedPaintDevice &device, const JLPrintSettings &settings);
+    // The size, in millimetres, that pageAreaProblem() checks: the page
+    // area's, but for a label printer using its driver's margins, whose
+    // strips need the tape's whole height: a strip taller than the printed
+    // band still prints, centred, with a warning (warnings()).
+    static QSizeF checkedAreaMm(const QPagedPaintDevice &device, const JLPrintSettings &settings);
+    // The paper and the part of it the printer prints, in the coordinates
+    // of a painter on the device (device pixels), as printerMarginsMm()
+    // says; the same rectangle twice for a PDF file.
+    static QRectF paperRect(const QPagedPaintDevice &device);
+    static QRectF printableRect(const QPagedPaintDevice &device);
 
     // The height a page must hold whole, in millimetres: the tallest label
     // strip in Label Printer mode, otherwise the tallest stretch of a
@@ -104,6 +127,11 @@ public:
     bool paint(QPagedPaintDevice &device, int pageFrom, int pageTo, QString *error = nullptr,
                const QTransform &correction = QTransform(), JLProgress *progress = nullptr);
 
+    // A preview shows what the printer will not print: the paper outside
+    // its printable area is shaded over every page, the strips' parts
+    // there with it. Off for real output.
+    void setShadeUnprintable(bool shade) { m_shadeUnprintable = shade; }
+
     // prepareDevice, arrange for the device, and paint the settings' page
     // range: a complete composition.
     bool compose(QPagedPaintDevice &device, const JLApplicationContext *context, const JLJackloomProject &project,
@@ -117,6 +145,12 @@ public:
     // print dialog shows them beside the choice and the command line on
     // standard error. Empty when everything fits, or without Diagonally.
     const QStringList &diagonalWarnings() const { return m_diagonalWarnings; }
+    // Everything a job prints but not as the model has it, one line each:
+    // the diagonal's cuts, and label strips taller than the band of the
+    // tape the printer prints (how much of them will not print). The print
+    // dialog shows them; the command line writes them on standard error
+    // and still succeeds.
+    QStringList warnings() const { return m_diagonalWarnings + m_bandWarnings; }
 
     // The drawing record of the last item laid out (its row is the last
     // label strip in Label Printer mode), as the dialog hands it back to
@@ -129,6 +163,7 @@ public:
 private:
     void clear();
     static QStringList diagonalWarnings(const JLPagePlan &plan, const QList<JLGraphicsItemPatchbay *> &items);
+    static QStringList bandWarnings(const QList<JLPagePlan::Piece> &pieces, const JLPagePlan::Request &request);
 
     QGraphicsScene m_scene;
     QList<JLGraphicsItemPatchbay *> m_items;
@@ -136,4 +171,6 @@ private:
     JLDrawOptions m_lastItemOptions;
     int m_pagesPainted = 0;
     QStringList m_diagonalWarnings;
+    QStringList m_bandWarnings;
+    bool m_shadeUnprintable = false;
 };

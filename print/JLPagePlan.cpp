@@ -314,14 +314,18 @@ JLPagePlan JLPagePlan::make(const QList<Piece> &pieces, const Request &request)
         }
         // A group taller than the page area (a segment the page cannot
         // hold, which callers refuse before laying out) shows its top only.
-        const double tileHeight = std::min(source.height(), area.height());
+        // A label strip is centred across the band its printer prints; one
+        // taller than the band is shown whole, reaching beyond both of its
+        // edges alike, where the tape may still hold it.
+        const double tileHeight = request.labelPrinter ? source.height() : std::min(source.height(), area.height());
+        const double across = request.labelPrinter ? (area.height() - source.height()) / 2 : -lift;
         double shownUpTo = -std::numeric_limits<double>::infinity();
         for (const double start : tileStarts(source.width(), area.width(), advance)) {
             const double tileWidth = std::min(source.width() - start, area.width());
             Page page;
             page.number = number++;
             page.source = QRectF(source.x() + start, source.y(), tileWidth, tileHeight);
-            page.target = QRectF(area.topLeft() - QPointF(0, lift), page.source.size());
+            page.target = QRectF(area.topLeft() + QPointF(0, across), page.source.size());
             // A segment continues onto this tile only where the tiles before
             // did not show its end.
             for (int i = group.first; i < group.first + group.count; ++i) {

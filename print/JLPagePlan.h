@@ -14,7 +14,8 @@
 // painter on the page, the pieces in their own item coordinates.
 //
 // Pieces are stacked from the top at true scale, 10 mm apart (touching in
-// Label Printer mode and with No Gaps), each with the room its ink needs
+// Label Printer mode, where each strip is centred across the page area, and
+// with No Gaps), each with the room its ink needs
 // beyond its rectangle. A piece is cut into segments at the heights its
 // drawing allows (between label strips, never through one); consecutive
 // segments that fit share a page, so a patchbay taller than the page

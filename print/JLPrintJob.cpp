@@ -54,7 +54,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = JLPageLayoutEngine::pageArea(device, m_settings);
     const QString problem = JLPageLayoutEngine::pageAreaProblem(m_context, m_project, m_settings,
-                                                                area.size() / JLUnits::pixelsPerMm(dotsPerInch));
+                                                                JLPageLayoutEngine::checkedAreaMm(device, m_settings));
     if (!problem.isNull()) {
         m_error = problem;
         return Outcome::Refused;
@@ -80,6 +80,7 @@ JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, i
         pageFrom = std::max(pageFrom, 1);
         pageTo = pageTo > 0 ? std::min(pageTo, plan.pageCount()) : plan.pageCount();
     }
+    m_engine->setShadeUnprintable(m_preview);
     // A job to a print queue that the user may cancel: which of this user's
     // jobs were already waiting there, so that only this one is taken back.
     auto *printer = dynamic_cast<QPrinter *>(&device);

@@ -79,6 +79,10 @@ public:
     void setCorrection(const JLPrintCorrection &correction) { m_correction = correction; }
     const JLPrintCorrection &correction() const { return m_correction; }
 
+    // A preview's job: the paper the printer cannot print on is shaded
+    // (JLPageLayoutEngine::setShadeUnprintable). Off by default.
+    void setPreview(bool preview) { m_preview = preview; }
+
     // Why the last run failed, one line.
     QString errorString() const { return m_error; }
     // The pages of the last layout.
@@ -92,4 +96,5 @@ private:
     std::unique_ptr<JLPageLayoutEngine> m_engine;
     JLPrintCorrection m_correction;
     QString m_error;
+    bool m_preview = false;
 };

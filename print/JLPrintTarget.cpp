@@ -127,8 +127,8 @@ bool JLPrintTarget::setPageSize(const QString &name, JLPrintSettings &settings)
     m_printer->setPageSize(size);
     m_printer->setPageOrientation(settings.orientation());
     settings.setPageSize(size);
-    // A label printer's tape is printed edge to edge, whatever margins its
-    // driver claims.
+    // The engine keeps a label printer's margins itself, turned with the
+    // page: its printer is in full-page mode.
     if (settings.mode() == JLPrintSettings::LabelPrinter)
         JLPageLayoutEngine::prepareDevice(*m_printer, settings);
     return true;
@@ -151,6 +151,10 @@ QMarginsF JLPrintTarget::minimumMargins(bool overriding) const
     // The driver's minimum is what the override distrusts.
     if (!m_printer || overriding)
         return QMarginsF();
+    // A label printer's page is laid out by the engine, on the driver's
+    // margins turned with the page.
+    if (m_printer->pageLayout().mode() == QPageLayout::FullPageMode)
+        return JLPageLayoutEngine::printerMarginsMm(*m_printer);
     return inMillimetres(m_printer->pageLayout()).minimumMargins();
 }
 
@@ -174,7 +178,9 @@ void JLPrintTarget::setOverriding(bool overriding)
 
 QMarginsF JLPrintTarget::printerMargins() const
 {
-    return m_printer ? m_printer->pageLayout().margins(QPageLayout::Millimeter) : QMarginsF();
+    if (!m_printer)
+        return QMarginsF();
+    return m_printer->pageLayout().margins(QPageLayout::Millimeter);
 }
 
 void JLPrintTarget::applyMargins(JLPrintSettings &settings, bool overriding, const QMarginsF &margins)
@@ -196,8 +202,13 @@ void JLPrintTarget::applyMargins(JLPrintSettings &settings, bool overriding, con
 QMarginsF JLPrintTarget::marginsInForce(const JLPrintSettings &settings) const
 {
     // Overridden margins live in the settings (the printer then has none);
-    // otherwise the printer holds them.
-    return settings.overridesMargins() ? settings.overrideMarginsMm() : printerMargins();
+    // a label printer's are its driver's, turned with the page, which the
+    // engine keeps itself; otherwise the printer holds them.
+    if (settings.overridesMargins())
+        return settings.overrideMarginsMm();
+    if (m_printer && settings.mode() == JLPrintSettings::LabelPrinter)
+        return JLPageLayoutEngine::printerMarginsMm(*m_printer);
+    return printerMargins();
 }
 
 QString JLPrintTarget::marginsProblem(const JLApplicationContext *context, const JLJackloomProject &project,
@@ -206,9 +217,14 @@ QString JLPrintTarget::marginsProblem(const JLApplicationContext *context, const
     if (!m_printer)
         return QString();
     QRectF area = m_printer->pageLayout().fullRect(QPageLayout::Millimeter);
-    // A label printer's pages have no margins unless the program keeps them.
-    if (settings.mode() != JLPrintSettings::LabelPrinter || overriding)
+    if (settings.mode() != JLPrintSettings::LabelPrinter || overriding) {
         area = area.marginsRemoved(margins);
+    } else {
+        // A label strip needs the tape's height; along it, the driver's
+        // margins at its ends are lost (JLPageLayoutEngine::checkedAreaMm).
+        const QMarginsF driver = JLPageLayoutEngine::printerMarginsMm(*m_printer);
+        area.adjust(driver.left(), 0, -driver.right(), 0);
+    }
     return JLPageLayoutEngine::pageAreaProblem(context, project, settings, area.size());
 }
 

@@ -93,7 +93,8 @@ public:
     // Uses margins: the program keeps them itself on the whole sheet when
     // overriding, otherwise the printer gets them.
     void applyMargins(JLPrintSettings &settings, bool overriding, const QMarginsF &margins);
-    // The margins a job uses now: the overridden ones, or the printer's.
+    // The margins a job uses now: the overridden ones, a label printer's
+    // driver's turned with the page, or the printer's.
     QMarginsF marginsInForce(const JLPrintSettings &settings) const;
     // Why margins would leave too little page for the job, or a null text.
     QString marginsProblem(const JLApplicationContext *context, const JLJackloomProject &project,

@@ -274,9 +274,10 @@ int JLCommandLineJobs::printStatus(const JLPrintJob &job, int outcome, const JLP
 {
     switch (JLPrintJob::Outcome(outcome)) {
     case JLPrintJob::Outcome::Done:
-        // The output holds what fits; what Diagonally left out is said, one
-        // line per patchbay, and the job still counts as done.
-        for (const QString &warning : job.engine().diagonalWarnings())
+        // The output holds what fits; what Diagonally left out, and what of
+        // a label strip lies beyond the band its printer prints, is said,
+        // and the job still counts as done.
+        for (const QString &warning : job.engine().warnings())
             printError(warning);
         return JLCommandLine::Success;
     case JLPrintJob::Outcome::RangeOutside:

@@ -216,7 +216,11 @@ private:
         *errors = QString::fromLocal8Bit(result.err);
         if (result.exitCode != 0)
             return QRectF();
-        return inkMm(raster(path, 80, 40));
+        // A portrait A4 page: the strip is centred across its 297 mm, and
+        // the corrections below keep it between 120 and 200 mm.
+        constexpr double kFromMm = 120;
+        const QRectF ink = inkMm(raster(path, QRect(0, pixel(kFromMm), pixel(80), pixel(80))));
+        return ink.isEmpty() ? ink : ink.translated(0, kFromMm);
     }
 
 private slots:
@@ -349,8 +353,9 @@ private slots:
 
     // --- a correction for one --print-pdf job ---
 
-    // The 40 mm strip of a label job, drawn from the paper's corner: the
-    // correction scales it from there and then moves it.
+    // The 40 mm strip of a label job, drawn from the paper's left edge and
+    // centred across it: the correction scales it from the paper's corner
+    // and then moves it.
     void printPdfCorrection_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -377,7 +382,7 @@ private slots:
         QString errors;
         const QRectF plain = stripInk(QStringLiteral("strip-plain.pdf"), {}, &errors);
         QVERIFY2(!plain.isEmpty(), qPrintable(errors));
-        // Uncorrected, the strip is 40 mm from the corner.
+        // Uncorrected, the strip is 40 mm from the left edge.
         QVERIFY2(qAbs(plain.right() - 40) <= 0.1 && plain.left() <= 0.1, qPrintable(describe(plain)));
 
         const QRectF corrected = stripInk(QStringLiteral("strip-corrected.pdf"), options, &errors);

@@ -150,7 +150,9 @@ private slots:
     }
 
     // The PDF writer of the command line draws at true scale too: the 80 mm
-    // strip of a label job measures 80 mm from the page's corner.
+    // strip of a label job measures 80 mm from the page's left edge, on a
+    // row through its middle: it is centred across the 210 mm of the
+    // landscape A4 page, read from 80 mm down.
     void labelStripAtTrueScale()
     {
         const QString path = out(QStringLiteral("strip.pdf"));
@@ -160,14 +162,15 @@ private slots:
         const QString prefix = out(QStringLiteral("strip"));
         QProcess raster;
         raster.start(m_pdftoppm,
-                     {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-H"),
-                      QStringLiteral("600"), QStringLiteral("-singlefile"), path, prefix});
+                     {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("600"), QStringLiteral("-y"),
+                      QString::number(qRound(80 / 25.4 * 600)), QStringLiteral("-H"), QStringLiteral("1200"),
+                      QStringLiteral("-singlefile"), path, prefix});
         QVERIFY(raster.waitForFinished(60000));
         const QImage page = QImage(prefix + QStringLiteral(".pgm")).convertToFormat(QImage::Format_Grayscale8);
         QVERIFY(!page.isNull());
         // The frame's grey is #a9a9a9: count a pixel at least half covered.
         int right = -1;
-        const int y = qRound(2.5 / 25.4 * 600);
+        const int y = qRound((105 - 80) / 25.4 * 600);
         for (int x = 0; x < page.width(); ++x) {
             if (page.constScanLine(y)[x] < 212)
                 right = x;

@@ -271,8 +271,8 @@ private slots:
     }
 
     // The filters on the way neither scale the page to fit nor add margins:
-    // a label printer's 80 × 10 mm strip comes out 80 × 10 mm, from a corner
-    // of the paper.
+    // a label printer's 80 × 10 mm strip comes out 80 × 10 mm, from an end
+    // of the paper and centred across it.
     void trueScaleThroughSpooler()
     {
         const S settings = settingsFor(S::LabelPrinter, {0});
@@ -297,9 +297,16 @@ private slots:
         QVERIFY2(qAbs(qMax(strip.width(), strip.height()) - 80) < 0.3
                      && qAbs(qMin(strip.width(), strip.height()) - 10) < 0.3,
                  qPrintable(measured));
-        const bool atSide = ink.left() * mmPerPixel < 0.3 || (page.width() - 1 - ink.right()) * mmPerPixel < 0.3;
-        const bool atEnd = ink.top() * mmPerPixel < 0.3 || (page.height() - 1 - ink.bottom()) * mmPerPixel < 0.3;
-        QVERIFY2(atSide && atEnd, qPrintable(measured));
+        // From one end of the paper, centred across it: the strip is the
+        // taller of its two sides on the page as the spooler turned it.
+        const bool upright = strip.height() > strip.width();
+        const double offCentre = upright ? (ink.left() + ink.right() + 1 - page.width()) / 2.0
+                                         : (ink.top() + ink.bottom() + 1 - page.height()) / 2.0;
+        const bool centred = qAbs(offCentre) * mmPerPixel < 0.3;
+        const bool atEnd = upright
+            ? ink.top() * mmPerPixel < 0.3 || (page.height() - 1 - ink.bottom()) * mmPerPixel < 0.3
+            : ink.left() * mmPerPixel < 0.3 || (page.width() - 1 - ink.right()) * mmPerPixel < 0.3;
+        QVERIFY2(centred && atEnd, qPrintable(measured));
     }
 
     // The calibration page printed on the queue comes out of the spooler

@@ -1591,12 +1591,15 @@ private slots:
         QVERIFY2(!output.isEmpty(), qPrintable(error));
         const QRectF printed = pdfInkMm(output, folder.path());
 
-        // The strip's frame starts at the corner, its outer half cut off by
-        // the tape's edge: its ink is 40 mm by some 10 mm from (0, 0).
+        // The strip's frame starts at the paper's left edge, centred across
+        // the 297 mm of the portrait page (the queue has no margins), its
+        // outer half cut off by the tape's edge: its ink is 40 mm by some
+        // 10 mm from (0, 143.5), scaled from the corner and moved.
         const QString measured =
             QStringLiteral("printed %1, previewed %2").arg(describeMm(printed), describeMm(preview));
+        const double top = (297.0 - 10.0) / 2 * sy + offset.y();
         for (const QRectF &ink : {printed, preview}) {
-            QVERIFY2(qAbs(ink.left() - offset.x()) <= 0.3 && qAbs(ink.top() - offset.y()) <= 0.3, qPrintable(measured));
+            QVERIFY2(qAbs(ink.left() - offset.x()) <= 0.3 && qAbs(ink.top() - top) <= 0.3, qPrintable(measured));
             QVERIFY2(qAbs(ink.width() - 40 * sx) <= 0.3, qPrintable(measured));
             QVERIFY2(qAbs(ink.height() - 10 * sy) <= 0.5, qPrintable(measured));
         }
@@ -1614,7 +1617,8 @@ private slots:
         child<QPushButton>(*again, "pushButtonPrintToPDF")->click();
         QVERIFY(m_errors.isEmpty());
         const QRectF saved = pdfInkMm(file, folder.path());
-        QVERIFY2(saved.left() <= 0.3 && saved.top() <= 0.3 && qAbs(saved.width() - 40) <= 0.3,
+        QVERIFY2(saved.left() <= 0.3 && qAbs(saved.top() - (297.0 - 10.0) / 2) <= 0.3
+                     && qAbs(saved.width() - 40) <= 0.3,
                  qPrintable(describeMm(saved)));
         QVERIFY(store.reset(kTestPrinter, &error));
     }

@@ -19,7 +19,9 @@
 
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QTest>
 
 namespace {
@@ -148,8 +150,60 @@ private:
         QVERIFY2(gaps == 0, qPrintable(QStringLiteral("%1 dots missing from the frame").arg(gaps)));
     }
 
+    // The strip's ink is centred across the band: its middle within the
+    // tolerance of the band's.
+    static void checkCentred(const QImage &page, const QRect &band, const QString &queue)
+    {
+        const QRect ink = inkBounds(page);
+        const double mmPerDot = kMmPerInch / queueNamed(queue).dotsPerInch;
+        const double off = ((ink.left() + ink.right()) - (band.left() + band.right())) / 2.0 * mmPerDot;
+        QVERIFY2(qAbs(off) <= kToleranceMm,
+                 qPrintable(QStringLiteral("strip across dots %1..%2, band %3..%4: %5 mm off centre")
+                                .arg(ink.left())
+                                .arg(ink.right())
+                                .arg(band.left())
+                                .arg(band.right())
+                                .arg(off)));
+    }
+
+    // The band across the tape that the driver prints, in dots as decoded:
+    // the ink of a page painted black to its edges on the queue's paper of
+    // that name, as the driver sends it. Null with a message when the page
+    // did not come out.
+    QRect printedBand(const QString &queue, const QString &paper, QPageLayout::Orientation orientation, QString *error)
+    {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(queue);
+        QPrinter printer(info, QPrinter::HighResolution);
+        bool found = false;
+        for (const QPageSize &size : info.supportedPageSizes()) {
+            if (size.name() == paper) {
+                printer.setPageSize(size);
+                found = true;
+            }
+        }
+        if (!found) {
+            *error = QStringLiteral("no paper \"%1\"").arg(paper);
+            return {};
+        }
+        printer.setPageOrientation(orientation);
+        printer.setFullPage(true);
+        const QString name =
+            QStringLiteral("jackloom-black-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);
+        printer.setDocName(name);
+        QPainter painter;
+        if (!painter.begin(&printer)) {
+            *error = QStringLiteral("cannot paint on the queue");
+            return {};
+        }
+        painter.fillRect(printer.pageLayout().fullRectPixels(printer.resolution()), Qt::black);
+        painter.end();
+        const QString file = JLTest::waitForCupsLabelOutput(queue, name, error);
+        const QList<QImage> pages = file.isEmpty() ? QList<QImage>() : decode(queue, file, error);
+        return pages.isEmpty() ? QRect() : inkBounds(pages.first());
+    }
+
     QList<QImage> printLabels(const QString &queue, const QString &paper, QPageLayout::Orientation orientation,
-                              const QString &projectXml, QString *error)
+                              const QString &projectXml, QString *error, QStringList *warnings = nullptr)
     {
         QString problem;
         std::unique_ptr<JLJackloomProject> project = JLTest::projectFromXml(*m_context, projectXml, &problem);
@@ -181,6 +235,8 @@ private:
             *error = job.errorString();
             return {};
         }
+        if (warnings)
+            *warnings = job.engine().warnings();
         target.release();
         const QString file = JLTest::waitForCupsLabelOutput(queue, name, error);
         return file.isEmpty() ? QList<QImage>() : decode(queue, file, error);
@@ -286,8 +342,11 @@ private slots:
 
     // --- strips through the drivers ---
 
-    // A strip comes out at the model's length and height, wherever the
-    // driver put it on the tape.
+    // A strip comes out whole, at the model's length and height, centred
+    // across the band of the tape that the driver prints (measured with a
+    // black page on the same paper): inside the driver's margins, turned
+    // with the landscape page, on the roll printer and the label writer
+    // too, and inside the band a narrower head prints of a wide tape.
     void stripTrueToScale_data()
     {
         QTest::addColumn<QString>("queue");
@@ -295,10 +354,17 @@ private slots:
         QTest::addColumn<int>("holes");
         QTest::addColumn<double>("stripMm");
 
-        QTest::newRow("tape 12 mm, 40 mm strip")
-            << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12mm (TZ Tape)" << 4 << 10.0;
-        QTest::newRow("tape 24 mm, 80 mm strip")
-            << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "24mm (TZ Tape)" << 8 << 15.0;
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString roll = QString::fromLatin1(JLTest::kCupsRollTestPrinter);
+        const QString writer = QString::fromLatin1(JLTest::kCupsLabelWriterTestPrinter);
+        QTest::newRow("tape 12 mm, 40 mm strip") << tape << "12mm (TZ Tape)" << 4 << 10.0;
+        QTest::newRow("tape 24 mm, 80 mm strip") << tape << "24mm (TZ Tape)" << 8 << 15.0;
+        QTest::newRow("tape 9 mm, 6 mm strip") << tape << "9mm (TZ Tape)" << 4 << 6.0;
+        QTest::newRow("tape 12 mm, 9 mm strip") << tape << "12mm (TZ Tape)" << 4 << 9.0;
+        QTest::newRow("roll 62 mm, 20 mm strip") << roll << "62mm (2.4\")" << 6 << 20.0;
+        QTest::newRow("roll 29 mm, 6 mm strip") << roll << "29mm (1.1\")" << 5 << 6.0;
+        QTest::newRow("label writer, 20 mm strip") << writer << "30256 Shipping" << 8 << 20.0;
+        QTest::newRow("label writer, 9 mm strip") << writer << "30256 Shipping" << 4 << 9.0;
     }
 
     void stripTrueToScale()
@@ -312,11 +378,40 @@ private slots:
             QSKIP(qPrintable(reason));
 
         QString error;
-        const QList<QImage> pages = printLabels(
-            queue, paper, QPageLayout::Landscape,
-            JLTest::projectXml(QStringLiteral("3.0"), panel(holes, stripMm, QStringLiteral("Strip"))), &error);
+        QStringList warnings;
+        const QList<QImage> pages =
+            printLabels(queue, paper, QPageLayout::Landscape,
+                        JLTest::projectXml(QStringLiteral("3.0"), panel(holes, stripMm, QStringLiteral("Strip"))),
+                        &error, &warnings);
         QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
         checkStrip(pages, queue, holes * 10.0, stripMm);
+        const QRect band = printedBand(queue, paper, QPageLayout::Landscape, &error);
+        QVERIFY2(!band.isNull(), qPrintable(error));
+        checkCentred(pages.first(), band, queue);
+    }
+
+    // A strip taller than the band the printer prints still prints,
+    // centred, losing the same on both edges, and the job says how much.
+    void stripBeyondThePrintedBand()
+    {
+        const QString queue = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        QString error;
+        QStringList warnings;
+        const QList<QImage> pages = printLabels(
+            queue, QStringLiteral("24mm (TZ Tape)"), QPageLayout::Landscape,
+            JLTest::projectXml(QStringLiteral("3.0"), panel(4, 20, QStringLiteral("Strip"))), &error, &warnings);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QStringLiteral("20.0 mm"))
+                     && warnings.first().contains(QStringLiteral("1.4 mm")),
+                 qPrintable(warnings.first()));
+        const QRect band = printedBand(queue, QStringLiteral("24mm (TZ Tape)"), QPageLayout::Landscape, &error);
+        QVERIFY2(!band.isNull(), qPrintable(error));
+        checkCentred(pages.first(), band, queue);
     }
 
     // --- the command line's --print ---

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -370,9 +371,10 @@ private slots:
         QVERIFY2(qAbs(across.first().first * 25.4 / dpi - 10) < 0.2, qPrintable(QString::number(across.first().first)));
     }
 
-    // A label printer's page is used to its edges whatever margins the
-    // printer had, and shows one strip: 80 × 10 mm from the corner.
-    void labelPrinterFromTheCorner()
+    // A label printer's page is laid out on the driver's margins (a PDF
+    // file has none), not on margins left in the printer, and shows one
+    // strip: 80 × 10 mm from the left edge, centred across the page.
+    void labelPrinterCentredAcross()
     {
         const S settings = settingsFor(S::LabelPrinter, {0});
         QPrinter printer(QPrinter::HighResolution);
@@ -384,7 +386,7 @@ private slots:
         QVERIFY(printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
         JLPageLayoutEngine engine;
         QVERIFY(engine.compose(printer, m_context.get(), *m_project, settings));
-        QCOMPARE(printer.pageLayout().margins(), QMarginsF());
+        QCOMPARE(printer.pageLayout().mode(), QPageLayout::FullPageMode);
         // The record handed back holds the last strip laid out.
         QCOMPARE(engine.lastItemOptions().row, 1);
 
@@ -393,12 +395,70 @@ private slots:
         const QList<QSizeF> sizes = JLTest::pdfPageSizes(file);
         QCOMPARE(sizes.size(), 2);
         for (int page = 1; page <= 2; ++page) {
-            const QRect ink = JLTest::inkBounds(raster(file, page, dpi, 30), kStripInk);
-            QVERIFY2(ink.left() * mmPerPixel < 0.1 && ink.top() * mmPerPixel < 0.1,
+            const QRect ink = JLTest::inkBounds(raster(file, page, dpi, 115), kStripInk);
+            // A4 landscape: 210 mm across, the strip from 100 mm.
+            const double top = (210.0 - 10.0) / 2;
+            QVERIFY2(ink.left() * mmPerPixel < 0.1 && qAbs(ink.top() * mmPerPixel - top) < 0.1,
                      qPrintable(QStringLiteral("%1, %2").arg(ink.left()).arg(ink.top())));
             QVERIFY2(qAbs((ink.right() + 1) * mmPerPixel - 80) < 0.1, qPrintable(QString::number(ink.right())));
-            QVERIFY2(qAbs((ink.bottom() + 1) * mmPerPixel - 10) < 0.1, qPrintable(QString::number(ink.bottom())));
+            QVERIFY2(qAbs((ink.bottom() + 1) * mmPerPixel - (top + 10)) < 0.1,
+                     qPrintable(QString::number(ink.bottom())));
         }
+    }
+
+    // A preview shades the paper the driver does not print, its margins
+    // turned with the landscape page: a roll printer's 62 x 100 mm page
+    // whose driver keeps 1, 2, 3 and 4 mm from a portrait page's left,
+    // top, right and bottom edges loses 2 mm at the landscape page's left
+    // end, 3 mm along its top, 4 mm at its right end and 1 mm along its
+    // bottom. The output itself is never shaded, and the strip lies
+    // inside the printed area, centred across it.
+    void previewShadesUnprintable_data()
+    {
+        QTest::addColumn<bool>("preview");
+        QTest::newRow("preview") << true;
+        QTest::newRow("output") << false;
+    }
+
+    void previewShadesUnprintable()
+    {
+        QFETCH(bool, preview);
+        const S settings = settingsFor(S::LabelPrinter, {0});
+        const QString file = path(QStringLiteral("shaded.pdf"));
+        {
+            QPdfWriter writer(file);
+            writer.setResolution(600);
+            const QMarginsF driver(1, 2, 3, 4);
+            writer.setPageLayout(
+                QPageLayout(QPageSize(QSizeF(62, 100), QPageSize::Millimeter, QString(), QPageSize::ExactMatch),
+                            QPageLayout::Landscape, driver, QPageLayout::Millimeter, driver));
+            JLPrintJob job(m_context.get(), *m_project, settings);
+            job.setPreview(preview);
+            QCOMPARE(job.print(writer, 1, 1), JLPrintJob::Outcome::Done);
+        }
+        constexpr int dpi = 300;
+        const QImage page = raster(file, 1, dpi);
+        QVERIFY(!page.isNull());
+        auto at = [&](double xMm, double yMm) {
+            return qGray(page.pixel(qRound(xMm / 25.4 * dpi), qRound(yMm / 25.4 * dpi)));
+        };
+        auto shaded = [&](double xMm, double yMm) {
+            const int grey = at(xMm, yMm);
+            return preview ? grey > 150 && grey < 235 : grey > 250;
+        };
+        QVERIFY2(shaded(1, 30), qPrintable(QString::number(at(1, 30))));
+        QVERIFY2(shaded(50, 2.5), qPrintable(QString::number(at(50, 2.5))));
+        QVERIFY2(shaded(97, 30), qPrintable(QString::number(at(97, 30))));
+        QVERIFY2(shaded(50, 61.5), qPrintable(QString::number(at(50, 61.5))));
+        QVERIFY2(at(50, 10) > 250, qPrintable(QString::number(at(50, 10))));
+        // The 80 x 10 mm strip from the printed area's left end, centred in
+        // its 58 mm across (measured where nothing is shaded).
+        if (preview)
+            return;
+        const QRect ink = JLTest::inkBounds(page, kStripInk);
+        const double mmPerPixel = 25.4 / dpi;
+        QVERIFY2(qAbs(ink.top() * mmPerPixel - (3 + (58.0 - 10) / 2)) < 0.2, qPrintable(QString::number(ink.top())));
+        QVERIFY2(qAbs(ink.left() * mmPerPixel - 2) < 0.2, qPrintable(QString::number(ink.left())));
     }
 
     // --- Same Page and Diagonally ---

@@ -7,6 +7,7 @@
 #include "JLTestSupport.h"
 
 #include "JLJackloomProject.h"
+#include "JLPageLayoutEngine.h"
 #include "JLPrintJob.h"
 #include "JLPrintSettings.h"
 #include "JLPrintTarget.h"
@@ -121,13 +122,22 @@ private slots:
         target.resetMargins(false);
         QCOMPARE(JLTest::marginsText(target.printerMargins()), JLTest::marginsText(driverMm));
 
-        // A label printer's tape is printed edge to edge, whatever the
-        // driver claims.
+        // A label printer's page is laid out by the engine on the driver's
+        // margins: the printer is in full-page mode, and the margins in
+        // force are the driver's, turned with the page in landscape (the
+        // toolkit keeps them as they are in portrait): the landscape page's
+        // left edge is fed first, where the portrait page has its top.
         settings.setMode(JLPrintSettings::LabelPrinter);
         QVERIFY(target.setPageSize(QPageSize(QPageSize::A4).name(), settings));
         const QPageLayout tape = target.printer()->pageLayout();
         QCOMPARE(tape.mode(), QPageLayout::FullPageMode);
-        QCOMPARE(JLTest::marginsText(tape.margins(QPageLayout::Millimeter)), JLTest::marginsText(QMarginsF()));
+        QCOMPARE(JLTest::marginsText(target.marginsInForce(settings)), JLTest::marginsText(driverMm));
+        settings.setOrientation(QPageLayout::Landscape);
+        target.setOrientation(QPageLayout::Landscape);
+        const QMarginsF turned(driverMm.top(), driverMm.right(), driverMm.bottom(), driverMm.left());
+        QCOMPARE(JLTest::marginsText(target.marginsInForce(settings)), JLTest::marginsText(turned));
+        QCOMPARE(JLTest::marginsText(JLPageLayoutEngine::printerMarginsMm(*target.printer())),
+                 JLTest::marginsText(turned));
     }
 
     // A printer that is not installed offers nothing, and the printer made

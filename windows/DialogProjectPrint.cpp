@@ -203,9 +203,9 @@ void DialogProjectPrint::modeChosen(JLPrintSettings::Mode mode)
     m_settings.setMode(mode);
     m_output.setRow(m_settings.drawOptions().row);
     showSettings();
-    // A label printer's pages have no margins, and the driver's margins come
-    // back with any other mode: the printer's page layout changes with the
-    // mode, not only at the next change of paper.
+    // The engine keeps a label printer's margins on the whole paper, and the
+    // printer keeps them in any other mode: the printer's page layout
+    // changes with the mode, not only at the next change of paper.
     if ((mode == JLPrintSettings::LabelPrinter) != wasLabelPrinter && m_target.printer())
         rebuildPrinter();
     else
@@ -646,7 +646,11 @@ void DialogProjectPrint::updatePageInfo()
     const int unit = m_ui.comboBoxPageInfoUnits->currentIndex();
     const QPageLayout layout = m_target.printer()->pageLayout();
     m_ui.labelPageSize->setText(JLPaperSizes::pageSizeText(layout, unit));
-    m_ui.labelPagePrintable->setText(JLPaperSizes::printableAreaText(layout, unit, overridingMargins(), boxMargins()));
+    // A label printer's page has the margins the engine keeps, on the whole
+    // paper.
+    const bool label = m_settings.mode() == JLPrintSettings::LabelPrinter;
+    m_ui.labelPagePrintable->setText(JLPaperSizes::printableAreaText(
+        layout, unit, overridingMargins() || label, label ? m_target.marginsInForce(m_settings) : boxMargins()));
 }
 
 void DialogProjectPrint::on_comboBoxPageInfoUnits_currentIndexChanged(int)
@@ -688,8 +692,13 @@ void DialogProjectPrint::resetMarginLimits()
 
 void DialogProjectPrint::readMargins()
 {
-    if (m_target.printer())
-        m_ui.widgetMargins->showMargins(m_target.printerMargins());
+    QPrinter *printer = m_target.printer();
+    if (!printer)
+        return;
+    // A label printer's page has the driver's margins turned with it, kept
+    // by the engine, until the user overrides them.
+    const bool label = m_settings.mode() == JLPrintSettings::LabelPrinter && !overridingMargins();
+    m_ui.widgetMargins->showMargins(label ? JLPageLayoutEngine::printerMarginsMm(*printer) : m_target.printerMargins());
 }
 
 void DialogProjectPrint::applyMargins(bool regenerating)

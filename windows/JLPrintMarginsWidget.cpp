@@ -45,9 +45,9 @@ JLPrintMarginsWidget::JLPrintMarginsWidget(QWidget *parent)
     auto *hint = new QLabel(
         QCoreApplication::translate(
             "DialogProjectPrint",
-            "<html><head/><body><p>Some printers don't report correct minimum margins - especially label printers. "
-            "If the preview looks like it's getting cut off, you can override the driver's margins by checking this "
-            "option.</p></body></html>"),
+            "<html><head/><body><p>The margins start at the printer driver's own, turned with the page; the preview "
+            "shades what the printer cannot print. Override them only for a driver that claims more margin than its "
+            "printer needs: whatever lies where the printer cannot print is lost.</p></body></html>"),
         overridePanel);
     hint->setWordWrap(true);
     overrideLayout->addWidget(m_override);

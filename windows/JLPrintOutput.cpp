@@ -63,8 +63,10 @@ bool JLPrintOutput::composePreview(QWidget *parent, QPrinter &printer, const JLP
     if (!m_project)
         return false;
     // The preview always shows every page; a range applies to the output.
+    // What the printer leaves blank is shaded.
     JLPrintJob job(m_context, *m_project, m_settings);
     job.setCorrection(correction);
+    job.setPreview(true);
     JLPrintJob::Outcome outcome;
     {
         // Hundreds of patchbays take a moment to compose.
@@ -73,7 +75,7 @@ bool JLPrintOutput::composePreview(QWidget *parent, QPrinter &printer, const JLP
     }
     const bool done = takeJob(parent, job, outcome, tr("Error generating preview."));
     if (warnings)
-        *warnings = done ? job.engine().diagonalWarnings() : QStringList();
+        *warnings = done ? job.engine().warnings() : QStringList();
     return done;
 }
 

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -719,7 +719,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
@@ -790,8 +790,12 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The margins start at the printer driver&apos;s own, turned with the page; the preview shades what the printer cannot print. Override them only for a driver that claims more margin than its printer needs: whatever lies where the printer cannot print is lost.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Die Ränder beginnen bei denen des Druckertreibers, mit der Seite gedreht; die Vorschau schattiert, was der Drucker nicht drucken kann. Überschreiben Sie sie nur bei einem Treiber, der mehr Rand verlangt, als sein Drucker braucht: Was dort liegt, wo der Drucker nicht drucken kann, geht verloren.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Manche Drucker melden falsche Mindestränder, besonders Etikettendrucker. Wenn die Vorschau abgeschnitten aussieht, können Sie die Ränder des Treibers mit dieser Option überschreiben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Manche Drucker melden falsche Mindestränder, besonders Etikettendrucker. Wenn die Vorschau abgeschnitten aussieht, können Sie die Ränder des Treibers mit dieser Option überschreiben.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1489,7 +1493,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+85"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1499,7 +1503,12 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+33"/>
+        <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
+        <translation>Die Streifen sind bis zu %1 mm hoch, der Drucker druckt aber nur %2 mm quer über das Band: %3 mm an jedem ihrer Ränder werden nicht gedruckt.</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
@@ -1509,17 +1518,17 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Der Druckauftrag bräuchte mehr als %1 Seiten; drucken Sie weniger Steckfelder, auf breiteren Seiten oder mit weniger Überlappung.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>Der Druck auf dem Gerät konnte nicht beginnen.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+33"/>
         <source>The device refused a new page.</source>
         <translation>Das Gerät hat eine neue Seite abgelehnt.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>Der Druckauftrag konnte nicht abgeschlossen werden.</translation>
     </message>
@@ -1958,7 +1967,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLWorkProgress</name>
     <message>
-        <location filename="../../windows/JLWorkProgress.cpp" line="+42"/>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>

@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Error</translation>
     </message>
@@ -719,7 +719,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
@@ -790,8 +790,12 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The margins start at the printer driver&apos;s own, turned with the page; the preview shades what the printer cannot print. Override them only for a driver that claims more margin than its printer needs: whatever lies where the printer cannot print is lost.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Los márgenes parten de los del controlador de la impresora, girados con la página; la vista previa sombrea lo que la impresora no puede imprimir. Reemplácelos solo para un controlador que pide más margen del que su impresora necesita: todo lo que quede donde la impresora no puede imprimir se pierde.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Algunas impresoras, sobre todo las de etiquetas, no indican bien sus márgenes mínimos. Si la vista previa parece cortada, marque esta opción para sustituir los márgenes del controlador.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Algunas impresoras, sobre todo las de etiquetas, no indican bien sus márgenes mínimos. Si la vista previa parece cortada, marque esta opción para sustituir los márgenes del controlador.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1489,7 +1493,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+85"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
     </message>
@@ -1499,7 +1503,12 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El patchbay %1 es más largo que la diagonal de la página: el extremo derecho de sus tiras no se imprime.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+33"/>
+        <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
+        <translation>Las tiras miden hasta %1 mm de alto, pero la impresora solo imprime %2 mm a lo ancho de la cinta: %3 mm a lo largo de cada uno de sus bordes no se imprimirán.</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Los márgenes dejan %1 x %2 mm para imprimir; las etiquetas necesitan al menos %3 x %4 mm.</translation>
     </message>
@@ -1509,17 +1518,17 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El trabajo de impresión necesitaría más de %1 páginas; imprima menos patchbays, en páginas más anchas o con menos solapamiento.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>No se pudo empezar a imprimir en el dispositivo.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+33"/>
         <source>The device refused a new page.</source>
         <translation>El dispositivo rechazó una página nueva.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>No se pudo terminar el trabajo de impresión.</translation>
     </message>
@@ -1958,7 +1967,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLWorkProgress</name>
     <message>
-        <location filename="../../windows/JLWorkProgress.cpp" line="+42"/>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
         <source>Cancel</source>
         <translation>Cancelar</translation>
     </message>

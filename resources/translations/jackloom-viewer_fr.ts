@@ -4,7 +4,7 @@
 <context>
     <name>Application</name>
     <message>
-        <location filename="../../program/main.cpp" line="+90"/>
+        <location filename="../../program/main.cpp" line="+102"/>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>
@@ -719,7 +719,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+67"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -790,8 +790,12 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The margins start at the printer driver&apos;s own, turned with the page; the preview shades what the printer cannot print. Override them only for a driver that claims more margin than its printer needs: whatever lies where the printer cannot print is lost.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les marges partent de celles du pilote de l'imprimante, tournées avec la page ; l'aperçu grise ce que l'imprimante ne peut pas imprimer. Ne les remplacez que pour un pilote qui demande plus de marge que son imprimante n'en a besoin : tout ce qui se trouve là où l'imprimante ne peut pas imprimer est perdu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Certaines imprimantes, surtout les imprimantes d&apos;étiquettes, indiquent des marges minimales fausses. Si l&apos;aperçu semble rogné, cochez cette option pour remplacer les marges du pilote.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation type="vanished">&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Certaines imprimantes, surtout les imprimantes d&apos;étiquettes, indiquent des marges minimales fausses. Si l&apos;aperçu semble rogné, cochez cette option pour remplacer les marges du pilote.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <location line="+28"/>
@@ -1489,7 +1493,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+85"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1499,7 +1503,12 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le patchbay %1 est plus long que la diagonale de la page : l’extrémité droite de ses bandes n’est pas imprimée.</translation>
     </message>
     <message>
-        <location line="+100"/>
+        <location line="+33"/>
+        <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
+        <translation>Les bandes mesurent jusqu'à %1 mm de haut, mais l'imprimante n'imprime que %2 mm en travers du ruban : %3 mm le long de chacun de leurs bords ne seront pas imprimés.</translation>
+    </message>
+    <message>
+        <location line="+144"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Les marges laissent %1 x %2 mm à imprimer ; les étiquettes demandent au moins %3 x %4 mm.</translation>
     </message>
@@ -1509,17 +1518,17 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>La tâche d&apos;impression demanderait plus de %1 pages ; imprimez moins de baies, sur des pages plus larges ou avec moins de chevauchement.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+136"/>
         <source>Could not start printing on the device.</source>
         <translation>Impossible de commencer l&apos;impression sur le périphérique.</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+33"/>
         <source>The device refused a new page.</source>
         <translation>Le périphérique a refusé une nouvelle page.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+39"/>
         <source>Could not finish the print job.</source>
         <translation>Impossible de terminer la tâche d&apos;impression.</translation>
     </message>
@@ -1958,7 +1967,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLWorkProgress</name>
     <message>
-        <location filename="../../windows/JLWorkProgress.cpp" line="+42"/>
+        <location filename="../../windows/JLWorkProgress.cpp" line="+46"/>
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
