@@ -128,7 +128,7 @@ QStringList JLPageLayoutEngine::labelWarnings(const QList<JLPagePlan::Piece> &pi
     if (!(k > 0) || pieces.isEmpty())
         return {};
     const double tolerance = kPageSizeToleranceMm * k;
-    auto mm = [k](double pixels) { return QString::number(pixels / k, 'f', 1); };
+    auto mm = [k](double pixels) { return QLocale().toString(pixels / k, 'f', 1); };
     QStringList warnings;
     // Strips are centred across the band the printer prints: a taller one
     // loses the same on both edges. One line for the tallest, which loses
