@@ -3,6 +3,7 @@
 void JLCellGrid::fill()
 {
     cells.clear();
+    m_hidden.clear();
     m_filledRows = qMax(rows, 0);
     m_filledCols = qMax(cols, 0);
 }
@@ -10,6 +11,7 @@ void JLCellGrid::fill()
 void JLCellGrid::clearCells()
 {
     cells.clear();
+    m_hidden.clear();
     m_filledRows = 0;
     m_filledCols = 0;
 }
@@ -24,8 +26,10 @@ JLGridCell *JLCellGrid::cellAt(int row, int column) const
     if (!holds(row, column))
         return nullptr;
     std::unique_ptr<JLGridCell> &stored = cells[row][column];
-    if (!stored)
+    if (!stored) {
         stored = std::make_unique<JLGridCell>(JLGridCell::fresh());
+        stored->visible = !isHiddenFresh(row, column);
+    }
     return stored.get();
 }
 
@@ -39,7 +43,29 @@ const JLGridCell *JLCellGrid::cell(int row, int column) const
         if (c != r->second.end())
             return c->second.get();
     }
-    return &JLGridCell::fresh();
+    return isHiddenFresh(row, column) ? &JLGridCell::freshHidden() : &JLGridCell::fresh();
+}
+
+bool JLCellGrid::isHiddenFresh(int row, int column) const
+{
+    return !m_hidden.empty() && m_hidden[size_t(row) * size_t(m_filledCols) + size_t(column)];
+}
+
+void JLCellGrid::hide(int row, int column)
+{
+    if (!holds(row, column))
+        return;
+    const auto r = cells.find(row);
+    if (r != cells.end()) {
+        const auto c = r->second.find(column);
+        if (c != r->second.end()) {
+            c->second->visible = false;
+            return;
+        }
+    }
+    if (m_hidden.empty())
+        m_hidden.resize(size_t(m_filledRows) * size_t(m_filledCols));
+    m_hidden[size_t(row) * size_t(m_filledCols) + size_t(column)] = true;
 }
 
 qint64 JLCellGrid::cellCount() const

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 // A grid of formatted cells with its border segments: the label grid of a
 // patchbay, or one of its four notes areas. Owned by the patchbay's
@@ -51,6 +52,10 @@ public:
     // The cell at a position as it reads, stored or fresh; null where there
     // is none.
     const JLGridCell *cell(int row, int column) const;
+    // Hides the cell at a position, as another cell's span over it does. A
+    // position nothing was written to keeps no cell of its own for it: one
+    // bit says it is hidden.
+    void hide(int row, int column);
     // Positions that hold a cell: the whole grid once filled.
     qint64 cellCount() const;
     // Cells stored apart from the fresh one.
@@ -58,9 +63,14 @@ public:
 
 private:
     bool holds(int row, int column) const;
+    // Whether a position without a cell of its own was hidden.
+    bool isHiddenFresh(int row, int column) const;
 
     // The size the grid was filled at; later changes to rows and cols do
     // not add or remove cells, as they never did.
     int m_filledRows = 0;
     int m_filledCols = 0;
+    // Hidden positions without a cell of their own, row by row; empty until
+    // the first is hidden.
+    std::vector<bool> m_hidden;
 };

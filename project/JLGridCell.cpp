@@ -11,6 +11,16 @@ const JLGridCell &JLGridCell::fresh()
     return cell;
 }
 
+const JLGridCell &JLGridCell::freshHidden()
+{
+    static const JLGridCell cell = [] {
+        JLGridCell hidden;
+        hidden.visible = false;
+        return hidden;
+    }();
+    return cell;
+}
+
 QFont JLGridCell::defaultFont()
 {
     // Built once and shared: a grid holds thousands of cells, and copies of

@@ -54,4 +54,6 @@ struct JLGridCell
     static QFont defaultFont();
     // The cell every grid position holds until a file writes to it, shared.
     static const JLGridCell &fresh();
+    // The same, covered by another cell's span.
+    static const JLGridCell &freshHidden();
 };

@@ -184,8 +184,7 @@ void JLGridReader::readCell(JLCellGrid &grid, const JLXmlElement &cellElement)
         for (qint64 c = col; c < lastCol; ++c) {
             if (r == row && c == col)
                 continue;
-            if (JLGridCell *covered = grid.cellAt(int(r), int(c)))
-                covered->visible = false;
+            grid.hide(int(r), int(c));
         }
     }
 

@@ -12,6 +12,7 @@
 JLProjectReader::JLProjectReader(const JLApplicationContext *context, QByteArray documentUtf8, QString *errorMessage,
                                  int *errorLine, int *errorColumn)
     : m_context(context)
+    , m_documentBytes(documentUtf8.size())
 {
     const JLXmlParser::Result parsed = JLXmlParser::parse(std::move(documentUtf8), m_document);
     if (!parsed.ok) {
@@ -130,10 +131,12 @@ bool JLProjectReader::reserveCells(qint64 cells, const JLXmlNode &at)
                 .arg(JLReaderLimits::kMaxCellsPerPatchbay));
         return false;
     }
-    if (m_cells + cells > JLReaderLimits::kMaxCellsPerProject) {
-        refuse(at,
-               QCoreApplication::translate("JLProjectReader", "The project has more than %1 label cells.")
-                   .arg(JLReaderLimits::kMaxCellsPerProject));
+    const qint64 allowed =
+        qMax(JLReaderLimits::kMinCellsPerProject, m_documentBytes / JLReaderLimits::kDocumentBytesPerCell);
+    if (m_cells + cells > allowed) {
+        refuse(
+            at,
+            QCoreApplication::translate("JLProjectReader", "The project has more than %1 label cells.").arg(allowed));
         return false;
     }
     m_cells += cells;

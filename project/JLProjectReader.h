@@ -93,6 +93,7 @@ private:
     int m_refusalLine = 0;
     int m_refusalColumn = 0;
     qint64 m_cells = 0;
+    qint64 m_documentBytes = 0; // what bounds the label cells
     QMultiHash<QFont, QFont> m_fonts;
     qint64 m_sockets = 0;
     qint64 m_gridSteps = 0;

@@ -22,7 +22,16 @@ constexpr int kMaxStripColumns = 2048; // entries of the label strip layout
 // layout; one just past the column bound refuses the file, which says why.
 constexpr qint64 kMaxLayoutDocumentElements = 8 * kMaxStripColumns;
 constexpr qint64 kMaxCellsPerPatchbay = 262'144;
-constexpr qint64 kMaxCellsPerProject = 1'000'000;
+// A project's label cells are bounded by what its document could describe:
+// a cell written with its position takes some 24 bytes of a grid document
+// (more when escaped), so a project may have one cell for every
+// kDocumentBytesPerCell bytes of its document. A file that claims more
+// claims positions it could never fill and is refused before they are
+// made. Any file may have kMinCellsPerProject, whatever its size: a few
+// thousand patchbays of a real studio. Positions that nothing was written
+// to cost no memory, so the claim itself is cheap until refused.
+constexpr qint64 kMinCellsPerProject = 1'000'000;
+constexpr qint64 kDocumentBytesPerCell = 32;
 // Spans and borders cost a step for every grid position they touch. A file
 // can repeat a grid-wide span or border many times over, so the steps are
 // counted: a real grid needs a few thousand.

@@ -156,6 +156,9 @@ private slots:
     void boundedDocuments_data();
     void boundedDocuments();
     void defaultSocketsStayWithinTheProjectBudget();
+    void cellClaimsBeyondTheBytesAreRefused_data();
+    void cellClaimsBeyondTheBytesAreRefused();
+    void cellsGrowWithTheFile();
     void pictureIsDecodedForItsCell_data();
     void pictureIsDecodedForItsCell();
     void panelPictureKeepsOnlyItsSize();
@@ -399,10 +402,11 @@ void TestHostile::boundedDocuments()
     }
     QVERIFY(cell);
     QCOMPARE(cell->body.toString(), firstCell);
+    // Hidden positions need no cell of their own, so every position is read.
     int hiddenCells = 0;
-    for (const auto &row : record.labelGrid->cells) {
-        for (const auto &entry : row.second)
-            hiddenCells += entry.second->visible ? 0 : 1;
+    for (int r = 0; r < record.labelGrid->rows; ++r) {
+        for (int c = 0; c < record.labelGrid->cols; ++c)
+            hiddenCells += record.labelGrid->cell(r, c)->visible ? 0 : 1;
     }
     QCOMPARE(hiddenCells, hidden);
 }
@@ -425,8 +429,90 @@ void TestHostile::defaultSocketsStayWithinTheProjectBudget()
                 sockets += row.size();
         }
     }
-    QVERIFY2(sockets <= JLReaderLimits::kMaxCellsPerProject,
+    QVERIFY2(sockets <= JLReaderLimits::kMaxSocketsPerProject,
              qPrintable(QStringLiteral("%1 default sockets were made").arg(sockets)));
+}
+
+namespace {
+
+// Nearly the most cells one patchbay may have, none of them written: four
+// socket rows of 1000 with 63 text lines each make a label grid of 255
+// lines of 1000 columns, with its notes 259510 cells in all.
+constexpr qint64 kLargeBayCells = 255 * 1000 + 4 * 1000 + 2 * 255;
+QString emptyLargeBay()
+{
+    return patchbay(4, 1000, 63);
+}
+
+// A project of the given patchbays whose document is at least bytes long,
+// the rest a comment.
+QString paddedProject(const QString &patchbays, qint64 bytes)
+{
+    const QString xml = project(patchbays);
+    const qint64 pad = qMax<qint64>(0, bytes - xml.size() - 7);
+    return QStringLiteral("<!--%1-->").arg(QString(pad, QLatin1Char('x'))) + xml;
+}
+
+} // namespace
+
+// A file may have as many label cells as its bytes could describe, and a
+// million whatever its size. One that claims more is refused before the
+// positions it claims are made, within the hostile-input bounds however
+// large the file.
+void TestHostile::cellClaimsBeyondTheBytesAreRefused_data()
+{
+    QTest::addColumn<QString>("xml");
+    // Each patchbay within its own bound, from 80 bytes.
+    QTest::newRow("a billion cells in 300 kB") << project(emptyLargeBay().repeated(4096));
+    QTest::newRow("4 million cells in 64 MB") << paddedProject(emptyLargeBay().repeated(16), 64LL * 1024 * 1024);
+}
+
+void TestHostile::cellClaimsBeyondTheBytesAreRefused()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    QSKIP("AddressSanitizer reserves more address space than the limit allows");
+#endif
+    QFETCH(QString, xml);
+    const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("claims.jlx"), xml.toUtf8());
+    xml.clear();
+    const JLTest::ProgramRun run = JLTest::runLimitedProgram(
+        QStringLiteral(JL_VIEWER_EXECUTABLE),
+        {QStringLiteral("--dump-json"), m_dir.filePath(QStringLiteral("claims.json")), path}, 2, 512LL * 1024 * 1024);
+    QFile::remove(path);
+    QVERIFY2(run.exitCode == 1, run.err.constData());
+    QVERIFY2(run.err.contains("label cells"), run.err.constData());
+}
+
+// Past the million, the cells a project may have grow with its file: five
+// large grids need 41.5 MB of document, and open in one a megabyte larger.
+// Positions that nothing was written to keep no cell of their own.
+void TestHostile::cellsGrowWithTheFile()
+{
+    constexpr qint64 kCells = 5 * kLargeBayCells;
+    static_assert(kCells > JLReaderLimits::kMinCellsPerProject, "beyond the cells any file may have");
+    const qint64 needed = kCells * JLReaderLimits::kDocumentBytesPerCell;
+    QString error;
+    auto p = open(paddedProject(emptyLargeBay().repeated(5), needed + 1024 * 1024), &error);
+    QVERIFY2(error.isNull(), qPrintable(error));
+    qint64 cells = 0;
+    qint64 stored = 0;
+    for (const JLPatchbay *bay : p->patchbays()) {
+        for (const JLCellGrid *grid : bay->properties()->grids()) {
+            cells += grid->cellCount();
+            stored += grid->storedCellCount();
+        }
+    }
+    QCOMPARE(cells, kCells);
+    QCOMPARE(stored, qint64(0));
+    const JLCellGrid &grid = *p->patchbays().last()->properties()->labelGrid;
+    QVERIFY(grid.cell(254, 999));
+    QVERIFY(grid.cell(254, 999)->visible);
+    QVERIFY(!grid.cell(255, 0));
+
+    // Too few bytes for the same claim: refused.
+    p = open(paddedProject(emptyLargeBay().repeated(5), needed - 1024 * 1024), &error);
+    QVERIFY(!p || !error.isNull());
+    QVERIFY2(error.contains(QStringLiteral("label cells")), qPrintable(error));
 }
 
 void TestHostile::pictureIsDecodedForItsCell_data()
