@@ -20,6 +20,7 @@
 #include <QPrinterInfo>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -113,23 +114,104 @@ void JLPageLayoutEngine::setUpPage(QPagedPaintDevice &device, const JLPrintSetti
     prepareDevice(device, settings);
 }
 
-QStringList JLPageLayoutEngine::bandWarnings(const QList<JLPagePlan::Piece> &pieces, const JLPagePlan::Request &request)
+QStringList JLPageLayoutEngine::labelWarnings(const QList<JLPagePlan::Piece> &pieces,
+                                              const JLPagePlan::Request &request, const JLPrintSettings &settings)
 {
+    double tallest = 0;
+    double longest = 0;
+    for (const JLPagePlan::Piece &piece : pieces) {
+        tallest = std::max(tallest, piece.bounds.height());
+        longest = std::max(longest, piece.bounds.width());
+    }
+    const double k = request.pixelsPerMm;
+    const QRectF &area = request.pageArea;
+    if (!(k > 0) || pieces.isEmpty())
+        return {};
+    const double tolerance = kPageSizeToleranceMm * k;
+    auto mm = [k](double pixels) { return QLocale().toString(pixels / k, 'f', 1); };
+    QStringList warnings;
     // Strips are centred across the band the printer prints: a taller one
     // loses the same on both edges. One line for the tallest, which loses
     // the most.
-    double tallest = 0;
-    for (const JLPagePlan::Piece &piece : pieces)
-        tallest = std::max(tallest, piece.bounds.height());
-    const double k = request.pixelsPerMm;
-    const double band = request.pageArea.height();
-    if (!(k > 0) || !(tallest - band > kPageSizeToleranceMm * k))
-        return {};
-    auto mm = [k](double pixels) { return QLocale().toString(pixels / k, 'f', 1); };
-    return {QCoreApplication::translate("JLPageLayoutEngine",
-                                        "The strips are up to %1 mm high, but the printer prints only %2 mm across "
-                                        "the tape: %3 mm along each of their edges will not print.")
-                .arg(mm(tallest), mm(band), mm((tallest - band) / 2))};
+    if (tallest - area.height() > tolerance) {
+        warnings.append(QCoreApplication::translate("JLPageLayoutEngine",
+                                                    "The strips are up to %1 mm high, but the printer prints only %2 "
+                                                    "mm across the tape: %3 mm along each of their edges will not "
+                                                    "print.")
+                            .arg(mm(tallest), mm(area.height()), mm((tallest - area.height()) / 2)));
+    }
+    if (longest - area.width() > tolerance) {
+        if (settings.continuousMedia() && settings.orientation() == QPageLayout::Portrait) {
+            // The tape is fed across a portrait page: a strip along it is
+            // cut into pieces as long as the tape is wide.
+            warnings.append(QCoreApplication::translate("JLPageLayoutEngine",
+                                                        "In portrait the strips run across the tape and are cut "
+                                                        "into pieces %1 mm long; choose landscape to print every "
+                                                        "strip in one piece.")
+                                .arg(mm(area.width())));
+        } else {
+            warnings.append(QCoreApplication::translate("JLPageLayoutEngine",
+                                                        "The strips are up to %1 mm long, but the page holds %2 mm: "
+                                                        "they are printed in pieces, on one label or page after the "
+                                                        "other.")
+                                .arg(mm(longest), mm(area.width())));
+        }
+    }
+    return warnings;
+}
+
+double JLPageLayoutEngine::longestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
+                                          const JLPrintSettings &settings)
+{
+    // All strips of a patchbay share their length; its first one stands
+    // for the rest, measured as the job builds it.
+    constexpr double kDotsPerInch = 96.0;
+    const QList<JLPatchbay *> patchbays = project.patchbays();
+    double longest = 0;
+    for (const int index : settings.checkedPatchbays()) {
+        if (index < 0 || index >= patchbays.size())
+            continue;
+        const JLPatchbay *patchbay = patchbays.at(index);
+        if (patchbay->properties()->rowsCount < 1)
+            continue;
+        const JLGraphicsItemPatchbay item(context, patchbay, settings.itemOptions(0), kDotsPerInch,
+                                          project.rowsBefore(patchbay));
+        longest = std::max(longest, item.boundingRect().width() / item.pixelsPerMm());
+    }
+    return longest;
+}
+
+void JLPageLayoutEngine::fitPageToStrips(QPagedPaintDevice &device, const JLApplicationContext *context,
+                                         const JLJackloomProject &project, const JLPrintSettings &settings)
+{
+    if (settings.mode() != JLPrintSettings::LabelPrinter || !settings.continuousMedia()
+        || settings.orientation() != QPageLayout::Landscape)
+        return;
+    const QPageLayout current = device.pageLayout();
+    const double strip = longestStripMm(context, project, settings);
+    if (current.orientation() != QPageLayout::Landscape || !(strip > 0))
+        return;
+    const QMarginsF margins = settings.overridesMargins() ? settings.overrideMarginsMm() : printerMarginsMm(device);
+    // Only where the driver prints the tape's whole page: a driver with
+    // margins of its own or a head narrower than the tape places a custom
+    // page other than its own papers (measured: the strip moves across the
+    // tape and loses its edge), so such a printer keeps its paper's length.
+    if (!settings.overridesMargins() && (!margins.isNull() || printableRect(device) != paperRect(device)))
+        return;
+    // Drivers take a custom size in whole points: the length is rounded up,
+    // so that the strip's far end is never cut. The tape's width is the
+    // paper's own.
+    constexpr double kPointsPerMm = 72 / 25.4;
+    const QSizeF tape = current.pageSize().size(QPageSize::Point);
+    const double lengthPt = std::max(
+        kMinimumStripPagePt, std::ceil((strip + margins.left() + margins.right() + kStripPageRoomMm) * kPointsPerMm));
+    if (!(tape.width() > 0) || lengthPt > kMaximumStripPageMm * kPointsPerMm || qFuzzyCompare(lengthPt, tape.height()))
+        return;
+    QPageLayout layout = current;
+    layout.setPageSize(QPageSize(QSizeF(tape.width(), lengthPt), QPageSize::Point, QString(), QPageSize::ExactMatch),
+                       current.minimumMargins());
+    layout.setMode(QPageLayout::FullPageMode);
+    device.setPageLayout(layout);
 }
 
 void JLPageLayoutEngine::prepareDevice(QPagedPaintDevice &device, const JLPrintSettings &settings)
@@ -388,7 +470,7 @@ const JLPagePlan &JLPageLayoutEngine::arrange(const JLApplicationContext *contex
     m_scene.setSceneRect(m_plan.sceneRect());
     m_diagonalWarnings = diagonalWarnings(m_plan, m_items);
     if (labelPrinter)
-        m_bandWarnings = bandWarnings(bounds, request);
+        m_bandWarnings = labelWarnings(bounds, request, settings);
     return m_plan;
 }
 

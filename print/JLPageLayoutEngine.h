@@ -36,6 +36,15 @@ public:
     // tiling a strip across it would make pages without end.
     static constexpr double kMinimumAreaWidthMm = 10.0;
     static constexpr double kPageSizeToleranceMm = 0.5 * 25.4 / 72;
+    // A strip's page on continuous tape: a millimetre of room beyond the
+    // strip and the driver's margins at its ends, for the rounding of the
+    // page to whole points and dots; at least the half inch label drivers
+    // take as a page's shortest side; at most 200 inches, the largest page a
+    // PDF can have, which the spooler passes the driver (longer strips are
+    // printed in pieces on the paper chosen).
+    static constexpr double kStripPageRoomMm = 1.0;
+    static constexpr double kMinimumStripPagePt = 36.0;
+    static constexpr double kMaximumStripPageMm = 5080.0;
 
     JLPageLayoutEngine();
     ~JLPageLayoutEngine();
@@ -87,6 +96,18 @@ public:
     // the ink of its edge lines; 0 when nothing is checked.
     static double tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
                                  const JLPrintSettings &settings);
+    // The length of the longest label strip of the checked patchbays, in
+    // millimetres, with the ink of its end lines; 0 when there is none.
+    static double longestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
+                                 const JLPrintSettings &settings);
+    // Puts a label printer on a page as long as the longest strip plus the
+    // driver's margins at its ends, across the width of its tape, when its
+    // paper is continuous (JLPrintSettings::continuousMedia), the page is
+    // landscape and the driver prints the whole page (no margins of its
+    // own, no narrower head): one piece of tape per strip. Nothing changes
+    // otherwise, or when the printer would not take the page.
+    static void fitPageToStrips(QPagedPaintDevice &device, const JLApplicationContext *context,
+                                const JLJackloomProject &project, const JLPrintSettings &settings);
     // Why a page area of areaMm cannot hold the job, or a null text when it
     // can: it must be at least kMinimumAreaWidthMm along the strips and hold
     // the tallest strip across them, and no more, so that a 6 mm strip
@@ -163,7 +184,8 @@ public:
 private:
     void clear();
     static QStringList diagonalWarnings(const JLPagePlan &plan, const QList<JLGraphicsItemPatchbay *> &items);
-    static QStringList bandWarnings(const QList<JLPagePlan::Piece> &pieces, const JLPagePlan::Request &request);
+    static QStringList labelWarnings(const QList<JLPagePlan::Piece> &pieces, const JLPagePlan::Request &request,
+                                     const JLPrintSettings &settings);
 
     QGraphicsScene m_scene;
     QList<JLGraphicsItemPatchbay *> m_items;

@@ -50,6 +50,7 @@ int JLPrintJob::pageCount() const
 JLPrintJob::Outcome JLPrintJob::print(QPagedPaintDevice &device, int pageFrom, int pageTo, JLProgress *progress)
 {
     m_error.clear();
+    JLPageLayoutEngine::fitPageToStrips(device, m_context, m_project, m_settings);
     JLPageLayoutEngine::prepareDevice(device, m_settings);
     const double dotsPerInch = device.logicalDpiX();
     const QRectF area = JLPageLayoutEngine::pageArea(device, m_settings);

@@ -163,6 +163,13 @@ public:
     bool blackAndWhite() const { return m_options.blackAndWhite; }
     void setBlackAndWhite(bool on) { m_options.blackAndWhite = on; }
 
+    // The paper is a continuous tape or roll of a printer that takes pages
+    // of any length (JLPrintTarget decides when the paper is chosen): in
+    // Label Printer mode every strip then gets a page as long as itself,
+    // one piece of tape each. Off for die-cut labels, sheets and PDF files.
+    bool continuousMedia() const { return m_continuousMedia; }
+    void setContinuousMedia(bool continuous) { m_continuousMedia = continuous; }
+
 private:
     void setBox(Option option, bool checked, bool enabled);
     void setBoxChecked(Option option, bool checked);
@@ -184,4 +191,5 @@ private:
     int m_pageFrom = 0;
     int m_pageTo = 0;
     QList<bool> m_checked;
+    bool m_continuousMedia = false;
 };

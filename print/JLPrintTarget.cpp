@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -57,6 +58,7 @@ bool JLPrintTarget::choose(const QString &name, bool pdf)
     m_duplexModes = {QPrinter::DuplexNone};
     m_defaultDuplex = QPrinter::DuplexNone;
     m_color = true;
+    m_customSizes = false;
     if (pdf) {
         m_pageSizes = JLPaperSizes::standardPageSizes();
         m_available = true;
@@ -67,6 +69,7 @@ bool JLPrintTarget::choose(const QString &name, bool pdf)
         return false;
     m_pageSizes = info.supportedPageSizes();
     m_preferredPageSize = info.defaultPageSize().name();
+    m_customSizes = info.supportsCustomPageSizes();
     m_duplexModes = info.supportedDuplexModes();
     m_defaultDuplex = info.defaultDuplexMode();
     m_color = info.supportedColorModes().contains(QPrinter::Color);
@@ -116,6 +119,17 @@ QPrinter *JLPrintTarget::createPrinter(const JLPrintSettings &settings)
     return m_printer;
 }
 
+bool JLPrintTarget::isContinuous(const QPageSize &size) const
+{
+    if (m_pdf || !m_customSizes)
+        return false;
+    // "tz-12", "62mm", "hs-9" name a width; "62x29mm", "17x54mm",
+    // "w167h288", "24mm-circular" and sheets ("A4") name a label or a page.
+    static const QRegularExpression widthOnly(QStringLiteral("^([a-z]{1,3}-\\d+(\\.\\d+)?|\\d+(\\.\\d+)?mm)$"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    return widthOnly.match(size.key()).hasMatch();
+}
+
 bool JLPrintTarget::setPageSize(const QString &name, JLPrintSettings &settings)
 {
     if (!m_printer)
@@ -127,6 +141,7 @@ bool JLPrintTarget::setPageSize(const QString &name, JLPrintSettings &settings)
     m_printer->setPageSize(size);
     m_printer->setPageOrientation(settings.orientation());
     settings.setPageSize(size);
+    settings.setContinuousMedia(isContinuous(size));
     // The engine keeps a label printer's margins itself, turned with the
     // page: its printer is in full-page mode.
     if (settings.mode() == JLPrintSettings::LabelPrinter)

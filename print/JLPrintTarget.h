@@ -69,10 +69,17 @@ public:
     // Null when the chosen printer went away since it was chosen: the
     // previous printer stays current.
     QPrinter *createPrinter(const JLPrintSettings &settings);
+    // Whether a paper of the chosen printer is a continuous tape or roll
+    // that can be cut to any length: the printer takes custom sizes, and
+    // the paper's name gives its width only. Label drivers name die-cut
+    // labels by both sides ("62x29mm", "w167h288") or as circles; anything
+    // else that is not clearly a width alone counts as die-cut, whose
+    // size is kept.
+    bool isContinuous(const QPageSize &size) const;
     QPrinter *printer() const { return m_printer; }
     // Puts the printer on the offered paper of that name, in the settings'
-    // orientation, and records the paper in the settings (a label printer's
-    // tape edge to edge). False when the name is not offered.
+    // orientation, and records the paper in the settings, with whether it
+    // is continuous (isContinuous). False when the name is not offered.
     bool setPageSize(const QString &name, JLPrintSettings &settings);
     void setOrientation(QPageLayout::Orientation orientation);
     void setDuplex(QPrinter::DuplexMode mode);
@@ -113,6 +120,7 @@ private:
     QList<QPageSize> m_pageSizes;
     QString m_preferredPageSize;
     bool m_color = true;
+    bool m_customSizes = false;
     QList<QPrinter::DuplexMode> m_duplexModes;
     QPrinter::DuplexMode m_defaultDuplex = QPrinter::DuplexNone;
     std::vector<std::unique_ptr<QPrinter>> m_printers;

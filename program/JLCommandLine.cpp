@@ -236,10 +236,12 @@ constexpr OptionRow kOptions[] = {
                        "Starts the window in this language (en, de, fr or es) instead of the desktop's (LANGUAGE, "
                        "LANG). The command line and the exports always speak English."),
      OptionKind::Window},
-    general("patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode, readPatchbays,
-            QT_TRANSLATE_NOOP("JLCommandLine",
-                              "With an export or --print-pdf: only these patchbays, by number (e.g. 1,3); with --mode "
-                              "single the first one given.")),
+    general(
+        "patchbays", "LIST", kDrawingModes | kWorkbookMode | kPrintMode | kPrintQueueMode, readPatchbays,
+        QT_TRANSLATE_NOOP("JLCommandLine",
+                          "With an export, --print-pdf or --print: only these patchbays, by number (e.g. 1,3); with "
+                          "--mode single the first one given, with --mode label the strips of all of them in one "
+                          "job.")),
     general("copies", "N", kPrintQueueMode, readCopies,
             QT_TRANSLATE_NOOP("JLCommandLine", "With --print: the number of copies (1 to 999, default 1).")),
     general("no-calibration", nullptr, kPrintQueueMode, readNoCalibration,
@@ -248,12 +250,15 @@ constexpr OptionRow kOptions[] = {
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export: the resolution in dots per inch the drawing is built for (default: the "
                               "screen's; 96 without a display).")),
-    printLayout("mode", "MODE",
-                QT_TRANSLATE_NOOP("JLCommandLine",
-                                  "With --print-pdf: single (one patchbay), all (as many patchbays on a page as fit; "
-                                  "the default), label (each label strip on a page of its own, no margins, for label "
-                                  "printers) or overview (the whole project scaled onto one page). What is drawn "
-                                  "starts from the print dialog's choice for that mode.")),
+    printLayout(
+        "mode", "MODE",
+        QT_TRANSLATE_NOOP(
+            "JLCommandLine",
+            "With --print-pdf: single (one patchbay), all (as many patchbays on a page as fit; "
+            "the default), label (each label strip on a page of its own, inside the printer's "
+            "printable area and centred across it, for label printers; with --print on a "
+            "continuous tape one piece per strip) or overview (the whole project scaled onto one page). What is drawn "
+            "starts from the print dialog's choice for that mode.")),
     printLayout("paper", "NAME",
                 QT_TRANSLATE_NOOP("JLCommandLine",
                                   "With --print-pdf or --print-calibration: the paper, named as the print dialog "

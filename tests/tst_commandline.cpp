@@ -530,8 +530,8 @@ void TestCommandLine::whereOptionsGo_data()
         << QStringLiteral("--landscape goes with --print-pdf or --print-calibration.");
     QTest::newRow("patchbays with the dump")
         << L {"--dump-json", "-", "--patchbays", "1", m_project}
-        << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-svg, --export-xlsx or "
-                          "--print-pdf.");
+        << QStringLiteral("--patchbays goes with --export-image, --export-pdf, --export-svg, --export-xlsx, "
+                          "--print-pdf or --print.");
     QTest::newRow("a resolution when printing")
         << L {"--print-pdf", pdf, "--dpi", "300", m_project}
         << QStringLiteral("--dpi goes with --export-image, --export-pdf or --export-svg.");

@@ -56,17 +56,19 @@ Queue queueNamed(const QString &name)
     return {nullptr, 0, Language::Tape};
 }
 
-// One patchbay of one row of holes sockets 10 mm wide under a strip
-// stripMm high: a strip holes × 10 mm long.
-QString panel(int holes, double stripMm, const QString &name)
+// One patchbay of rows rows of holes sockets holeMm wide under strips
+// stripMm high: strips holes × holeMm long.
+QString panel(int holes, double stripMm, const QString &name, double holeMm = 10, int rows = 1)
 {
-    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"1\" HolesPerRow=\"%2\" "
-                          "RowSplitInto=\"1\"><Properties><mmLabelHoleWidth>10</mmLabelHoleWidth>"
+    return QStringLiteral("<Patchbay PatchName=\"%1\" PatchType=\"Bantam\" RowsCount=\"%5\" HolesPerRow=\"%2\" "
+                          "RowSplitInto=\"1\"><Properties><mmLabelHoleWidth>%4</mmLabelHoleWidth>"
                           "<mmLabelHoleHeight>%3</mmLabelHoleHeight><mmFromLabelStripToHole>5</mmFromLabelStripToHole>"
                           "<mmHoleDiameter>8</mmHoleDiameter></Properties></Patchbay>")
         .arg(name)
         .arg(holes)
-        .arg(stripMm);
+        .arg(stripMm)
+        .arg(holeMm)
+        .arg(rows);
 }
 
 // The file name the server's backend makes of a job's title: every byte
@@ -129,10 +131,11 @@ private:
 
     // Checks that the first page holds a strip of the model's length and
     // height, lines fed along it and the head's dots across it.
-    static void checkStrip(const QList<QImage> &pages, const QString &queue, double lengthMm, double heightMm)
+    static void checkStrip(const QList<QImage> &pages, const QString &queue, double lengthMm, double heightMm,
+                           int index = 0)
     {
-        QVERIFY(!pages.isEmpty());
-        const QRect ink = inkBounds(pages.first());
+        QVERIFY(pages.size() > index);
+        const QRect ink = inkBounds(pages.at(index));
         QVERIFY(!ink.isNull());
         const double mmPerDot = kMmPerInch / queueNamed(queue).dotsPerInch;
         const double length = ink.height() * mmPerDot;
@@ -141,7 +144,7 @@ private:
         QVERIFY2(qAbs(height - heightMm) <= kToleranceMm, qPrintable(QStringLiteral("height %1 mm").arg(height)));
         // The frame's four lines are solid, not halftoned into dots: the
         // queues print no colour, so the job is in black and white.
-        const QImage &page = pages.first();
+        const QImage &page = pages.at(index);
         int gaps = 0;
         for (int x = ink.left(); x <= ink.right(); ++x)
             gaps += (page.pixelColor(x, ink.top()).value() > 127) + (page.pixelColor(x, ink.bottom()).value() > 127);
@@ -213,6 +216,11 @@ private:
         }
         S settings(JLDrawOptions::mainWindowDefaults(), int(project->patchbays().size()));
         settings.setMode(S::LabelPrinter);
+        // Every patchbay of the project, as checked in the dialog's list.
+        QList<int> all;
+        for (int i = 0; i < project->patchbays().size(); ++i)
+            all.append(i);
+        settings.setCheckedPatchbays(all);
         settings.setOrientation(orientation);
         JLPrintTarget target;
         if (!target.choose(queue, false) || !target.createPrinter(settings)) {
@@ -412,6 +420,147 @@ private slots:
         const QRect band = printedBand(queue, QStringLiteral("24mm (TZ Tape)"), QPageLayout::Landscape, &error);
         QVERIFY2(!band.isNull(), qPrintable(error));
         checkCentred(pages.first(), band, queue);
+    }
+
+    // One piece of tape per strip on continuous media, in one job: every
+    // page as long as the job's longest strip and the driver's margins at
+    // its ends, through the dialog's job and through --print alike; each
+    // strip whole, true to scale and centred across the printed band.
+    void onePiecePerStrip_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<QString>("patchbays");
+        QTest::addColumn<QList<QSizeF>>("strips");
+        QTest::addColumn<bool>("commandLine");
+
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString roll = QString::fromLatin1(JLTest::kCupsRollTestPrinter);
+        struct Case
+        {
+            const char *name;
+            QString queue;
+            QString paper;
+            QString patchbays;
+            QList<QSizeF> strips;
+        };
+        const Case cases[] = {
+            {"tape 12 mm, a 19-inch strip",
+             tape,
+             "12mm (TZ Tape)",
+             panel(24, 9, QStringLiteral("Rack"), 482.6 / 24),
+             {QSizeF(482.6, 9)}},
+            {"tape 9 mm, two patchbays",
+             tape,
+             "9mm (TZ Tape)",
+             panel(4, 6, QStringLiteral("Desk")) + panel(7, 6, QStringLiteral("FX")),
+             {QSizeF(40, 6), QSizeF(70, 6)}},
+            {"tape 12 mm, two rows",
+             tape,
+             "12mm (TZ Tape)",
+             panel(5, 9, QStringLiteral("Two"), 24, 2),
+             {QSizeF(120, 9), QSizeF(120, 9)}},
+        };
+        for (const Case &c : cases) {
+            for (const bool commandLine : {false, true}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(
+                    QLatin1String(c.name), commandLine ? QStringLiteral("--print") : QStringLiteral("dialog"))))
+                    << c.queue << c.paper << c.patchbays << c.strips << commandLine;
+            }
+        }
+    }
+
+    void onePiecePerStrip()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(QString, patchbays);
+        QFETCH(QList<QSizeF>, strips);
+        QFETCH(bool, commandLine);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+
+        const QString xml = JLTest::projectXml(QStringLiteral("3.0"), patchbays);
+        QString error;
+        QList<QImage> pages;
+        if (commandLine) {
+            const QString base = QStringLiteral("pieces-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);
+            const QString project = JLTest::writeProjectFile(m_dir, base + QStringLiteral(".jlx"), xml.toUtf8());
+            QVERIFY(!project.isEmpty());
+            QStringList numbers;
+            for (int n = 1; n <= patchbays.count(QStringLiteral("<Patchbay ")); ++n)
+                numbers.append(QString::number(n));
+            const JLTest::ProgramRun run = JLTest::runProgram(
+                QStringLiteral(JL_VIEWER_EXECUTABLE),
+                {QStringLiteral("--print"), queue, QStringLiteral("--mode"), QStringLiteral("label"),
+                 QStringLiteral("--paper"), paper, QStringLiteral("--patchbays"), numbers.join(u','), project});
+            QVERIFY2(run.exitCode == 0, run.err.constData());
+            QVERIFY2(run.err.isEmpty(), run.err.constData());
+            const QString file =
+                JLTest::waitForCupsLabelOutput(queue, backendName(base + QStringLiteral(" \u2013 labels")), &error);
+            QVERIFY2(!file.isEmpty(), qPrintable(error));
+            pages = decode(queue, file, &error);
+        } else {
+            QStringList warnings;
+            pages = printLabels(queue, paper, QPageLayout::Landscape, xml, &error, &warnings);
+            QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(u'\n')));
+        }
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QCOMPARE(pages.size(), strips.size());
+        const QRect band = printedBand(queue, paper, QPageLayout::Landscape, &error);
+        QVERIFY2(!band.isNull(), qPrintable(error));
+        const double mmPerDot = kMmPerInch / queueNamed(queue).dotsPerInch;
+        double longest = 0;
+        for (const QSizeF &strip : strips)
+            longest = std::max(longest, strip.width());
+        for (int i = 0; i < strips.size(); ++i) {
+            checkStrip(pages, queue, strips.at(i).width(), strips.at(i).height(), i);
+            checkCentred(pages.at(i), band, queue);
+            // A piece of its own, no longer than the longest strip needs.
+            const double piece = pages.at(i).height() * mmPerDot;
+            QVERIFY2(piece <= longest + 2.0, qPrintable(QStringLiteral("a piece of %1 mm").arg(piece)));
+        }
+    }
+
+    // What a label job cannot print as one piece per strip is said, and the
+    // job still prints: a strip longer than a die-cut label, a strip taller
+    // than the band the head prints, strips cut across a tape in portrait.
+    void labelWarnings_data()
+    {
+        QTest::addColumn<QString>("queue");
+        QTest::addColumn<QString>("paper");
+        QTest::addColumn<bool>("portrait");
+        QTest::addColumn<QString>("patchbays");
+        QTest::addColumn<QString>("warning");
+
+        const QString tape = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString writer = QString::fromLatin1(JLTest::kCupsLabelWriterTestPrinter);
+        QTest::newRow("die-cut label shorter than the strip")
+            << writer << "30256 Shipping" << false << panel(12, 10, QStringLiteral("Long"))
+            << "The strips are up to 120.0 mm long, but the page holds";
+        QTest::newRow("portrait on tape") << tape << "12mm (TZ Tape)" << true << panel(4, 10, QStringLiteral("Up"))
+                                          << "In portrait the strips run across the tape";
+    }
+
+    void labelWarnings()
+    {
+        QFETCH(QString, queue);
+        QFETCH(QString, paper);
+        QFETCH(bool, portrait);
+        QFETCH(QString, patchbays);
+        QFETCH(QString, warning);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        QString error;
+        QStringList warnings;
+        const QList<QImage> pages =
+            printLabels(queue, paper, portrait ? QPageLayout::Portrait : QPageLayout::Landscape,
+                        JLTest::projectXml(QStringLiteral("3.0"), patchbays), &error, &warnings);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(warning), qPrintable(warnings.first()));
     }
 
     // --- the command line's --print ---

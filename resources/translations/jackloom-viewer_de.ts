@@ -244,7 +244,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Die Projektdatei konnte nicht erneut gelesen werden; die Zeichnung zeigt sie, wie sie zuletzt gelesen wurde. %1</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+312"/>
         <source>There is nothing to export.</source>
         <translation>Es gibt nichts zu exportieren.</translation>
     </message>
@@ -257,7 +257,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Open Jackloom Project</source>
         <translation>Jackloom-Projekt öffnen</translation>
     </message>
@@ -542,7 +542,7 @@ Bitte wenden Sie sich an den Jackloom-Support.</translation>
         <translation>&amp;Über %1 …</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+176"/>
         <source>Could not create Worksheet.</source>
         <translation>Das Tabellenblatt konnte nicht angelegt werden.</translation>
     </message>
@@ -685,7 +685,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Zoll</translation>
     </message>
     <message>
-        <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
+        <location filename="../../print/JLPrintTarget.cpp" line="+35"/>
         <source>Jackloom PDF Printer</source>
         <translation>Jackloom-PDF-Drucker</translation>
     </message>
@@ -719,7 +719,7 @@ Dies ist Version %1; die neueste angebotene ist %2.</translation>
         <translation>Die Vorschau zeigt die Seiten korrigiert für diesen Drucker; „Als PDF speichern“ schreibt sie unkorrigiert.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+76"/>
         <source>Error generating preview.</source>
         <translation>Fehler beim Erstellen der Vorschau.</translation>
     </message>
@@ -1493,7 +1493,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+90"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Patchbay %1 ist länger als die Seitendiagonale: Spalten %2 bis %3 von %3 werden nicht gedruckt.</translation>
     </message>
@@ -1503,12 +1503,22 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Patchbay %1 ist länger als die Seitendiagonale: das rechte Ende ihrer Streifen wird nicht gedruckt.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
         <translation>Die Streifen sind bis zu %1 mm hoch, der Drucker druckt aber nur %2 mm quer über das Band: %3 mm an jedem ihrer Ränder werden nicht gedruckt.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+10"/>
+        <source>In portrait the strips run across the tape and are cut into pieces %1 mm long; choose landscape to print every strip in one piece.</source>
+        <translation>Im Hochformat laufen die Streifen quer über das Band und werden in Stücke von %1 mm Länge geschnitten; wählen Sie Querformat, um jeden Streifen in einem Stück zu drucken.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The strips are up to %1 mm long, but the page holds %2 mm: they are printed in pieces, on one label or page after the other.</source>
+        <translation>Die Streifen sind bis zu %1 mm lang, die Seite fasst aber nur %2 mm: Sie werden in Stücken gedruckt, auf einem Etikett oder einer Seite nach der anderen.</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Die Seitenränder lassen %1 x %2 mm zum Drucken; die Beschriftungen brauchen mindestens %3 x %4 mm.</translation>
     </message>
@@ -1541,7 +1551,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Projekt hat mehr als %1 Steckfelder.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>A patchbay has %1 socket rows; at most %2 are supported.</source>
         <translation>Ein Steckfeld hat %1 Buchsenreihen; unterstützt werden höchstens %2.</translation>
     </message>
@@ -1659,7 +1669,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+78"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>Das Layout hat %n Seite.</numerusform>
@@ -1667,7 +1677,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         </translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>%1 – labels</source>
         <translation>%1 – Beschriftungen</translation>
     </message>
@@ -1708,7 +1718,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLProjectReader</name>
     <message>
-        <location filename="../../project/JLProjectReader.cpp" line="+91"/>
+        <location filename="../../project/JLProjectReader.cpp" line="+104"/>
         <source>The project has more than %1 sockets.</source>
         <translation>Das Projekt hat mehr als %1 Buchsen.</translation>
     </message>
@@ -1763,7 +1773,7 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+90"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>„%1“ nennt kein Bildformat; verwenden Sie .png, .jpg, .gif oder .bmp.</translation>
     </message>
@@ -1788,9 +1798,9 @@ Geben Sie die Werte im Druckdialog unter Kalibrieren … für diesen Drucker ein
         <translation>Das Bild mit %1 × %2 Pixeln ist zu groß.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+13"/>
-        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+20"/>
+        <location line="+10"/>
         <source>Could not save the image to %1: %2</source>
         <translation>Das Bild konnte nicht in %1 gespeichert werden: %2</translation>
     </message>

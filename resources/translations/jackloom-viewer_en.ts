@@ -26,7 +26,7 @@
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+78"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>The layout has %n page.</numerusform>

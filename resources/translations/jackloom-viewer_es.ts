@@ -244,7 +244,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>No se pudo volver a leer el archivo de proyecto; el dibujo lo muestra como se leyó la última vez. %1</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+312"/>
         <source>There is nothing to export.</source>
         <translation>No hay nada que exportar.</translation>
     </message>
@@ -257,7 +257,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>Error</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Open Jackloom Project</source>
         <translation>Abrir proyecto de Jackloom</translation>
     </message>
@@ -542,7 +542,7 @@ Póngase en contacto con el soporte de Jackloom.</translation>
         <translation>&amp;Acerca de %1...</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+176"/>
         <source>Could not create Worksheet.</source>
         <translation>No se pudo crear la hoja de cálculo.</translation>
     </message>
@@ -685,7 +685,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>Pulgadas</translation>
     </message>
     <message>
-        <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
+        <location filename="../../print/JLPrintTarget.cpp" line="+35"/>
         <source>Jackloom PDF Printer</source>
         <translation>PDF de Jackloom</translation>
     </message>
@@ -719,7 +719,7 @@ Esta es la versión %1; la más reciente ofrecida es la %2.</translation>
         <translation>La vista previa muestra las páginas corregidas para esta impresora; Guardar como PDF las escribe sin corregir.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+76"/>
         <source>Error generating preview.</source>
         <translation>Error al generar la vista previa.</translation>
     </message>
@@ -1493,7 +1493,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+90"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>El patchbay %1 es más largo que la diagonal de la página: las columnas %2 a %3 de %3 no se imprimen.</translation>
     </message>
@@ -1503,12 +1503,22 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El patchbay %1 es más largo que la diagonal de la página: el extremo derecho de sus tiras no se imprime.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
         <translation>Las tiras miden hasta %1 mm de alto, pero la impresora solo imprime %2 mm a lo ancho de la cinta: %3 mm a lo largo de cada uno de sus bordes no se imprimirán.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+10"/>
+        <source>In portrait the strips run across the tape and are cut into pieces %1 mm long; choose landscape to print every strip in one piece.</source>
+        <translation>En vertical, las tiras cruzan la cinta y se cortan en trozos de %1 mm; elija horizontal para imprimir cada tira en una sola pieza.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The strips are up to %1 mm long, but the page holds %2 mm: they are printed in pieces, on one label or page after the other.</source>
+        <translation>Las tiras miden hasta %1 mm de largo, pero la página solo admite %2 mm: se imprimen en trozos, en una etiqueta o página tras otra.</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Los márgenes dejan %1 x %2 mm para imprimir; las etiquetas necesitan al menos %3 x %4 mm.</translation>
     </message>
@@ -1541,7 +1551,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>El proyecto tiene más de %1 patchbays.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>A patchbay has %1 socket rows; at most %2 are supported.</source>
         <translation>Un patchbay tiene %1 filas de conectores; se admiten como máximo %2.</translation>
     </message>
@@ -1659,7 +1669,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+78"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>El diseño tiene %n página.</numerusform>
@@ -1667,7 +1677,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         </translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>%1 – labels</source>
         <translation>%1 – etiquetas</translation>
     </message>
@@ -1708,7 +1718,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLProjectReader</name>
     <message>
-        <location filename="../../project/JLProjectReader.cpp" line="+91"/>
+        <location filename="../../project/JLProjectReader.cpp" line="+104"/>
         <source>The project has more than %1 sockets.</source>
         <translation>El proyecto tiene más de %1 conectores.</translation>
     </message>
@@ -1763,7 +1773,7 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+90"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>«%1» no indica un formato de imagen; use .png, .jpg, .gif o .bmp.</translation>
     </message>
@@ -1788,9 +1798,9 @@ Introdúzcalos en el diálogo de impresión en Calibrar... para esta impresora. 
         <translation>La imagen de %1 × %2 píxeles es demasiado grande.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+13"/>
-        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+20"/>
+        <location line="+10"/>
         <source>Could not save the image to %1: %2</source>
         <translation>No se pudo guardar la imagen en %1: %2</translation>
     </message>

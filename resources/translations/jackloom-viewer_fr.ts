@@ -244,7 +244,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Le fichier de projet n&apos;a pas pu être relu ; le dessin le montre tel qu&apos;il a été lu la dernière fois. %1</translation>
     </message>
     <message>
-        <location line="+308"/>
+        <location line="+312"/>
         <source>There is nothing to export.</source>
         <translation>Il n&apos;y a rien à exporter.</translation>
     </message>
@@ -257,7 +257,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>Erreur</translation>
     </message>
     <message>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Open Jackloom Project</source>
         <translation>Ouvrir un projet Jackloom</translation>
     </message>
@@ -542,7 +542,7 @@ Veuillez contacter l&apos;assistance Jackloom.</translation>
         <translation>À &amp;propos de %1…</translation>
     </message>
     <message>
-        <location filename="../../workbook/JLExcelExporter.cpp" line="+178"/>
+        <location filename="../../workbook/JLExcelExporter.cpp" line="+176"/>
         <source>Could not create Worksheet.</source>
         <translation>Impossible de créer la feuille de calcul.</translation>
     </message>
@@ -685,7 +685,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>Pouces</translation>
     </message>
     <message>
-        <location filename="../../print/JLPrintTarget.cpp" line="+34"/>
+        <location filename="../../print/JLPrintTarget.cpp" line="+35"/>
         <source>Jackloom PDF Printer</source>
         <translation>PDF Jackloom</translation>
     </message>
@@ -719,7 +719,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
         <translation>L’aperçu montre les pages corrigées pour cette imprimante ; l’enregistrement en PDF les écrit sans correction.</translation>
     </message>
     <message>
-        <location filename="../../windows/JLPrintOutput.cpp" line="+69"/>
+        <location filename="../../windows/JLPrintOutput.cpp" line="+76"/>
         <source>Error generating preview.</source>
         <translation>Erreur lors de la création de l&apos;aperçu.</translation>
     </message>
@@ -791,7 +791,7 @@ Ceci est la version %1 ; la plus récente proposée est la %2.</translation>
     <message>
         <location line="+3"/>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The margins start at the printer driver&apos;s own, turned with the page; the preview shades what the printer cannot print. Override them only for a driver that claims more margin than its printer needs: whatever lies where the printer cannot print is lost.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
-        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les marges partent de celles du pilote de l'imprimante, tournées avec la page ; l'aperçu grise ce que l'imprimante ne peut pas imprimer. Ne les remplacez que pour un pilote qui demande plus de marge que son imprimante n'en a besoin : tout ce qui se trouve là où l'imprimante ne peut pas imprimer est perdu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Les marges partent de celles du pilote de l&apos;imprimante, tournées avec la page ; l&apos;aperçu grise ce que l&apos;imprimante ne peut pas imprimer. Ne les remplacez que pour un pilote qui demande plus de marge que son imprimante n&apos;en a besoin : tout ce qui se trouve là où l&apos;imprimante ne peut pas imprimer est perdu.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Some printers don&apos;t report correct minimum margins - especially label printers. If the preview looks like it&apos;s getting cut off, you can override the driver&apos;s margins by checking this option.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1493,7 +1493,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPageLayoutEngine</name>
     <message>
-        <location filename="../../print/JLPageLayoutEngine.cpp" line="+89"/>
+        <location filename="../../print/JLPageLayoutEngine.cpp" line="+90"/>
         <source>Patchbay %1 is longer than the page diagonal: columns %2 to %3 of %3 are not printed.</source>
         <translation>Le patchbay %1 est plus long que la diagonale de la page : les colonnes %2 à %3 sur %3 ne sont pas imprimées.</translation>
     </message>
@@ -1503,12 +1503,22 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le patchbay %1 est plus long que la diagonale de la page : l’extrémité droite de ses bandes n’est pas imprimée.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+40"/>
         <source>The strips are up to %1 mm high, but the printer prints only %2 mm across the tape: %3 mm along each of their edges will not print.</source>
-        <translation>Les bandes mesurent jusqu'à %1 mm de haut, mais l'imprimante n'imprime que %2 mm en travers du ruban : %3 mm le long de chacun de leurs bords ne seront pas imprimés.</translation>
+        <translation>Les bandes mesurent jusqu&apos;à %1 mm de haut, mais l&apos;imprimante n&apos;imprime que %2 mm en travers du ruban : %3 mm le long de chacun de leurs bords ne seront pas imprimés.</translation>
     </message>
     <message>
-        <location line="+144"/>
+        <location line="+10"/>
+        <source>In portrait the strips run across the tape and are cut into pieces %1 mm long; choose landscape to print every strip in one piece.</source>
+        <translation>En portrait, les bandes traversent le ruban et sont coupées en morceaux de %1 mm ; choisissez paysage pour imprimer chaque bande d'un seul tenant.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The strips are up to %1 mm long, but the page holds %2 mm: they are printed in pieces, on one label or page after the other.</source>
+        <translation>Les bandes mesurent jusqu'à %1 mm de long, mais la page n'en contient que %2 mm : elles sont imprimées en morceaux, sur une étiquette ou une page après l'autre.</translation>
+    </message>
+    <message>
+        <location line="+202"/>
         <source>The page margins leave %1 x %2 mm to print on; the labels need at least %3 x %4 mm.</source>
         <translation>Les marges laissent %1 x %2 mm à imprimer ; les étiquettes demandent au moins %3 x %4 mm.</translation>
     </message>
@@ -1541,7 +1551,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>Le projet compte plus de %1 baies de brassage.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>A patchbay has %1 socket rows; at most %2 are supported.</source>
         <translation>Une baie a %1 rangées de prises ; %2 au plus sont prises en charge.</translation>
     </message>
@@ -1659,7 +1669,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLPrintJob</name>
     <message numerus="yes">
-        <location filename="../../print/JLPrintJob.cpp" line="+75"/>
+        <location filename="../../print/JLPrintJob.cpp" line="+78"/>
         <source>The layout has %n page(s).</source>
         <translation>
             <numerusform>La mise en page a %n page.</numerusform>
@@ -1667,7 +1677,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         </translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>%1 – labels</source>
         <translation>%1 – étiquettes</translation>
     </message>
@@ -1708,7 +1718,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLProjectReader</name>
     <message>
-        <location filename="../../project/JLProjectReader.cpp" line="+91"/>
+        <location filename="../../project/JLProjectReader.cpp" line="+104"/>
         <source>The project has more than %1 sockets.</source>
         <translation>Le projet compte plus de %1 prises.</translation>
     </message>
@@ -1763,7 +1773,7 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
 <context>
     <name>JLSceneExporter</name>
     <message>
-        <location filename="../../rendering/JLSceneExporter.cpp" line="+59"/>
+        <location filename="../../rendering/JLSceneExporter.cpp" line="+90"/>
         <source>&quot;%1&quot; does not name an image format; use .png, .jpg, .gif or .bmp.</source>
         <translation>« %1 » ne désigne aucun format d&apos;image ; utilisez .png, .jpg, .gif ou .bmp.</translation>
     </message>
@@ -1788,9 +1798,9 @@ Saisissez-les dans la boîte d&apos;impression sous Étalonner… pour cette imp
         <translation>L&apos;image de %1 × %2 pixels est trop grande.</translation>
     </message>
     <message>
-        <location line="+25"/>
-        <location line="+13"/>
-        <location line="+9"/>
+        <location line="+28"/>
+        <location line="+20"/>
+        <location line="+10"/>
         <source>Could not save the image to %1: %2</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans %1 : %2</translation>
     </message>
