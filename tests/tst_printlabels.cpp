@@ -575,6 +575,9 @@ private slots:
         QTest::newRow("tape, its own paper name")
             << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12mm (TZ Tape)";
         QTest::newRow("tape, the driver's key") << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "tz-12";
+        // A custom size: the driver gets it in whole points, rounded up, and
+        // the strip, centred across it, keeps all four frame lines.
+        QTest::newRow("tape, a size in millimetres") << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12x100mm";
     }
 
     void printFromCommandLine()
