@@ -169,6 +169,12 @@ QString readNoCalibration(const QString &, JLCommandLine::Request *request)
     return QString();
 }
 
+QString readColor(const QString &, JLCommandLine::Request *request)
+{
+    request->color = true;
+    return QString();
+}
+
 QString readDotsPerInch(const QString &value, JLCommandLine::Request *request)
 {
     bool ok = false;
@@ -246,6 +252,10 @@ constexpr OptionRow kOptions[] = {
             QT_TRANSLATE_NOOP("JLCommandLine", "With --print: the number of copies (1 to 999, default 1).")),
     general("no-calibration", nullptr, kPrintQueueMode, readNoCalibration,
             QT_TRANSLATE_NOOP("JLCommandLine", "With --print: leaves the printer's stored calibration out.")),
+    general("color", nullptr, kPrintQueueMode, readColor,
+            QT_TRANSLATE_NOOP("JLCommandLine",
+                              "With --print: keeps the colours and greys of frames, texts and cell backgrounds on a "
+                              "printer that does not print in colour, where Black and white is the default.")),
     general("dpi", "N", kDrawingModes, readDotsPerInch,
             QT_TRANSLATE_NOOP("JLCommandLine",
                               "With an export: the resolution in dots per inch the drawing is built for (default: the "
@@ -642,6 +652,8 @@ void JLCommandLine::parse(const QStringList &arguments)
         if (!error.isEmpty())
             return usageError(error);
     }
+    if (m_request.color && m_request.printSettings.blackAndWhite())
+        return usageError(tr("--color does not go with --black-and-white."));
 }
 
 int JLCommandLine::runHeadless(JLApplicationContext &context) const

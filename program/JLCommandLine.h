@@ -70,6 +70,9 @@ public:
         QString queuePaper;
         int copies = 1;
         bool storedCalibration = true;
+        // --color: a printer that prints no colour keeps the drawing's
+        // colours and greys instead of Black and white.
+        bool color = false;
         // The paper and orientation of --print-calibration.
         QPageSize calibrationPaper;
         QPageLayout::Orientation calibrationOrientation = QPageLayout::Portrait;

@@ -365,7 +365,8 @@ int JLCommandLineJobs::printQueue() const
         target.applyMargins(settings, true, settings.overrideMarginsMm());
     // A printer that has no colour would halftone grey frames into dots;
     // --black-and-white asks for it on any printer.
-    if (!settings.blackAndWhite())
+    // --color keeps the colours on any printer.
+    if (!settings.blackAndWhite() && !m_request.color)
         target.applyColorDefault(settings);
     printer->setCopyCount(m_request.copies);
     printer->setDocName(JLPrintJob::jobName(m_request.projectPath));

@@ -575,6 +575,9 @@ private slots:
         QTest::newRow("tape, its own paper name")
             << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12mm (TZ Tape)";
         QTest::newRow("tape, the driver's key") << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "tz-12";
+        // A custom size: the driver gets it in whole points, rounded up, and
+        // the strip, centred across it, keeps all four frame lines.
+        QTest::newRow("tape, a size in millimetres") << QString::fromLatin1(JLTest::kCupsTapeTestPrinter) << "12x100mm";
     }
 
     void printFromCommandLine()
@@ -603,6 +606,40 @@ private slots:
         QVERIFY2(error.isEmpty(), qPrintable(error));
     }
 
+    // --color keeps the drawing's greys on a printer that prints no colour:
+    // the grey frame reaches the tape halftoned into dots, where Black and
+    // white, the queue's default, prints it solid.
+    void colorKeepsGrey()
+    {
+        const QString queue = QString::fromLatin1(JLTest::kCupsTapeTestPrinter);
+        const QString reason = JLTest::cupsTestQueueUnavailableReason(queue);
+        if (!reason.isEmpty())
+            QSKIP(qPrintable(reason));
+        const QString base = QStringLiteral("colour-%1-%2").arg(QCoreApplication::applicationPid()).arg(++m_jobs);
+        const QString project = JLTest::writeProjectFile(
+            m_dir, base + QStringLiteral(".jlx"),
+            JLTest::projectXml(QStringLiteral("3.0"), panel(4, 10, QStringLiteral("Strip"))).toUtf8());
+        QVERIFY(!project.isEmpty());
+        const JLTest::ProgramRun run = JLTest::runProgram(
+            QStringLiteral(JL_VIEWER_EXECUTABLE),
+            {QStringLiteral("--print"), queue, QStringLiteral("--mode"), QStringLiteral("label"),
+             QStringLiteral("--paper"), QStringLiteral("12mm (TZ Tape)"), QStringLiteral("--color"), project});
+        QVERIFY2(run.exitCode == 0, run.err.constData());
+        QString error;
+        const QString file =
+            JLTest::waitForCupsLabelOutput(queue, backendName(base + QStringLiteral(" \u2013 labels")), &error);
+        QVERIFY2(!file.isEmpty(), qPrintable(error));
+        const QList<QImage> pages = decode(queue, file, &error);
+        QVERIFY2(!pages.isEmpty(), qPrintable(error));
+        const QImage &page = pages.first();
+        const QRect ink = inkBounds(page);
+        QVERIFY(!ink.isNull());
+        int gaps = 0;
+        for (int y = ink.top(); y <= ink.bottom(); ++y)
+            gaps += page.pixelColor(ink.left(), y).value() > 127;
+        QVERIFY2(gaps > 0, "the frame came out solid, in black and white");
+    }
+
     // What cannot be printed is said in one line, with the exit status of
     // every other job: 1 for a printer that is not there, 2 for a mistake
     // on the line.
@@ -624,6 +661,8 @@ private slots:
                                    << "--copies takes a number from 1 to 999." << 2;
         QTest::newRow("copies with a PDF")
             << QStringList {"--print-pdf", "out.pdf", "--copies", "2"} << 2 << "--copies goes with --print." << 2;
+        QTest::newRow("colour and black and white") << QStringList {"--print", tape, "--color", "--black-and-white"}
+                                                    << 2 << "--color does not go with --black-and-white." << 2;
         QTest::newRow("an empty printer name")
             << QStringList {"--print", ""} << 2 << "--print needs the name of a printer." << 2;
     }
