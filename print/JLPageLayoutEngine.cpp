@@ -31,6 +31,28 @@ bool fail(QString *error, const char *text)
     return false;
 }
 
+// Calls measure with the drawing item the job would build for each checked
+// patchbay that has rows, drawing the one row given (-1 for all). All strips
+// of a patchbay share their length and height, so its first row stands for
+// the rest; the resolution does not change a size in millimetres.
+template <typename Measure>
+void forEachCheckedItem(const JLApplicationContext *context, const JLJackloomProject &project,
+                        const JLPrintSettings &settings, int row, Measure measure)
+{
+    constexpr double kDotsPerInch = 96.0;
+    const QList<JLPatchbay *> patchbays = project.patchbays();
+    for (const int index : settings.checkedPatchbays()) {
+        if (index < 0 || index >= patchbays.size())
+            continue;
+        const JLPatchbay *patchbay = patchbays.at(index);
+        if (patchbay->properties()->rowsCount < 1)
+            continue;
+        const JLGraphicsItemPatchbay item(context, patchbay, settings.itemOptions(row), kDotsPerInch,
+                                          project.rowsBefore(patchbay));
+        measure(item);
+    }
+}
+
 } // namespace
 
 JLPageLayoutEngine::JLPageLayoutEngine() = default;
@@ -163,21 +185,11 @@ QStringList JLPageLayoutEngine::labelWarnings(const QList<JLPagePlan::Piece> &pi
 double JLPageLayoutEngine::longestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
                                           const JLPrintSettings &settings)
 {
-    // All strips of a patchbay share their length; its first one stands
-    // for the rest, measured as the job builds it.
-    constexpr double kDotsPerInch = 96.0;
-    const QList<JLPatchbay *> patchbays = project.patchbays();
+    // Measured on the first strip, as the job builds it.
     double longest = 0;
-    for (const int index : settings.checkedPatchbays()) {
-        if (index < 0 || index >= patchbays.size())
-            continue;
-        const JLPatchbay *patchbay = patchbays.at(index);
-        if (patchbay->properties()->rowsCount < 1)
-            continue;
-        const JLGraphicsItemPatchbay item(context, patchbay, settings.itemOptions(0), kDotsPerInch,
-                                          project.rowsBefore(patchbay));
+    forEachCheckedItem(context, project, settings, 0, [&longest](const JLGraphicsItemPatchbay &item) {
         longest = std::max(longest, item.boundingRect().width() / item.pixelsPerMm());
-    }
+    });
     return longest;
 }
 
@@ -310,21 +322,10 @@ QSizeF JLPageLayoutEngine::checkedAreaMm(const QPagedPaintDevice &device, const 
 double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, const JLJackloomProject &project,
                                           const JLPrintSettings &settings)
 {
-    // Measured on the items the job would build; all strips of a patchbay
-    // share their height, so its first one stands for the rest. The
-    // resolution does not change a height in millimetres.
-    constexpr double kDotsPerInch = 96.0;
+    // Measured on the items the job would build.
     const bool labelPrinter = settings.mode() == JLPrintSettings::LabelPrinter;
-    const QList<JLPatchbay *> patchbays = project.patchbays();
     double tallest = 0;
-    for (const int index : settings.checkedPatchbays()) {
-        if (index < 0 || index >= patchbays.size())
-            continue;
-        const JLPatchbay *patchbay = patchbays.at(index);
-        if (patchbay->properties()->rowsCount < 1)
-            continue;
-        const JLGraphicsItemPatchbay item(context, patchbay, settings.itemOptions(labelPrinter ? 0 : -1), kDotsPerInch,
-                                          project.rowsBefore(patchbay));
+    forEachCheckedItem(context, project, settings, labelPrinter ? 0 : -1, [&](const JLGraphicsItemPatchbay &item) {
         // A patchbay is paged between its strips: the longest stretch from
         // one break to the next is what a page must hold whole, with the
         // ink of its edge lines. A label strip fills its tape from edge to
@@ -339,7 +340,7 @@ double JLPageLayoutEngine::tallestStripMm(const JLApplicationContext *context, c
             tallest = std::max(tallest, (to - from + edgeInk) / item.pixelsPerMm());
             from = std::max(from, to);
         }
-    }
+    });
     return tallest;
 }
 

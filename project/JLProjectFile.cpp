@@ -99,43 +99,56 @@ private:
     bool m_good = false;
 };
 
+constexpr int kCipherBlockBytes = 16;
+
+// Decrypts one block of the file alone into plain: cipher block chaining
+// lets any block be decrypted with the block before it (or the
+// initialisation vector) as its chaining value, without the rest.
+bool decryptBlock(const QByteArray &key, const QByteArray &chain, const QByteArray &block, unsigned char *plain)
+{
+    if (key.size() != kKeyBytes || chain.size() != kCipherBlockBytes || block.size() != kCipherBlockBytes)
+        return false;
+    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
+    // Without padding a whole block in gives exactly one block out.
+    int produced = 0;
+    return context
+        && EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
+                              reinterpret_cast<const unsigned char *>(key.constData()),
+                              reinterpret_cast<const unsigned char *>(chain.constData()))
+        == 1
+        && EVP_CIPHER_CTX_set_padding(context.get(), 0) == 1
+        && EVP_DecryptUpdate(context.get(), plain, &produced,
+                             reinterpret_cast<const unsigned char *>(block.constData()), kCipherBlockBytes)
+        == 1
+        && produced == kCipherBlockBytes;
+}
+
 // Whether the file's last block decrypts to valid padding. Cipher block
 // chaining lets it be decrypted alone, with the block before it (or the
 // initialisation vector) as its chaining value, so a file that cannot be a
 // project under this key is told before the rest is read and decrypted.
 bool endsInValidPadding(QFile &file, const QByteArray &key, const QByteArray &iv)
 {
-    constexpr int kBlock = 16;
     const qint64 size = file.size();
-    if (size < kBlock || size % kBlock != 0 || key.size() != kKeyBytes || iv.size() != kKeyBytes)
+    if (size < kCipherBlockBytes || size % kCipherBlockBytes != 0 || key.size() != kKeyBytes || iv.size() != kKeyBytes)
         return false;
     QByteArray chain = iv;
-    if (size >= 2 * kBlock) {
-        if (!file.seek(size - 2 * kBlock))
+    if (size >= 2 * kCipherBlockBytes) {
+        if (!file.seek(size - 2 * kCipherBlockBytes))
             return false;
-        chain = file.read(kBlock);
+        chain = file.read(kCipherBlockBytes);
     }
-    const QByteArray last = file.read(kBlock);
-    if (chain.size() != kBlock || last.size() != kBlock || !file.seek(0))
+    const QByteArray last = file.read(kCipherBlockBytes);
+    if (chain.size() != kCipherBlockBytes || last.size() != kCipherBlockBytes || !file.seek(0))
         return false;
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    unsigned char plain[2 * kBlock];
-    int produced = 0;
-    if (!context
-        || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
-                              reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(chain.constData()))
-            != 1
-        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1
-        || EVP_DecryptUpdate(context.get(), plain, &produced, reinterpret_cast<const unsigned char *>(last.constData()),
-                             kBlock)
-            != 1
-        || produced != kBlock)
+    unsigned char plain[kCipherBlockBytes];
+    if (!decryptBlock(key, chain, last, plain))
         return false;
-    const int padding = plain[kBlock - 1];
-    if (padding < 1 || padding > kBlock)
+    const int padding = plain[kCipherBlockBytes - 1];
+    if (padding < 1 || padding > kCipherBlockBytes)
         return false;
-    return std::all_of(plain + kBlock - padding, plain + kBlock, [padding](unsigned char c) { return c == padding; });
+    return std::all_of(plain + kCipherBlockBytes - padding, plain + kCipherBlockBytes,
+                       [padding](unsigned char c) { return c == padding; });
 }
 
 // Whether the file's first block decrypts to the start of an XML document:
@@ -147,36 +160,24 @@ bool endsInValidPadding(QFile &file, const QByteArray &key, const QByteArray &iv
 // told and is read on.
 bool startsLikeADocument(QFile &file, const QByteArray &key, const QByteArray &iv)
 {
-    constexpr int kBlock = 16;
     if (!file.seek(0))
         return false;
-    const QByteArray first = file.read(kBlock);
-    if (first.size() != kBlock || !file.seek(0))
+    const QByteArray first = file.read(kCipherBlockBytes);
+    if (first.size() != kCipherBlockBytes || !file.seek(0))
         return false;
-    CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-    unsigned char plain[2 * kBlock];
-    int produced = 0;
-    if (!context
-        || EVP_DecryptInit_ex(context.get(), EVP_aes_128_cbc(), nullptr,
-                              reinterpret_cast<const unsigned char *>(key.constData()),
-                              reinterpret_cast<const unsigned char *>(iv.constData()))
-            != 1
-        || EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1
-        || EVP_DecryptUpdate(context.get(), plain, &produced,
-                             reinterpret_cast<const unsigned char *>(first.constData()), kBlock)
-            != 1
-        || produced != kBlock)
+    unsigned char plain[kCipherBlockBytes];
+    if (!decryptBlock(key, iv, first, plain))
         return false;
     int at = 0;
     if (plain[0] == 0xEF && plain[1] == 0xBB && plain[2] == 0xBF)
         at = 3;
-    while (at < kBlock && (plain[at] == ' ' || plain[at] == '\t' || plain[at] == '\r' || plain[at] == '\n'))
+    while (at < kCipherBlockBytes && (plain[at] == ' ' || plain[at] == '\t' || plain[at] == '\r' || plain[at] == '\n'))
         ++at;
-    if (at == kBlock)
+    if (at == kCipherBlockBytes)
         return true;
     if (plain[at] != '<')
         return false;
-    if (++at == kBlock)
+    if (++at == kCipherBlockBytes)
         return true;
     const unsigned char next = plain[at];
     return next == '?' || next == '!' || next == '_' || next == ':' || (next >= 'A' && next <= 'Z')

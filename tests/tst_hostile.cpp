@@ -88,27 +88,6 @@ QString pictureBay(const QString &cells, int lines = 1)
 // What a 10 mm label line shows at the decoding resolution: 10 / 25.4 × 1200.
 constexpr int kTenMmAtDecodingDpi = 472;
 
-// A progressive JPEG whose last scan is written again `repeats` more times
-// before the end of the image: every copy is a further pass of the decoder
-// over the whole picture.
-QByteArray progressiveJpegRepeatingLastScan(int repeats)
-{
-    QImage image(64, 64, QImage::Format_RGB32);
-    image.fill(qRgb(30, 90, 200));
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "JPEG");
-    writer.setProgressiveScanWrite(true);
-    if (!writer.write(image))
-        return QByteArray();
-    const qsizetype lastScan = bytes.lastIndexOf(QByteArray("\xff\xda", 2));
-    const qsizetype end = bytes.lastIndexOf(QByteArray("\xff\xd9", 2));
-    if (lastScan < 0 || end < lastScan)
-        return QByteArray();
-    return bytes.left(end) + bytes.mid(lastScan, end - lastScan).repeated(repeats) + bytes.mid(end);
-}
-
 // Every picture cell of every grid of the project.
 QList<const JLGridCell *> pictureCells(const JLJackloomProject &project)
 {
@@ -957,8 +936,8 @@ void TestHostile::jpegOfManyScans()
     QFETCH(int, repeats);
     QFETCH(bool, hidden);
     QFETCH(bool, decoded);
-    const QByteArray jpeg =
-        hidden ? JLFixtures::jpegHidingItsScans(64, 64, repeats) : progressiveJpegRepeatingLastScan(repeats);
+    const QByteArray jpeg = hidden ? JLFixtures::jpegHidingItsScans(64, 64, repeats)
+                                   : JLFixtures::jpegRepeatingItsLastScan(64, 64, repeats);
     QVERIFY(!jpeg.isEmpty());
     const QString xml = project(pictureBay(pictureCell(1, jpeg)));
     const QString path = JLTest::writeProjectFile(m_dir, QStringLiteral("many-scans.jlx"), xml.toUtf8());
